@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  const QApplication application(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+namespace velquo {
+
+enum class MathFault { InvalidArgument, Overflow, DivisionByZero, NotANumber };
+
+// A calculation that has no finite result, or a text that is no number. Everything in this header throws it.
+struct MathError : std::exception {
+  explicit MathError(MathFault fault) : Fault(fault) {}
+  const char* what() const noexcept override { return "math error"; }
+
+  MathFault Fault;
+};
+
+// `value` itself when it is finite. Infinity is an overflow and NaN an invalid argument.
+double Checked(double value);
+
+// n / 0 is a division by zero, and 0 / 0 an overflow.
+double Divide(double dividend, double divisor);
+
+// 0^0 is 1. A negative base with a fractional exponent, and 0 to a negative power, are invalid arguments.
+double Power(double base, double exponent);
+
+// Rounds to `decimals` decimals as the value's 15-digit text reads, halves to the even digit.
+double RoundHalfEven(double value, int decimals = 0);
+
+// These round half to even; a value outside the type's range is an overflow.
+std::int16_t ToInt16(double value);
+std::int32_t ToInt32(double value);
+
+// A value outside the range of single precision is an overflow.
+float ToSingle(double value);
+
+}  // namespace velquo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <QString>
+
+namespace velquo {
+
+// Numbers to text and back, with one decimal separator. No text is ever "-0", "nan" or "inf": a value that is not
+// finite throws MathError.
+class NumberFormat {
+ public:
+  // The invariant format, for files and expressions.
+  constexpr NumberFormat() = default;
+  constexpr explicit NumberFormat(char decimalSeparator) : decimalSeparator_(decimalSeparator) {}
+
+  // The format of the user's locale: "," or ".".
+  static NumberFormat DetectDecimalSeparator();
+
+  QChar DecimalSeparator() const { return QLatin1Char(decimalSeparator_); }
+  QChar GroupSeparator() const { return QLatin1Char(decimalSeparator_ == ',' ? '.' : ','); }
+
+  // The general form: at most 15 significant digits, "1.5E+20" and "1E-06" for very large and very small values.
+  QString Text(double value) const;
+  // The general form with at most 7 significant digits.
+  QString SingleText(double value) const;
+  // By a pattern such as "0.00", "#,###,###", "0.###E+###" or "000e+00"; halves round away from zero.
+  QString Text(double value, std::string_view pattern) const;
+
+  // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or
+  // "&o" integers.
+  std::optional<double> Parse(QStringView text) const;
+  // As Parse, but a text that is no number throws MathError.
+  double Read(QStringView text) const;
+
+ private:
+  char decimalSeparator_ = '.';
+};
+
+// The digits of the 32-bit two's complement, without leading zeros; hexadecimal letters are capitals.
+QString HexText(std::int32_t value);
+QString OctalText(std::int32_t value);
+
+}  // namespace velquo

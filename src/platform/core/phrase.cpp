@@ -1,0 +1,14 @@
+#include "platform/core/phrase.h"
+
+#include <cstring>
+
+namespace velquo {
+
+QString Phrase::In(Language language) const {
+  if (!IsSet()) return {};
+  const char* text = translations_;
+  for (int skipped = 0; skipped < static_cast<int>(language); ++skipped) text += std::strlen(text) + 1;
+  return QString::fromUtf8(text);
+}
+
+}  // namespace velquo

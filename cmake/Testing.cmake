@@ -4,6 +4,9 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 find_package(GTest REQUIRED)
 enable_testing()
 
+# Qt adds definitions that differ from folder to folder, which a shared precompiled header cannot have.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 velquo_precompiled_header(test_pch USES Qt6::Widgets Qt6::Test GTest::gmock
   HEADERS ${VELQUO_UI_HEADERS} <QTemporaryDir> <QTest> <gmock/gmock.h> <gtest/gtest.h> <support/printers.h>)
 target_include_directories(test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests)

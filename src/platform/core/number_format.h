@@ -22,7 +22,7 @@ class NumberFormat {
   QChar DecimalSeparator() const { return QLatin1Char(decimalSeparator_); }
   QChar GroupSeparator() const { return QLatin1Char(decimalSeparator_ == ',' ? '.' : ','); }
 
-  // The general form: at most 15 significant digits, "1.5E+20" and "1E-06" for very large and very small values.
+  // The general form: at most 15 significant digits, "1.5E+20" from 10^15 on and "1E-06" below 0.00001.
   QString Text(double value) const;
   // The general form with at most 7 significant digits.
   QString SingleText(double value) const;
@@ -30,7 +30,7 @@ class NumberFormat {
   QString Text(double value, std::string_view pattern) const;
 
   // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or
-  // "&o" integers.
+  // "&o" integers, which are 32-bit two's complements.
   std::optional<double> Parse(QStringView text) const;
   // As Parse, but a text that is no number throws MathError.
   double Read(QStringView text) const;
@@ -42,5 +42,7 @@ class NumberFormat {
 // The digits of the 32-bit two's complement, without leading zeros; hexadecimal letters are capitals.
 QString HexText(std::int32_t value);
 QString OctalText(std::int32_t value);
+// The same in base 2, for `value` rounded half to even; exactly 0 is "0000". Beyond 32 bits it throws MathError.
+QString ConvertDecimalToBinary(double value);
 
 }  // namespace velquo

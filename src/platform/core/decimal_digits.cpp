@@ -1,0 +1,63 @@
+#include "platform/core/decimal_digits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/core/checked_math.h"
+
+namespace velquo {
+
+DecimalDigits::DecimalDigits(double value, int precision) {
+  char text[32];
+  const char* const end =
+      std::to_chars(text, std::end(text), std::abs(Checked(value)), std::chars_format::scientific, precision - 1).ptr;
+  const char* next = text;
+  for (; *next != 'e'; ++next) {
+    if (*next != '.') digits_[count_++] = *next;
+  }
+  std::from_chars(next + (next[1] == '+' ? 2 : 1), end, highestPlace_);
+  DropTrailingZeros();
+}
+
+void DecimalDigits::RoundAt(int place, Halves halves) {
+  if (IsZero() || place <= LowestPlace()) return;
+  const char firstDropped = At(place - 1);
+  const bool isHalf = firstDropped == '5' && LowestPlace() == place - 1;
+  const bool staysEven = isHalf && halves == Halves::ToEven && (At(place) - '0') % 2 == 0;
+  count_ = std::max(0, highestPlace_ - place + 1);
+  if (firstDropped >= '5' && !staysEven) AddOneToLastDigit();
+  DropTrailingZeros();
+}
+
+void DecimalDigits::Shift(int places) {
+  if (!IsZero()) highestPlace_ += places;
+}
+
+double DecimalDigits::Magnitude() const {
+  if (IsZero()) return 0;
+  const std::string text = std::string(digits_.data(), count_) + 'e' + std::to_string(LowestPlace());
+  double magnitude = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec != std::errc() && highestPlace_ > 0) {
+    throw MathError(MathFault::Overflow);
+  }
+  return magnitude;
+}
+
+void DecimalDigits::AddOneToLastDigit() {
+  while (count_ > 0 && digits_[count_ - 1] == '9') --count_;
+  if (count_ > 0) {
+    ++digits_[count_ - 1];
+  } else {
+    digits_[count_++] = '1';
+    ++highestPlace_;
+  }
+}
+
+void DecimalDigits::DropTrailingZeros() {
+  while (count_ > 0 && digits_[count_ - 1] == '0') --count_;
+  if (IsZero()) highestPlace_ = -1;
+}
+
+}  // namespace velquo

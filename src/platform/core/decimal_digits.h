@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+namespace velquo {
+
+// The magnitude of a finite number as a user reads it: a few significant decimal digits and the place of the first.
+// Rounding these, and not the binary value, is what makes 1.005 a half.
+class DecimalDigits {
+ public:
+  static constexpr int kDoublePrecision = 15;
+  static constexpr int kSinglePrecision = 7;
+
+  enum class Halves { AwayFromZero, ToEven };
+
+  // A value that is not finite throws MathError.
+  explicit DecimalDigits(double value, int precision = kDoublePrecision);
+
+  bool IsZero() const { return count_ == 0; }
+  // The powers of ten of the first and the last digit that are not 0. For zero they are -1 and 0: no digit at all.
+  int HighestPlace() const { return highestPlace_; }
+  int LowestPlace() const { return highestPlace_ - count_ + 1; }
+  // The digit, '0' to '9', that counts 10^place.
+  char At(int place) const {
+    return place > highestPlace_ || place < LowestPlace() ? '0' : digits_[highestPlace_ - place];
+  }
+
+  // Rounds to a multiple of 10^place.
+  void RoundAt(int place, Halves halves);
+  // Multiplies by 10^places.
+  void Shift(int places);
+  double Magnitude() const;
+
+ private:
+  void AddOneToLastDigit();
+  void DropTrailingZeros();
+
+  std::array<char, kDoublePrecision> digits_{};
+  int count_ = 0;
+  int highestPlace_ = 0;
+};
+
+}  // namespace velquo

@@ -1,0 +1,100 @@
+#include "platform/core/number_format.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/checked_math.h"
+
+namespace velquo {
+namespace {
+
+constexpr NumberFormat kPoint;
+constexpr NumberFormat kComma(',');
+
+TEST(NumberFormat, WritesTheGeneralForm) {
+  const std::pair<double, const char*> kCases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1200, "1200"},
+      {-0.5, "-0,5"},
+      {0.1 + 0.2, "0,3"},
+      {2.0 / 3, "0,666666666666667"},
+      {999999999999999, "999999999999999"},
+      {999999999999999.9, "1E+15"},
+      {1.5e20, "1,5E+20"},
+      {0.00001, "0,00001"},
+      {1e-6, "1E-06"},
+      {-1.25e-300, "-1,25E-300"},
+  };
+  for (const auto& [value, text] : kCases) EXPECT_EQ(kComma.Text(value), text);
+  EXPECT_EQ(kPoint.SingleText(0.1F), "0.1");
+  EXPECT_EQ(kPoint.SingleText(11902587), "1.190259E+07");
+  EXPECT_THROW(kPoint.Text(std::nan("")), MathError);
+  EXPECT_THROW(kPoint.Text(std::numeric_limits<double>::infinity(), "0.00"), MathError);
+}
+
+TEST(NumberFormat, WritesByPattern) {
+  const std::tuple<double, const char*, const char*> kCases[] = {
+      {1.005, "0.00", "1,01"},
+      {-2.5, "0", "-3"},
+      {0.5, "0", "1"},
+      {0.05, "0", "0"},
+      {-0.001, "0.00", "0,00"},
+      {0.005, "0.00", "0,01"},
+      {99.999, "0.00", "100,00"},
+      {7, "00", "07"},
+      {1e17, "0", "100000000000000000"},
+      {2, "0.##", "2,"},
+      {2.5, "0.##", "2,5"},
+      {0.25, "#.#", ",3"},
+      {13983816, "#,###,###", "13.983.816"},
+      {-123456, "#,###,###", "-123.456"},
+      {0, "#,###,###", ""},
+      {0, "###,###,##0", "0"},
+      {123456, "0.##E+###", "1,23E+5"},
+      {100000, "0.##E+###", "1,E+5"},
+      {0.0000012, "0.##E-###", "1,2E-6"},
+      {1200, "0.##E-###", "1,2E3"},
+      {9.9996, "0.000e+00", "1,000e+01"},
+      {0, "0.0e+00", "0,0e+00"},
+      {47000, "000e+00", "470e+02"},
+      {0.47, "00e+00", "47e-02"},
+      {99.6, "00e+00", "10e+01"},
+  };
+  for (const auto& [value, pattern, text] : kCases) EXPECT_EQ(kComma.Text(value, pattern), text) << pattern;
+}
+
+TEST(NumberFormat, ReadsNumbers) {
+  const std::pair<const char*, double> kCases[] = {
+      {" -12,5 ", -12.5}, {"+,5", 0.5},      {"12,", 12},
+      {"1,E+5", 1e5},     {"25e-1", 2.5},    {"1.234.567,5", 1234567.5},
+      {"1E-999", 0},      {"&hFFFF", 65535}, {"&HFFFFFFFF", -1},
+      {"-&h1f", -31},     {"&o17", 15},
+  };
+  for (const auto& [text, value] : kCases) EXPECT_EQ(kComma.Parse(QString(text)), value) << text;
+  EXPECT_EQ(kPoint.Read(u"1,234.5"), 1234.5);
+  EXPECT_FALSE(std::signbit(kPoint.Read(u"-0")));
+}
+
+TEST(NumberFormat, RefusesWhatIsNoNumber) {
+  for (const char* text :
+       {"",   "-",   ",",   "+-1",   "1 2",  "1,2,3", "1.5",  "1.2345", "1234.567", "0.125",       ".123", "1e",
+        "e5", "nan", "inf", "1E999", "0x10", "&h",    "&h-1", "&hG",    "&o8",      "&h100000000", "٣"}) {
+    EXPECT_EQ(kComma.Parse(QString(text)), std::nullopt) << text;
+  }
+  EXPECT_THROW(kPoint.Read(u"x"), MathError);
+}
+
+TEST(NumberFormat, WritesOtherBasesAsTwosComplement) {
+  EXPECT_EQ(HexText(-1), "FFFFFFFF");
+  EXPECT_EQ(OctalText(-8), "37777777770");
+  const std::pair<double, const char*> kCases[] = {
+      {13, "1101"}, {2.5, "10"}, {0.4, "0"}, {0, "0000"}, {-5, "11111111111111111111111111111011"}};
+  for (const auto& [value, text] : kCases) EXPECT_EQ(ConvertDecimalToBinary(value), text);
+  EXPECT_THROW(ConvertDecimalToBinary(2147483647.5), MathError);
+}
+
+}  // namespace
+}  // namespace velquo

@@ -1,0 +1,33 @@
+#include "platform/expression/script_engine.h"
+
+#include "platform/expression/built_ins.h"
+#include "platform/expression/compiler.h"
+#include "platform/expression/machine.h"
+
+namespace velquo {
+
+ScriptValue CompiledScript::Run() const { return script::Execute(code_); }
+
+void ScriptVariable::Set(const ScriptValue& value) const { slot_->Assign(value); }
+
+ScriptEngine::ScriptEngine(NumberFormat format) : scope_(std::make_shared<script::Scope>(format)) {
+  script::AddBuiltIns(*scope_);
+}
+
+void ScriptEngine::AddFunction(ScriptFunction function, const QString& objectName) {
+  scope_->AddFunction({std::move(function)}, objectName);
+}
+
+CompiledScript ScriptEngine::CompileStatements(const QString& statements) {
+  return CompiledScript(script::CompileStatements(statements, scope_));
+}
+
+CompiledScript ScriptEngine::CompileExpression(const QString& expression) {
+  return CompiledScript(script::CompileExpression(expression, scope_));
+}
+
+ScriptVariable ScriptEngine::Variable(const QString& name) {
+  return ScriptVariable(std::shared_ptr<script::Slot>(scope_, &scope_->Variable(name)));
+}
+
+}  // namespace velquo

@@ -1,0 +1,147 @@
+#include "platform/ui/events.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/ui/placement.h"
+
+namespace velquo {
+namespace {
+
+class Watcher : public QObject {
+ public:
+  Watcher(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handler)
+      : QObject(target), type_(type), handler_(std::move(handler)) {
+    target->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && handler_(*event); }
+
+ private:
+  QEvent::Type type_;
+  std::function<bool(QEvent&)> handler_;
+};
+
+QWidget* MouseTarget(QWidget* widget) {
+  const auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  return area ? area->viewport() : widget;
+}
+
+void OnMouse(QWidget* widget, QEvent::Type type, std::function<void(QMouseEvent&)> handler) {
+  OnEvent(MouseTarget(widget), type, [handler = std::move(handler)](QEvent& event) {
+    handler(static_cast<QMouseEvent&>(event));
+    return false;
+  });
+}
+
+bool MovesInsideWindow(const QEvent& focusEvent) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(focusEvent).reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
+// AltGr types characters and arrives on some systems as Ctrl with Alt.
+QChar TypedCharacter(const QKeyEvent& key) {
+  const bool isShortcut = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
+  if (isShortcut || key.text().isEmpty()) return {};
+  const QChar typed = key.text().at(0);
+  return typed.isPrint() || typed.isSurrogate() || typed == '\b' || typed == '\r' ? typed : QChar();
+}
+
+QPoint KeptInsideParent(const QWidget* panel, QPoint topLeft) {
+  const QSize slack = (panel->parentWidget()->size() - panel->size()).expandedTo({0, 0});
+  return {std::clamp(topLeft.x(), 0, slack.width()), std::clamp(topLeft.y(), 0, slack.height())};
+}
+
+}  // namespace
+
+void OnEvent(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handler) {
+  new Watcher(target, type, std::move(handler));
+}
+
+void OnKeyPress(QWidget* widget, std::function<bool(QKeyEvent&)> handler) {
+  OnEvent(widget, QEvent::KeyPress,
+          [handler = std::move(handler)](QEvent& event) { return handler(static_cast<QKeyEvent&>(event)); });
+}
+
+void OnMousePress(QWidget* widget, std::function<void(QMouseEvent&)> handler) {
+  OnMouse(widget, QEvent::MouseButtonPress, std::move(handler));
+}
+
+void OnMouseRelease(QWidget* widget, std::function<void(QMouseEvent&)> handler) {
+  OnMouse(widget, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+void OnDoubleClick(QWidget* widget, std::function<void(QMouseEvent&)> handler) {
+  OnMouse(widget, QEvent::MouseButtonDblClick, std::move(handler));
+}
+
+void OnPopupRequest(QWidget* widget, std::function<void(QPoint)> handler) {
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(
+      widget, &QWidget::customContextMenuRequested, widget,
+      [widget, handler = std::move(handler)](QPoint at) { handler(MouseTarget(widget)->mapToGlobal(at)); });
+}
+
+void OnEnterKey(QWidget* widget, std::function<void()> handler) {
+  OnKeyPress(widget, [handler = std::move(handler)](QKeyEvent& key) {
+    const bool isEnter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (isEnter) handler();
+    return isEnter;
+  });
+}
+
+void OnFocusGained(QWidget* widget, std::function<void()> handler) {
+  OnEvent(widget, QEvent::FocusIn, [handler = std::move(handler)](QEvent& event) {
+    if (MovesInsideWindow(event)) handler();
+    return false;
+  });
+}
+
+void OnFocusLeft(QWidget* widget, std::function<void()> handler) {
+  OnEvent(widget, QEvent::FocusOut, [widget, handler = std::move(handler)](QEvent& event) {
+    if (!MovesInsideWindow(event)) return false;
+    QTimer::singleShot(0, widget, [widget, handler] {
+      if (widget->window()->isVisible()) handler();
+    });
+    return false;
+  });
+}
+
+void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter) {
+  OnKeyPress(box, [box, filter = std::move(filter)](QKeyEvent& key) {
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull()) return false;
+    const QChar kept = filter(typed);
+    if (kept == typed) return false;
+    if (!kept.isNull()) {
+      QKeyEvent replacement(QEvent::KeyPress, kept.unicode(), Qt::NoModifier, kept);
+      static_cast<QObject*>(box)->event(&replacement);
+    }
+    return true;
+  });
+}
+
+void MoveFormByDrag(QWidget* handle, QWidget* moved) {
+  const auto grip = std::make_shared<std::optional<QPoint>>();
+  OnEvent(handle, QEvent::MouseButtonPress, [moved, grip](QEvent& event) {
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    if (mouse.button() != Qt::LeftButton) return false;
+    *grip = mouse.globalPosition().toPoint() - moved->pos();
+    return true;
+  });
+  OnEvent(handle, QEvent::MouseMove, [moved, grip](QEvent& event) {
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    if (!*grip || !mouse.buttons().testFlag(Qt::LeftButton)) return false;
+    const QPoint topLeft = mouse.globalPosition().toPoint() - **grip;
+    MoveTo(moved, moved->isWindow() ? topLeft : KeptInsideParent(moved, topLeft));
+    return true;
+  });
+  OnMouseRelease(handle, [grip](QMouseEvent&) { grip->reset(); });
+}
+
+}  // namespace velquo

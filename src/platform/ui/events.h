@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace velquo {
+
+// Ways to act on a control's events without deriving from it. A handler lives as long as its control.
+
+// `handler` returns true to keep the event from the control.
+void OnEvent(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handler);
+void OnKeyPress(QWidget* widget, std::function<bool(QKeyEvent&)> handler);
+
+// The control gets these events too. In a list, grid or multi-line box they are those of its viewport.
+void OnMousePress(QWidget* widget, std::function<void(QMouseEvent&)> handler);
+void OnMouseRelease(QWidget* widget, std::function<void(QMouseEvent&)> handler);
+void OnDoubleClick(QWidget* widget, std::function<void(QMouseEvent&)> handler);
+
+// A right click, or the menu key, in place of the control's own popup. In a list or grid the row or cell under the
+// mouse has become the current one by then.
+void OnPopupRequest(QWidget* widget, std::function<void(QPoint globalPosition)> handler);
+
+void OnEnterKey(QWidget* widget, std::function<void()> handler);
+
+// The focus comes from, or goes to, another control of the same window; a popup or another window does not count.
+void OnFocusGained(QWidget* widget, std::function<void()> handler);
+// Runs once the focus has arrived elsewhere, so `handler` may open a box and take the focus back.
+void OnFocusLeft(QWidget* widget, std::function<void()> handler);
+
+// Passes each character typed into a text box, backspace and Enter included, through `filter`, which returns the
+// character to type or a null character to drop the key. Shortcuts and arrow keys are left alone.
+void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter);
+
+// Dragging `handle` moves `moved`: a window over the screen, or a panel within its parent.
+void MoveFormByDrag(QWidget* handle, QWidget* moved);
+
+}  // namespace velquo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace velquo {
+
+// A caption has one place for four languages, so one that is too long for it is drawn a little smaller.
+struct FittedFont {
+  QFont Font;
+  bool Fits = true;
+};
+
+// `flags` are those of QPainter::drawText.
+FittedFont FitFont(const QFont& font, const QString& text, QSize room, int flags);
+
+}  // namespace velquo

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/metrics.h"
+
+class QMenuBar;
+
+namespace velquo {
+
+class WindowTracker;
+
+enum class WindowFrame {
+  Dialog,      // Fixed size, with only a close box.
+  Fixed,       // Fixed size; can be minimised.
+  Stretching,  // Can be maximised; its controls stretch with it.
+  Borderless,
+  ModalBox,  // Borderless, and no other window takes input while it shows.
+};
+
+struct WindowDesign {
+  QString Name;
+  // Of the client area, which leaves out the frame and the menu bar.
+  TwipSize Size;
+  WindowFrame Frame = WindowFrame::Fixed;
+  // A picture's name; the application's icon when empty.
+  QString Icon;
+};
+
+// Why a window becomes, or stops being, the one the user works in. A visit to another application, a popup menu or one
+// of Qt's standard dialogs is none of these.
+enum class FocusChange { Shown, OtherWindow, ModalBox };
+
+// A top-level window whose controls are placed in twips on its client area.
+class Window : public QWidget {
+ public:
+  Window(WindowTracker& tracker, const WindowDesign& design);
+
+  // Shows the window, centred the first time and restored if it was minimised, and activates it even if it was active.
+  virtual void Open();
+  // False when the window refuses. A closed window is hidden for good; its owner destroys it once no handler of it can
+  // still be running, so code that returns from a box or a wait should ask `IsClosed` before it goes on.
+  bool Close();
+  bool IsClosed() const { return isClosed_; }
+  bool IsModalBox() const { return frame_ == WindowFrame::ModalBox; }
+
+  // The parent of the window's controls.
+  QWidget* Client() const { return client_; }
+  // Made on first use.
+  QMenuBar* MenuBar();
+  void SetClientSize(TwipSize size);
+
+  void SetBackground(const QColor& colour);
+  // Vertical bands from 0 at the left edge to `kLastBand` at the right one. Channels above 255 count as 255.
+  struct Channels {
+    int Red, Green, Blue;
+  };
+  static constexpr int kLastBand = 128;
+  void SetGradientBackground(const std::function<Channels(int band)>& colourOfBand);
+
+  void CentreOnScreen();
+  void CentreAcrossScreen();
+  // From minimised or maximised.
+  void RestoreToNormal();
+
+ protected:
+  virtual void OnActivated(FocusChange) {}
+  virtual void OnDeactivated(FocusChange) {}
+  // Sees every key press before the focused control does; returns true to keep it from the control.
+  virtual bool OnKeyPreview(QKeyEvent&) { return false; }
+  // The place to ask about unsaved work.
+  virtual bool MayClose() { return true; }
+  // The place to stop timers and to close dependent windows.
+  virtual void OnClosed() {}
+  // The controls have just been stretched.
+  virtual void OnStretched() {}
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class WindowTracker;
+
+  void FitToClient();
+  void StretchToClient();
+
+  WindowTracker& tracker_;
+  WindowFrame frame_;
+  QWidget* client_;
+  QMenuBar* menuBar_ = nullptr;
+  QSize designSize_;
+  QBrush background_;
+  bool isClosing_ = false;
+  bool isClosed_ = false;
+};
+
+enum class DockSide { Right, Above };
+
+// Restores `first`, centres the pair on the screen, shows `second` and brings `first` to the front.
+void DockWindowBeside(Window& first, Window& second, DockSide side);
+
+// Watches all windows of the program, to tell them of their activation and to let them preview keys.
+class WindowTracker : public QObject {
+ public:
+  WindowTracker();
+
+  Window* Active() const { return active_; }
+  void Activate(Window& window, FocusChange change);
+
+  // Runs before any window's own `OnActivated`.
+  std::function<void()> OnAnyActivation;
+  // Sees the keys of every window before that window's `OnKeyPreview`.
+  std::function<bool(QKeyEvent&)> OnAnyKey;
+
+ private:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+  bool PreviewKey(Window& window, QKeyEvent& key) const;
+
+  QPointer<Window> active_;
+  bool activeIsModalBox_ = false;
+};
+
+}  // namespace velquo

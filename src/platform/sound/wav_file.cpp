@@ -33,7 +33,8 @@ std::optional<WavLayout> ReadFormat(QDataStream& in) {
   if (!isInteger && !isFloat) return std::nullopt;
   if (channels < 1 || channels > kMostChannels) return std::nullopt;
   if (framesPerSecond < 1 || framesPerSecond > kMostFramesPerSecond) return std::nullopt;
-  return WavLayout{.Channels = channels, .FramesPerSecond = framesPerSecond, .SampleBytes = bits / 8, .IsFloat = isFloat};
+  return WavLayout{
+      .Channels = channels, .FramesPerSecond = framesPerSecond, .SampleBytes = bits / 8, .IsFloat = isFloat};
 }
 
 // A file that was cut short plays as far as its last whole frame.

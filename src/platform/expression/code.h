@@ -16,13 +16,13 @@ enum class Opcode {
   Call,
   Negate,
   Not,
-  // Common arithmetic is done by the machine itself, for speed; `Combine` serves every other binary operator.
+  // The rest are binary operators, applied by `Instruction::Combine`. Those of arithmetic also have a short cut.
   Add,
   Subtract,
   Multiply,
   Divide,
   Power,
-  Combine,
+  OtherBinary,
 };
 
 using Combiner = ScriptValue (*)(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format);
@@ -30,8 +30,9 @@ using Combiner = ScriptValue (*)(const ScriptValue& left, const ScriptValue& rig
 struct Instruction {
   Opcode Op;
   int ArgumentCount = 0;
-  // What `Push` reads and `Store` writes. A binary operator that has one takes its right operand from here.
-  Slot* Operand = nullptr;
+  // Pushed before the step is done; `Push` does nothing else.
+  const Slot* Operand = nullptr;
+  Slot* Target = nullptr;
   RealFunction Real = nullptr;
   const Function* Callee = nullptr;
   Combiner Combine = nullptr;
@@ -43,9 +44,6 @@ struct Code {
   std::vector<Instruction> Instructions;
   std::deque<Slot> Literals;
   int StackDepth = 0;
-  bool HasCalls = false;
-  // The stack of the last run, kept so that the next one allocates nothing.
-  std::vector<ScriptValue> SpareStack;
 };
 
 }  // namespace velquo::script

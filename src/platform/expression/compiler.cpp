@@ -41,7 +41,7 @@ class Compiler {
     const Token& name = Take();
     Require(Accept(u"="));
     Expression();
-    Emit({.Op = Opcode::Store, .Operand = &scope_.Variable(name.Spelling)}, -1);
+    Emit({.Op = Opcode::Store, .Target = &scope_.Variable(name.Spelling)}, -1);
   }
 
   // An operand and every following operator that binds at least as tightly as `loosest`.
@@ -52,7 +52,7 @@ class Compiler {
       if (!binary || binary->Level < loosest) return;
       Take();
       Expression(TighterThan(binary->Level));
-      EmitBinary(*binary);
+      Emit({.Op = binary->Op, .Combine = binary->Combine}, -1);
     }
   }
 
@@ -74,7 +74,7 @@ class Compiler {
   }
 
   void Literal(const Token& token) {
-    Slot& slot = code_->Literals.emplace_back(Slot{.Value = token.Value, .IsDefined = true});
+    Slot& slot = code_->Literals.emplace_back(Slot{.Value = token.Value});
     Emit({.Op = Opcode::Push, .Operand = &slot}, +1);
   }
 
@@ -109,7 +109,6 @@ class Compiler {
       throw ScriptError(ScriptFault::WrongArgumentCount, function.Name);
     }
     if (function.Real) return Emit({.Op = Opcode::CallReal, .Real = function.Real});
-    code_->HasCalls = true;
     Emit({.Op = Opcode::Call, .ArgumentCount = count, .Callee = &function}, 1 - count);
   }
 
@@ -125,17 +124,12 @@ class Compiler {
     return count;
   }
 
-  // A right operand that is a lone literal or variable is read in place, which saves a step.
-  void EmitBinary(const BinaryOperator& binary) {
-    Instruction instruction{.Op = binary.Op, .Combine = binary.Combine};
-    if (code_->Instructions.back().Op == Opcode::Push) {
+  // An operation takes over the push just before it, which saves a step.
+  void Emit(Instruction instruction, int stackGrowth = 0) {
+    if (!instruction.Operand && !code_->Instructions.empty() && code_->Instructions.back().Op == Opcode::Push) {
       instruction.Operand = code_->Instructions.back().Operand;
       code_->Instructions.pop_back();
     }
-    Emit(instruction, -1);
-  }
-
-  void Emit(const Instruction& instruction, int stackGrowth = 0) {
     code_->Instructions.push_back(instruction);
     stackDepth_ += stackGrowth;
     code_->StackDepth = std::max(code_->StackDepth, stackDepth_);

@@ -6,8 +6,8 @@
 
 namespace velquo::script {
 
-// Gives the value of an expression, or 0 for statements; throws ScriptError. A function that the code calls may run
-// this same code again, or destroy the pointer that `code` refers to.
-ScriptValue Execute(const std::shared_ptr<Code>& code);
+// Gives the value of an expression, or 0 for statements. The run has its own stack and its own share in `code`, so a
+// function that it calls may run the same code again or drop every other owner.
+ScriptValue Execute(std::shared_ptr<const Code> code);
 
 }  // namespace velquo::script

@@ -9,6 +9,21 @@ namespace {
 
 using Type = ScriptValue::Type;
 
+bool BothAre(Type type, const ScriptValue& left, const ScriptValue& right) { return left.Is(type) && right.Is(type); }
+
+template <auto kOperation>
+ScriptValue Calculate(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format) {
+  return kOperation(left.ToNumber(format), right.ToNumber(format));
+}
+
+ScriptValue Join(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format) {
+  return ScriptValue(left.ToText(format) + right.ToText(format));
+}
+
+ScriptValue AddOrJoin(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format) {
+  return BothAre(Type::Text, left, right) ? Join(left, right, format) : Calculate<std::plus<>{}>(left, right, format);
+}
+
 // Worked in 64 bits, where the lowest 32-bit integer can be divided by -1.
 template <typename Operation>
 ScriptValue DivideIntegers(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format) {
@@ -41,25 +56,25 @@ struct Implication {
 };
 
 constexpr BinaryOperator kBinaryOperators[] = {
-    {u"^", Precedence::Power, Opcode::Power},
-    {u"*", Precedence::Product, Opcode::Multiply},
-    {u"/", Precedence::Product, Opcode::Divide},
-    {u"\\", Precedence::Quotient, Opcode::Combine, DivideIntegers<std::divides<>>},
-    {u"mod", Precedence::Remainder, Opcode::Combine, DivideIntegers<std::modulus<>>},
-    {u"+", Precedence::Sum, Opcode::Add},
-    {u"-", Precedence::Sum, Opcode::Subtract},
-    {u"&", Precedence::Join, Opcode::Combine, Join},
-    {u"=", Precedence::Comparison, Opcode::Combine, Compare<std::equal_to<>>},
-    {u"<>", Precedence::Comparison, Opcode::Combine, Compare<std::not_equal_to<>>},
-    {u"<", Precedence::Comparison, Opcode::Combine, Compare<std::less<>>},
-    {u">", Precedence::Comparison, Opcode::Combine, Compare<std::greater<>>},
-    {u"<=", Precedence::Comparison, Opcode::Combine, Compare<std::less_equal<>>},
-    {u">=", Precedence::Comparison, Opcode::Combine, Compare<std::greater_equal<>>},
-    {u"and", Precedence::And, Opcode::Combine, Bitwise<std::bit_and<>>},
-    {u"or", Precedence::Or, Opcode::Combine, Bitwise<std::bit_or<>>},
-    {u"xor", Precedence::Xor, Opcode::Combine, Bitwise<std::bit_xor<>>},
-    {u"eqv", Precedence::Eqv, Opcode::Combine, Bitwise<Equivalence>},
-    {u"imp", Precedence::Imp, Opcode::Combine, Bitwise<Implication>},
+    {u"^", Precedence::Power, Calculate<Power>, Opcode::Power},
+    {u"*", Precedence::Product, Calculate<std::multiplies<>{}>, Opcode::Multiply},
+    {u"/", Precedence::Product, Calculate<Divide>, Opcode::Divide},
+    {u"\\", Precedence::Quotient, DivideIntegers<std::divides<>>},
+    {u"mod", Precedence::Remainder, DivideIntegers<std::modulus<>>},
+    {u"+", Precedence::Sum, AddOrJoin, Opcode::Add},
+    {u"-", Precedence::Sum, Calculate<std::minus<>{}>, Opcode::Subtract},
+    {u"&", Precedence::Join, Join},
+    {u"=", Precedence::Comparison, Compare<std::equal_to<>>},
+    {u"<>", Precedence::Comparison, Compare<std::not_equal_to<>>},
+    {u"<", Precedence::Comparison, Compare<std::less<>>},
+    {u">", Precedence::Comparison, Compare<std::greater<>>},
+    {u"<=", Precedence::Comparison, Compare<std::less_equal<>>},
+    {u">=", Precedence::Comparison, Compare<std::greater_equal<>>},
+    {u"and", Precedence::And, Bitwise<std::bit_and<>>},
+    {u"or", Precedence::Or, Bitwise<std::bit_or<>>},
+    {u"xor", Precedence::Xor, Bitwise<std::bit_xor<>>},
+    {u"eqv", Precedence::Eqv, Bitwise<Equivalence>},
+    {u"imp", Precedence::Imp, Bitwise<Implication>},
 };
 
 }  // namespace
@@ -67,10 +82,6 @@ constexpr BinaryOperator kBinaryOperators[] = {
 const BinaryOperator* FindBinaryOperator(QStringView spelling) {
   const auto found = std::ranges::find(kBinaryOperators, spelling, &BinaryOperator::Spelling);
   return found == std::end(kBinaryOperators) ? nullptr : found;
-}
-
-ScriptValue Join(const ScriptValue& left, const ScriptValue& right, const NumberFormat& format) {
-  return ScriptValue(left.ToText(format) + right.ToText(format));
 }
 
 ScriptValue Not(const ScriptValue& operand, const NumberFormat& format) {

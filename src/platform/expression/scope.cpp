@@ -22,7 +22,7 @@ Slot& Scope::Variable(const QString& name) {
 
 bool Scope::HasVariable(const QString& name) const {
   const auto found = variables_.find(name.toLower());
-  return found != variables_.end() && found->second.IsDefined;
+  return found != variables_.end() && found->second.Value;
 }
 
 }  // namespace velquo::script

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "platform/expression/script_function.h"
 
@@ -9,13 +10,7 @@ namespace velquo::script {
 
 // Where a variable or a literal keeps its value.
 struct Slot {
-  void Assign(const ScriptValue& value) {
-    Value.Set(value);
-    IsDefined = true;
-  }
-
-  ScriptValue Value;
-  bool IsDefined = false;
+  std::optional<ScriptValue> Value;  // none until a variable is assigned
   QString Name;
 };
 

@@ -1,14 +1,22 @@
 #include "platform/expression/script_engine.h"
 
+#include "platform/expression/arithmetic.h"
 #include "platform/expression/built_ins.h"
 #include "platform/expression/compiler.h"
 #include "platform/expression/machine.h"
 
 namespace velquo {
 
-ScriptValue CompiledScript::Run() const { return script::Execute(code_); }
+ScriptValue CompiledScript::Run() const {
+  try {
+    const double number = script::TryArithmetic(*code_);
+    return std::isnan(number) ? script::Execute(code_) : ScriptValue(number);
+  } catch (const MathError& error) {
+    throw ScriptError(error);
+  }
+}
 
-void ScriptVariable::Set(const ScriptValue& value) const { slot_->Assign(value); }
+void ScriptVariable::Set(const ScriptValue& value) const { slot_->Value = value; }
 
 ScriptEngine::ScriptEngine(NumberFormat format) : scope_(std::make_shared<script::Scope>(format)) {
   script::AddBuiltIns(*scope_);

@@ -18,7 +18,9 @@ class ScriptValue {
   enum class Type { Double, Single, Boolean, Text };
 
   ScriptValue() = default;
-  ScriptValue(double number) { SetNumber(number); }
+  ScriptValue(double number) : number_(number) {
+    if (!std::isfinite(number)) ThrowOverflow();
+  }
   ScriptValue(QString text);
   static ScriptValue Single(float number);
   static ScriptValue Boolean(bool truth);
@@ -29,18 +31,6 @@ class ScriptValue {
   double ToNumber(const NumberFormat& format) const { return Is(Type::Text) ? TextAsNumber(format) : number_; }
   // A number in the general form, "True" or "False", or the text itself.
   QString ToText(const NumberFormat& format) const;
-
-  // As assignment, but quicker for numbers: these two don't touch a text that is no longer read.
-  void SetNumber(double number) {
-    if (!std::isfinite(number)) ThrowOverflow();
-    type_ = Type::Double;
-    number_ = number;
-  }
-  void Set(const ScriptValue& other) {
-    type_ = other.type_;
-    number_ = other.number_;
-    if (Is(Type::Text)) text_ = other.text_;
-  }
 
  private:
   [[noreturn]] static void ThrowOverflow();

@@ -312,6 +312,13 @@ class RandomSources {
       QString("( -( Not( tan( exp( log( CInt( CSng( CStr( Hex( Round( Round(1e300, Root( Total(x,").split(' ');
 };
 
+TEST_F(ScriptEngineTest, ArithmeticGivesTheSameWithAndWithoutItsShortCut) {
+  for (const QString formula : {"sin(x)*exp(-x/5)+x^2/10", "1-(2-(x-4)/(5+x))^-x", "1/(1/(x-3))", "-True*CInt(x)"}) {
+    EXPECT_EQ(Shown(formula), Shown("CStr(Total()+(" + formula + "))"));
+  }
+  EXPECT_EQ(Shown(QString("1+(").repeated(100) + "x" + QString(100, ')')), "103");
+}
+
 TEST_F(ScriptEngineTest, RandomAndDamagedSourcesGiveAValueOrAScriptError) {
   constexpr int kSourceCount = 10000;
   RandomSources sources;

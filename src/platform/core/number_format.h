@@ -39,6 +39,9 @@ class NumberFormat {
   char decimalSeparator_ = '.';
 };
 
+// The number that `text` begins with, in the invariant form: 100 for "100,5" and for " 1e2 m". Without one it is 0.
+double LeadingNumber(QStringView text);
+
 // The digits of the 32-bit two's complement, without leading zeros; hexadecimal letters are capitals.
 QString HexText(std::int32_t value);
 QString OctalText(std::int32_t value);

@@ -1,6 +1,7 @@
 // The reading half of NumberFormat.
 
 #include <charconv>
+#include <cmath>
 
 #include <QVarLengthArray>
 
@@ -104,6 +105,13 @@ std::optional<double> NumberFormat::Parse(QStringView text) const {
 double NumberFormat::Read(QStringView text) const {
   if (const std::optional<double> value = Parse(text)) return *value;
   throw MathError(MathFault::NotANumber);
+}
+
+double LeadingNumber(QStringView text) {
+  const QByteArray latin = text.trimmed().toLatin1();
+  double value = 0;
+  std::from_chars(latin.begin() + (latin.startsWith('+') ? 1 : 0), latin.end(), value);
+  return std::isfinite(value) ? value : 0;
 }
 
 }  // namespace velquo

@@ -87,6 +87,11 @@ TEST(NumberFormat, RefusesWhatIsNoNumber) {
   EXPECT_THROW(kPoint.Read(u"x"), MathError);
 }
 
+TEST(NumberFormat, ReadsALeadingNumber) {
+  const std::pair<const char*, double> kCases[] = {{"100,5", 100}, {" -.5e2 m", -50}, {"+3e", 3}, {"x1", 0}, {"information", 0}, {"", 0}};
+  for (const auto& [text, value] : kCases) EXPECT_EQ(LeadingNumber(QString(text)), value) << text;
+}
+
 TEST(NumberFormat, WritesOtherBasesAsTwosComplement) {
   EXPECT_EQ(HexText(-1), "FFFFFFFF");
   EXPECT_EQ(OctalText(-8), "37777777770");

@@ -88,7 +88,8 @@ TEST(NumberFormat, RefusesWhatIsNoNumber) {
 }
 
 TEST(NumberFormat, ReadsALeadingNumber) {
-  const std::pair<const char*, double> kCases[] = {{"100,5", 100}, {" -.5e2 m", -50}, {"+3e", 3}, {"x1", 0}, {"information", 0}, {"", 0}};
+  const std::pair<const char*, double> kCases[] = {{"100,5", 100}, {" -.5e2 m", -50},  {"+3e", 3},
+                                                   {"x1", 0},      {"information", 0}, {"", 0}};
   for (const auto& [text, value] : kCases) EXPECT_EQ(LeadingNumber(QString(text)), value) << text;
 }
 

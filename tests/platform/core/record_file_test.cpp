@@ -59,7 +59,9 @@ TEST(RecordFile, WritesOnlyNumbersThatReadBack) {
 }
 
 TEST(RecordFile, DamagedInputEndsInAnError) {
-  const QByteArray sound = "\xEF\xBB\xBF" "2\r\n\"a\"\"b\",#TRUE#,-1.5E+20,&h1F,\"\n\"\r\n\"01/06  x\"\r\n";
+  const QByteArray sound =
+      "\xEF\xBB\xBF"
+      "2\r\n\"a\"\"b\",#TRUE#,-1.5E+20,&h1F,\"\n\"\r\n\"01/06  x\"\r\n";
   const std::function<void(RecordReader&)> kReads[] = {
       [](RecordReader& reader) { reader.Text(); }, [](RecordReader& reader) { reader.Integer(0, 9); },
       [](RecordReader& reader) { reader.Flag(); }, [](RecordReader& reader) { reader.QuotedLine(); }};
@@ -83,7 +85,8 @@ TEST(Files, ReportWhatCannotBeReadOrWritten) {
   const QTemporaryDir folder;
   WriteFileAtomically(folder.filePath("four"), "1234");
   EXPECT_EQ(ReadWholeFile(folder.filePath("four"), 4), "1234");
-  for (const QString& path : {folder.filePath("four"), folder.filePath("missing"), folder.path(), QString("/dev/zero")}) {
+  for (const QString& path :
+       {folder.filePath("four"), folder.filePath("missing"), folder.path(), QString("/dev/zero")}) {
     EXPECT_THROW(ReadWholeFile(path, 3), FileError);
   }
   EXPECT_THROW(WriteFileAtomically(folder.filePath("missing/file"), "1"), FileError);

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
-#include <QFile>
+#include "platform/core/files.h"
 
 namespace velquo {
+namespace {
+
+constexpr qint64 kLargestBookBytes = 32 << 20;
+
+HelpFiles ReadBook(const QString& path) {
+  try {
+    return UnpackHelpFiles(ReadWholeFile(path, kLargestBookBytes)).value_or(HelpFiles());
+  } catch (const FileError&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 const std::vector<HelpPage>& HelpBook::Pages(Language language) const {
   const bool readsSpanish = language == Language::Spanish || language == Language::Catalan;
@@ -32,10 +45,7 @@ QByteArray HelpBook::Picture(const QString& path) const {
 }
 
 const HelpFiles& HelpBook::Files() const {
-  if (!files_) {
-    QFile file(path_);
-    files_ = UnpackHelpFiles(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).value_or(HelpFiles());
-  }
+  if (!files_) files_ = ReadBook(path_);
   return *files_;
 }
 

@@ -26,17 +26,17 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr QColor kTopicHighlight(0xff, 0xf3, 0xcf);
 
 constexpr char kStyleSheet[] = R"(
-  QToolBar { background: #173f73; border: none; padding: 5px; spacing: 4px; }
+  QToolBar { background: #26235c; border: none; padding: 5px; spacing: 4px; }
   QToolButton { color: white; background: transparent; border: none; border-radius: 4px; padding: 6px 12px; }
-  QToolButton:hover { background: #2d5a96; }
-  QToolButton:disabled { color: #8ba3c4; }
-  QSplitter::handle { background: #d3dce8; }
-  QTreeWidget { background: #f1f5fa; color: #1f2933; border: none; padding: 8px 0px; outline: none;
-                selection-background-color: #d2e1f5; show-decoration-selected: 1; }
+  QToolButton:hover { background: #4f4cc4; }
+  QToolButton:disabled { color: #8f8dbb; }
+  QSplitter::handle { background: #d5d9ec; }
+  QTreeWidget { background: #f3f4fc; color: #22243a; border: none; padding: 8px 0px; outline: none;
+                selection-background-color: #dfe4fb; show-decoration-selected: 1; }
   QTreeWidget::item { padding: 4px 2px; }
-  QTreeWidget::item:selected { background: #d2e1f5; color: #173f73; }
-  QTreeWidget::item:selected:focus { background: #2d5a96; color: white; }
-  QTextBrowser { background: white; color: #1f2933; border: none; }
+  QTreeWidget::item:selected { background: #dfe4fb; color: #26235c; }
+  QTreeWidget::item:selected:focus { background: #4f4cc4; color: white; }
+  QTextBrowser { background: white; color: #22243a; border: none; }
 )";
 
 }  // namespace

@@ -21,12 +21,12 @@ constexpr int kLineHeightPercent = 125;
 constexpr int kCellPadding = 6;
 constexpr int kTopicsProperty = QTextFormat::UserProperty;
 
-constexpr QColor kHeadingColour(0x17, 0x3f, 0x73);
-constexpr QColor kLinkColour(0x0b, 0x5c, 0xc4);
+constexpr QColor kHeadingColour(0x26, 0x23, 0x5c);
+constexpr QColor kLinkColour(0x3f, 0x3c, 0xc4);
 constexpr QColor kCodeColour(0x7a, 0x2e, 0x0e);
-constexpr QColor kRuleColour(0xd3, 0xdc, 0xe8);
-constexpr QColor kTableHeadColour(0xe6, 0xee, 0xf8);
-constexpr QColor kStripeColour(0xf7, 0xf9, 0xfc);
+constexpr QColor kRuleColour(0xd5, 0xd9, 0xec);
+constexpr QColor kTableHeadColour(0xe6, 0xe9, 0xfc);
+constexpr QColor kStripeColour(0xf8, 0xf9, 0xfe);
 
 struct HeadingStyle {
   int Pixels;

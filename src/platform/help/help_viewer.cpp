@@ -37,6 +37,14 @@ constexpr char kStyleSheet[] = R"(
   QTreeWidget::item:selected { background: #dfe4fb; color: #26235c; }
   QTreeWidget::item:selected:focus { background: #4f4cc4; color: white; }
   QTextBrowser { background: white; color: #22243a; border: none; }
+  QScrollBar { background: transparent; border: none; }
+  QScrollBar:vertical { width: 12px; }
+  QScrollBar:horizontal { height: 12px; }
+  QScrollBar::handle { background: #c9cddc; border-radius: 4px; margin: 2px; min-width: 8px; min-height: 8px; }
+  QScrollBar::handle:vertical { min-height: 32px; }
+  QScrollBar::handle:hover { background: #97a3f7; }
+  QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }
+  QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
 
 }  // namespace
@@ -118,6 +126,7 @@ void HelpViewer::MakeContents() {
     entry->setData(0, kPathRole, page.Path);
     entriesByPath_[page.Path] = entry;
   }
+  if (QTreeWidgetItem* firstGroup = contents_->topLevelItem(0)) firstGroup->setExpanded(true);
   connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* entry) {
     if (entry != nullptr) GoTo(book_.PageAt(entry->data(0, kPathRole).toString(), language_));
   });

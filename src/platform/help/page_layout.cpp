@@ -8,6 +8,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include "platform/core/typeface.h"
+
 namespace velquo {
 namespace {
 
@@ -127,7 +129,7 @@ QTextCharFormat StyledText(QTextCharFormat format, const QTextBlock& block) {
   }
   if (heading != nullptr) format.setFontWeight(QFont::Bold);
   if (isCode) {
-    format.setFontFamilies({"Liberation Mono", "monospace"});
+    format.setFontFamilies({FamilyName(Typeface::Mono)});
     format.setForeground(kCodeColour);
   }
   if (format.isAnchor()) {
@@ -211,8 +213,7 @@ QTextBlock HeadingOfTopic(const QTextDocument& document, int topic) {
 }
 
 QFont HelpFont(int pixelSize) {
-  QFont font("Liberation Sans");
-  font.setStyleHint(QFont::SansSerif);
+  QFont font(FamilyName(Typeface::Sans));
   font.setPixelSize(pixelSize);
   return font;
 }

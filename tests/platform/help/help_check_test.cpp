@@ -6,7 +6,8 @@ namespace velquo {
 namespace {
 
 const HelpFiles kSoundBook = {
-    {"en/tool/index.md", "# Tool {#1}\n[a](topic:2) [b](keys.md) ![c](../../pictures/p.svg) `[d](e)`\n```\n[f](g)\n```"},
+    {"en/tool/index.md",
+     "# Tool {#1}\n[a](topic:2) [b](keys.md) ![c](../../pictures/p.svg) `[d](e)`\n```\n[f](g)\n```"},
     {"es/tool/index.md", "# Herramienta {#1}"},
     {"en/tool/keys.md", "# Keys\n## Digits {#2 3}"},
     {"es/tool/keys.md", "# Teclas\n## Cifras {#2 3}"},

@@ -20,6 +20,7 @@ namespace {
 constexpr QSize kWindowSize(1040, 720);
 constexpr double kLargestShareOfScreen = 0.9;
 constexpr int kContentsWidth = 290;
+constexpr int kNarrowestPage = 420;
 constexpr int kControlPixels = 14;
 constexpr int kGapAboveTopic = 14;
 constexpr int kPathRole = Qt::UserRole;
@@ -137,6 +138,7 @@ void HelpViewer::MakeBrowser() {
   browser_ = new QTextBrowser;
   browser_->setObjectName("HelpPage");
   browser_->setAccessibleName(Txt::HelpViewerPage.In(language_));
+  browser_->setMinimumWidth(kNarrowestPage);
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { FollowLink(link.toString()); });
 }

@@ -86,10 +86,14 @@ bool Window::Close() {
   if (isClosing_) return false;
   const QScopedValueRollback closing(isClosing_, true);
   if (!MayClose()) return false;
-  isClosed_ = true;
-  hide();
+  Discard();
   OnClosed();
   return true;
+}
+
+void Window::Discard() {
+  isClosed_ = true;
+  hide();
 }
 
 QMenuBar* Window::MenuBar() {

@@ -45,6 +45,8 @@ class Window : public QWidget {
   // False when the window refuses. A closed window is hidden for good; its owner destroys it once no handler of it can
   // still be running, so code that returns from a box or a wait should ask `IsClosed` before it goes on.
   bool Close();
+  // Takes the window off the screen for good without asking or telling it, just before it is destroyed.
+  void Discard();
   bool IsClosed() const { return isClosed_; }
   bool IsModalBox() const { return frame_ == WindowFrame::ModalBox; }
 

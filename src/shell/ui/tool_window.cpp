@@ -1,0 +1,42 @@
+#include "shell/ui/tool_window.h"
+
+#include "texts/common.h"
+
+namespace velquo {
+
+void ToolWindow::SetMenuBarColor(const QColor& colour) {
+  if (!shell_.Settings.MenuColorEffects) return;
+  QPalette palette = MenuBar()->palette();
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, colour);
+  MenuBar()->setPalette(palette);
+  MenuBar()->setAutoFillBackground(true);
+}
+
+void ToolWindow::FilterNumericKeys(QWidget* box, FieldClass fieldClass) const {
+  FilterTypedKeys(box, [numbers = Numbers(), fieldClass](QChar key) { return FilterNumericKey(key, fieldClass, numbers); });
+}
+
+std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QString& title, const FileKind& kind) {
+  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile(
+      {.Action = action, .Title = title, .Folder = shell_.Session.DataFolder(), .Filter = Text(kind.Filter)}, this);
+  if (!path || path->endsWith(kind.Extension, Qt::CaseInsensitive)) return path;
+  shell_.Boxes.ShowErrorMessage(action == FileAction::Save ? ErrorCode::WrongTypeToSave : ErrorCode::WrongTypeToOpen);
+  return std::nullopt;
+}
+
+PictureButton* ToolWindow::AddAboutButton(QWidget* parent, const QString& name, TwipRect place,
+                                          std::optional<int> helpTopic) {
+  auto* button = Add<PictureButton>(parent, name, place, "common/about", Text(Txt::AboutEllipsis));
+  OnClick(button, [this, helpTopic] {
+    if (!helpTopic || !shell_.Help.Explains(*helpTopic)) shell_.Tools.Open(Tool::About);
+  });
+  return button;
+}
+
+PictureButton* ToolWindow::AddHelpButton(QWidget* parent, const QString& name, TwipRect place, int topic) {
+  auto* button = Add<PictureButton>(parent, name, place, "common/help", Text(Txt::ShowHelpTip));
+  OnClick(button, [this, topic] { shell_.Help.ShowContextHelp(topic); });
+  return button;
+}
+
+}  // namespace velquo

@@ -22,6 +22,7 @@ std::array<QString, 4> DefaultInterModuleMemoryLabels(Language language);
 struct Settings {
   // Spanish for a `LanguageNumber` outside 1..4.
   Language TextLanguage() const;
+  bool KnowsOsFamily() const { return OsFamily == 1 || OsFamily == 2; }
 
   bool operator==(const Settings&) const = default;
 

@@ -53,7 +53,7 @@ PrintOutcome Shell::Print(const Sheet& sheet, ErrorCode failure) {
 }
 
 void Shell::RunPowerAction(PowerAction action) {
-  if (Settings.OsFamily != 1 && Settings.OsFamily != 2) return;
+  if (!Settings.KnowsOsFamily()) return;
   if (action == PowerAction::ScreenSaver) return Computer.StartScreenSaver();
 
   // Nobody may be there to answer a box, so settings that cannot be written do not hold the shutdown up.

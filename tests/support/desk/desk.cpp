@@ -15,6 +15,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/theme.h"
 #include "shell/ui/shell_windows.h"
+#include "support/program_folder.h"
 
 namespace velquo {
 namespace {

@@ -17,9 +17,6 @@
 
 namespace velquo {
 
-// The folder into which the build lays the program's files. It ends in "/".
-QString BuiltProgramFolder();
-
 // A user's desk for one test: a shell in a program folder of its own, with the shell's windows registered and a
 // recorder in the place of every device. Message boxes are real; the desk notes each one and answers it.
 //

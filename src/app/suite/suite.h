@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+// What tools share besides the shell. It must outlive the shell's windows.
+struct SharedState {};
+
+// The one place that knows every tool: it tells the shell how each window is made.
+void RegisterTools(Shell& shell, SharedState& shared);
+
+}  // namespace velquo

@@ -10,6 +10,7 @@ class DesktopSystem final : public System {
   bool ShutDown() override;
   void StartScreenSaver() override;
   void OpenUrl(const QUrl& url) override;
+  void OpenLocalPage(const QString& path) override;
   void OpenDateTimeSettings() override;
   void OpenUserAccounts() override;
   void Beep() override;

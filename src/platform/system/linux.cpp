@@ -84,6 +84,8 @@ void DesktopSystem::OpenUrl(const QUrl& url) {
   if (QStringList{"http", "https", "mailto"}.contains(url.scheme())) QDesktopServices::openUrl(url);
 }
 
+void DesktopSystem::OpenLocalPage(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
 void DesktopSystem::OpenDateTimeSettings() {
   StartFirstInstalled({
       {"/usr/bin/gnome-control-center", {"datetime"}},

@@ -20,6 +20,8 @@ class System {
 
   // Hands a link to the browser or the mail program. Make it with WebPageUrl or MailUrl.
   virtual void OpenUrl(const QUrl& url) = 0;
+  // Shows one of the program folder's own pages in the browser.
+  virtual void OpenLocalPage(const QString& path) = 0;
 
   // These do nothing on a desktop that has no such dialog.
   virtual void OpenDateTimeSettings() = 0;

@@ -1,7 +1,6 @@
 #include "shell/ui/control_centre.h"
 
 #include <QComboBox>
-#include <QUrl>
 
 #include "shell/ui/lifecycle.h"
 #include "texts/common.h"
@@ -102,7 +101,7 @@ void ControlCentre::AddLaunchButtons() {
   });
 
   Button* readme = AddLaunchButton("Command8", 4140, kLowerRow, "tools/readme", Txt::CentreReadmeTip);
-  OnClick(readme, [this] { shell_.Computer.OpenUrl(QUrl::fromLocalFile(shell_.Session.AppFolder + "leeme.htm")); });
+  OnClick(readme, [this] { shell_.Computer.OpenLocalPage(shell_.Session.AppFolder + "leeme.htm"); });
 }
 
 Button* ControlCentre::AddLaunchButton(const QString& name, int left, int top, const QString& picture, Phrase tip) {
@@ -114,7 +113,7 @@ Button* ControlCentre::AddLaunchButton(const QString& name, int left, int top, c
 
 void ControlCentre::AddSessionCounter() {
   Add<Panel>(Client(), "Shape1", {2196, 3756, 1143, 363}, Surface{.Fill = Qt::blue, .Radius = 3});
-  for (int place = 0; Picture*& digit : counterDigits_) {
+  for (int place = 0; Picture * &digit : counterDigits_) {
     digit = Add<Picture>(Client(), ElementName("Image1", place), {3060 - 210 * place, 3780, 255, 315});
     digit->setToolTip(Text(Txt::CentreCounterTip));
     ++place;

@@ -203,7 +203,8 @@ QSize MessageBoxWindow::AddMessage(const Look& look, int growthAllowed) {
   const bool isLong = measure(kSmallestMessage.width()).height() > 2 * kSmallestMessage.height();
   const int proseWidth = isLong ? measure(kWidestMessage * 3 / 4).width() : measure(kSmallestMessage.width()).width();
   const int textWidth = request_.FixedPitch ? measure(kWidestMessage).width() : proseWidth;
-  const int width = std::clamp(std::max(textWidth, titleWidth - besideMessage), kSmallestMessage.width(), kWidestMessage);
+  const int width =
+      std::clamp(std::max(textWidth, titleWidth - besideMessage), kSmallestMessage.width(), kWidestMessage);
   const int height = std::max(measure(width).height(), kSmallestMessage.height());
   const int shownHeight = std::min(height, kSmallestMessage.height() + growthAllowed);
 

@@ -76,12 +76,12 @@ void ReportViewer::ChooseFont() {
 void ReportViewer::Print() {
   const QString family = report_->font().family();
   if (family != FamilyName(Typeface::Mono)) {
-    const BoxAnswer answer =
-        shell_.Boxes.ShowMessageBox({.Text = Text(Txt::ReportMadeForCourier) + "\n\n" + Text(Txt::ReportFontMayPrintBadly),
-                                     .Title = Text(Txt::ReportPrintTitle),
-                                     .Style = BoxStyle::Information,
-                                     .Buttons = ButtonSet::OkCancel,
-                                     .Icon = BoxIcon::Information});
+    const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
+        {.Text = Text(Txt::ReportMadeForCourier) + "\n\n" + Text(Txt::ReportFontMayPrintBadly),
+         .Title = Text(Txt::ReportPrintTitle),
+         .Style = BoxStyle::Information,
+         .Buttons = ButtonSet::OkCancel,
+         .Icon = BoxIcon::Information});
     if (answer.MessageBoxResult != 0) return;
   }
   shell_.Print(ReportSheet(UserLocale(), report_->toPlainText(), family, points_));

@@ -13,7 +13,8 @@ void ToolWindow::SetMenuBarColor(const QColor& colour) {
 }
 
 void ToolWindow::FilterNumericKeys(QWidget* box, FieldClass fieldClass) const {
-  FilterTypedKeys(box, [numbers = Numbers(), fieldClass](QChar key) { return FilterNumericKey(key, fieldClass, numbers); });
+  FilterTypedKeys(box,
+                  [numbers = Numbers(), fieldClass](QChar key) { return FilterNumericKey(key, fieldClass, numbers); });
 }
 
 std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QString& title, const FileKind& kind) {

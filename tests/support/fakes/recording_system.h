@@ -38,6 +38,7 @@ class RecordingSystem : public System {
   }
   void StartScreenSaver() override { ++ScreenSaverStarts; }
   void OpenUrl(const QUrl& url) override { OpenedUrls.append(url); }
+  void OpenLocalPage(const QString& path) override { OpenedUrls.append(QUrl::fromLocalFile(path)); }
   void OpenDateTimeSettings() override { ++DateTimeSettingsOpenings; }
   void OpenUserAccounts() override { ++UserAccountsOpenings; }
   void Beep() override { ++Beeps; }

@@ -95,6 +95,22 @@ void OnEnterKey(QWidget* widget, std::function<void()> handler) {
   });
 }
 
+void MakeClickable(QWidget* widget, std::function<void()> action) {
+  if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::TabFocus);
+  // A label passes a press on to its parent, and would then not get the release.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  OnMouseRelease(widget, [widget, action](const QMouseEvent& mouse) {
+    if (mouse.button() == Qt::LeftButton && widget->rect().contains(mouse.pos())) Later(widget, action);
+  });
+  OnKeyPress(widget, [action](const QKeyEvent& key) {
+    const bool presses = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+    if (presses) action();
+    return presses;
+  });
+}
+
+void Later(QObject* context, std::function<void()> action) { QTimer::singleShot(0, context, std::move(action)); }
+
 void OnFocusGained(QWidget* widget, std::function<void()> handler) {
   OnEvent(widget, QEvent::FocusIn, [handler = std::move(handler)](QEvent& event) {
     if (MovesInsideWindow(event)) handler();
@@ -105,7 +121,7 @@ void OnFocusGained(QWidget* widget, std::function<void()> handler) {
 void OnFocusLeft(QWidget* widget, std::function<void()> handler) {
   OnEvent(widget, QEvent::FocusOut, [widget, handler = std::move(handler)](QEvent& event) {
     if (!MovesInsideWindow(event)) return false;
-    QTimer::singleShot(0, widget, [widget, handler] {
+    Later(widget, [widget, handler] {
       if (widget->window()->isVisible()) handler();
     });
     return false;

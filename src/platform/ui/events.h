@@ -26,6 +26,13 @@ void OnPopupRequest(QWidget* widget, std::function<void(QPoint globalPosition)> 
 
 void OnEnterKey(QWidget* widget, std::function<void()> handler);
 
+// Lets a label or a read-only box act like a button: on a left click, and on Enter or Space once Tab has reached it.
+void MakeClickable(QWidget* widget, std::function<void()> action);
+
+// Runs `action` once the present event has been dealt with, unless `context` is gone by then. A mouse handler that
+// opens a box should do so, or its control would miss the release of the button.
+void Later(QObject* context, std::function<void()> action);
+
 // The focus comes from, or goes to, another control of the same window; a popup or another window does not count.
 void OnFocusGained(QWidget* widget, std::function<void()> handler);
 // Runs once the focus has arrived elsewhere, so `handler` may open a box and take the focus back.

@@ -24,6 +24,9 @@ void Label::SetSurface(const Surface& surface) {
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintSurface(painter, rect(), surface_);
+  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    PaintSurface(painter, rect(), {.Border = Theme::kAccent});
+  }
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setFont(TextFont().Font);
   painter.drawText(contentsRect(), TextFlags() | Qt::TextDontClip, text());

@@ -12,6 +12,7 @@ int FontPixels(double points) {
 QFont ScreenFont(double points, Typeface typeface) {
   QFont font(FamilyName(typeface));
   font.setPixelSize(FontPixels(points));
+  font.setBold(false);  // Said outright, or a bold parent would pass its weight on.
   return font;
 }
 

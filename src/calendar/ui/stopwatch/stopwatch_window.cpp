@@ -1,0 +1,45 @@
+#include "calendar/ui/stopwatch/alarm_clock.h"
+#include "calendar/ui/stopwatch/look.h"
+#include "calendar/ui/stopwatch/stopwatch_tool.h"
+#include "calendar/ui/stopwatch/timing_display.h"
+#include "texts/common.h"
+
+namespace velquo::stopwatch {
+namespace {
+
+constexpr int kHelpTopic = 6001;
+
+// The display and its keys above; below them the alarm's controls, or in their place the laps.
+class StopwatchWindow : public ToolWindow {
+ public:
+  explicit StopwatchWindow(Shell& shell)
+      : ToolWindow(shell,
+                   {.Name = "Form19", .Size = kPlainSize, .Frame = WindowFrame::Dialog, .Icon = "tools/stopwatch"}) {
+    shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
+    SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
+
+    auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, kHelpTopic);
+    help->setCursor(Qt::WhatsThisCursor);
+    OnPopupRequest(help, [help](QPoint) { help->click(); });
+  }
+
+ private:
+  bool MayClose() override {
+    display_.StopTicking();
+    alarm_.SwitchOff();
+    return true;
+  }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) alarm_.ShowCaption();
+    ToolWindow::changeEvent(event);
+  }
+
+  TimingDisplay display_{*this, [this](bool areLapsShown) { alarm_.ShowControls(!areLapsShown); }};
+  AlarmClock alarm_{*this, [this](QTime time) { display_.ShowTimeOfDay(time); }};
+};
+
+}  // namespace
+}  // namespace velquo::stopwatch
+
+void velquo::RegisterStopwatch(Shell& shell) { RegisterWindow<stopwatch::StopwatchWindow>(shell, Tool::Stopwatch); }

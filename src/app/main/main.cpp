@@ -9,7 +9,6 @@
 #include "platform/printer/dialog_printer.h"
 #include "platform/sound/desktop_sound_player.h"
 #include "platform/system/desktop_system.h"
-#include "platform/system/program_fonts.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/theme.h"
 #include "shell/ui/lifecycle.h"
@@ -41,7 +40,6 @@ QString AppFolder() {
 
 int Run() {
   const QString appFolder = AppFolder();
-  const ProgramFonts fonts(appFolder);
   ApplyTheme();
   QApplication::setWindowIcon(PictureIcon("shell/app_icon"));
 

@@ -38,6 +38,15 @@ constexpr Launcher kLaunchers[] = {
     {"Command10", 2400, kLowerRow, "tools/preferences", Txt::Preferences, Tool::Preferences},
 };
 
+void OfferCommands(QComboBox& box, const QString& prompt) {
+  box.setEditable(true);
+  box.setCompleter(nullptr);
+  box.setInsertPolicy(QComboBox::NoInsert);
+  box.addItem(kRestoreCommand);
+  box.setCurrentIndex(-1);
+  box.setEditText(prompt);
+}
+
 }  // namespace
 
 ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12", .Size = {5550, 4170}}) {
@@ -125,13 +134,12 @@ void ControlCentre::AddHiddenCommandBox() {
   hiddenCommandBox_->hide();
 
   auto* command = Add<QComboBox>(hiddenCommandBox_, "Combo1(0)", {60, 90, 1155, 315});
-  command->setEditable(true);
-  command->setCompleter(nullptr);
-  command->setInsertPolicy(QComboBox::NoInsert);
-  command->addItem(kRestoreCommand);
-  command->setCurrentIndex(-1);
-  command->setEditText(Text(Txt::Select));
   command->setToolTip(Text(Txt::CentreCommandTip));
+  // Filling the box loads the fonts, which start-up should not wait for.
+  OnEvent(command, QEvent::Show, [command, prompt = Text(Txt::Select)](QEvent&) {
+    if (command->count() == 0) OfferCommands(*command, prompt);
+    return false;
+  });
 
   auto* run = Add<Button>(hiddenCommandBox_, "Command11", {60, 480, 1155, 345}, Text(Txt::CentreRun));
   run->setToolTip(Text(Txt::CentreRunTip));

@@ -25,6 +25,10 @@ Shell::Shell(const QString& appFolder, NumberFormat numbers, const Devices& devi
       Boxes(*this),
       Help(Session),
       printer_(devices.Paper) {
+  // Loading fonts would be half of the start-up time, and the control centre shows no text.
+  Tools.BeforeLoading = [this](Tool tool) {
+    if (tool != Tool::ControlCentre && !fonts_) fonts_.emplace(Session.AppFolder);
+  };
   Windows.OnAnyActivation = [this] { Help.EndWhatsThisMode(); };
   Windows.OnAnyKey = [this](const QKeyEvent& key) {
     const bool startsScreenSaver = key.keyCombination() == (Qt::SHIFT | Qt::Key_F10);

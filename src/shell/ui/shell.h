@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QTranslator>
 
 #include "platform/printer/printer.h"
 #include "platform/sound/sound_player.h"
+#include "platform/system/program_fonts.h"
 #include "platform/system/system.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window.h"
@@ -67,12 +69,13 @@ class Shell {
   WindowTracker Windows;
   MessageBoxes Boxes;
   ContextHelp Help;
-  // Last, so that the windows go before the services that they use.
+  // After the other services, so that the windows go before what they use.
   velquo::Tools Tools;
 
  private:
   Printer& printer_;
   QTranslator qtTexts_;
+  std::optional<ProgramFonts> fonts_;
 };
 
 }  // namespace velquo

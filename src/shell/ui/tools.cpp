@@ -52,6 +52,7 @@ void Tools::DestroyAllWindows() {
 
 Window& Tools::LoadWindow(Tool tool) {
   if (Window* window = FindWindow(tool)) return *window;
+  BeforeLoading(tool);
   std::unique_ptr<Window> window = factories_.at(tool)();
   return *windows_.emplace_back(tool, std::move(window)).Instance;
 }

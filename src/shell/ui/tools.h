@@ -57,6 +57,9 @@ class Tools {
   }
   bool IsShown(Tool tool) const;
 
+  // Runs before a window is made.
+  std::function<void(Tool)> BeforeLoading = [](Tool) {};
+
   // Only to be called when no handler is running: one that waits in a box may belong to a window closed meanwhile.
   void DestroyClosedWindows();
   void DestroyAllWindows();

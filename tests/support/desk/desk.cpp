@@ -39,7 +39,7 @@ QString LayOutProgramFolder(const QTemporaryDir& folder) {
 }  // namespace
 
 Desk::Desk(Language language, char decimalSeparator)
-    : fonts_(BuiltProgramFolder()),
+    : 
       Shell(LayOutProgramFolder(folder_), NumberFormat(decimalSeparator),
             {System, Sounds, Printer, Dialogs, [this](Ending ending) { Ended = ending; }}) {
   ApplyTheme();

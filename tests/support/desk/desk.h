@@ -7,7 +7,6 @@
 
 #include <QTemporaryDir>
 
-#include "platform/system/program_fonts.h"
 #include "shell/ui/shell.h"
 #include "support/desk/window_driver.h"
 #include "support/fakes/recording_printer.h"
@@ -61,7 +60,6 @@ class Desk : private QObject {
 
  private:
   QTemporaryDir folder_;
-  ProgramFonts fonts_;
 
  public:
   RecordingSystem System;

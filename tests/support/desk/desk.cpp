@@ -39,8 +39,7 @@ QString LayOutProgramFolder(const QTemporaryDir& folder) {
 }  // namespace
 
 Desk::Desk(Language language, char decimalSeparator)
-    : 
-      Shell(LayOutProgramFolder(folder_), NumberFormat(decimalSeparator),
+    : Shell(LayOutProgramFolder(folder_), NumberFormat(decimalSeparator),
             {System, Sounds, Printer, Dialogs, [this](Ending ending) { Ended = ending; }}) {
   ApplyTheme();
   Shell.Settings.LanguageNumber = static_cast<int>(language) + 1;
@@ -111,6 +110,7 @@ void Desk::DealWith(QWidget& box) {
   if (const auto* input = box.findChild<QLineEdit*>("inputtxt")) shown.InputPreset = input->text();
   Boxes.push_back(shown);
 
+  if (boxHandlers_.empty() && HandleOtherBoxes) boxHandlers_.push_back(HandleOtherBoxes);
   if (boxHandlers_.empty()) return buttons.first()->click();
   const auto act = std::move(boxHandlers_.front());
   boxHandlers_.pop_front();

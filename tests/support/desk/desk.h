@@ -52,6 +52,9 @@ class Desk : private QObject {
   // `act` gets the box "MBox", and must close it or see that it closes.
   void HandleBox(std::function<void(WindowDriver& box)> act);
 
+  // Takes the place of the first button for those other boxes.
+  std::function<void(WindowDriver& box)> HandleOtherBoxes;
+
   QString LastBoxText() const { return Boxes.empty() ? QString() : Boxes.back().Text; }
   QString ErrorText(ErrorCode code) const { return ErrorMessageText(code, Shell.Session.UserLocale.TextLanguage); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,12 @@ class ScriptedDialogs : public Dialogs {
   std::optional<QColor> NextColour;
   std::optional<FontChoice> NextFont;
   std::vector<FileQuestion> FileQuestions;
+  // When set, it answers in the place of `NextFile`.
+  std::function<std::optional<QString>(const FileQuestion&)> ChooseEveryFile;
 
   std::optional<QString> ChooseFile(const FileQuestion& question, QWidget*) override {
     FileQuestions.push_back(question);
-    return std::exchange(NextFile, std::nullopt);
+    return ChooseEveryFile ? ChooseEveryFile(question) : std::exchange(NextFile, std::nullopt);
   }
   std::optional<QColor> ChooseColour(std::optional<QColor>, QWidget*) override {
     return std::exchange(NextColour, std::nullopt);

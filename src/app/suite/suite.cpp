@@ -5,9 +5,10 @@
 
 namespace velquo {
 
-void RegisterTools(Shell& shell, [[maybe_unused]] SharedState& shared) {
+void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterShellWindows(shell);
   // One line for each tool, the lowest layer first.
+  evaluator::RegisterEvaluator(shell, shared.Evaluator);
   RegisterStopwatch(shell);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "evaluator/ui/evaluator.h"
+
 namespace velquo {
 
 class Shell;
 
 // What tools share besides the shell. It must outlive the shell's windows.
-struct SharedState {};
+struct SharedState {
+  evaluator::Workspace Evaluator;
+};
 
 // The one place that knows every tool: it tells the shell how each window is made.
 void RegisterTools(Shell& shell, SharedState& shared);

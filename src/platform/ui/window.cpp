@@ -26,6 +26,7 @@ Qt::WindowFlags FlagsFor(WindowFrame frame) {
     case WindowFrame::Fixed:
       return kTitled | Qt::WindowMinimizeButtonHint;
     case WindowFrame::Stretching:
+    case WindowFrame::Sizable:
       return kTitled | Qt::WindowMinMaxButtonsHint;
     case WindowFrame::Borderless:
       return Qt::Window | Qt::FramelessWindowHint;
@@ -149,6 +150,7 @@ void Window::closeEvent(QCloseEvent* event) { event->setAccepted(Close()); }
 
 void Window::FitToClient() {
   const QSize size = designSize_ + QSize(0, menuBar_ ? menuBar_->height() : 0);
+  if (frame_ == WindowFrame::Sizable) return resize(size);
   if (frame_ != WindowFrame::Stretching) return setFixedSize(size);
   setMinimumSize(size);
   if (!isMaximized()) resize(size);

@@ -18,6 +18,7 @@ enum class WindowFrame {
   Dialog,      // Fixed size, with only a close box.
   Fixed,       // Fixed size; can be minimised.
   Stretching,  // Can be maximised; its controls stretch with it.
+  Sizable,     // Can be resized and maximised; it lays its controls out itself.
   Borderless,
   ModalBox,  // Borderless, and no other window takes input while it shows.
 };

@@ -1,5 +1,6 @@
 #include "app/suite/suite.h"
 
+#include "calculator/ui/register_calculator.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "shell/ui/shell_windows.h"
 
@@ -9,6 +10,8 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterShellWindows(shell);
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
+  std::vector<calculator::PlugInFactory> calculatorPlugIns;
+  RegisterCalculator(shell, calculatorPlugIns);
   RegisterStopwatch(shell);
 }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "calculator/ui/keys.h"
+#include "platform/core/phrase.h"
+#include "platform/ui/button.h"
+#include "platform/ui/metrics.h"
+
+namespace velquo::calculator {
+
+// A face or a tooltip: up to three pieces, each a symbol for all languages or a text.
+class Wording {
+ public:
+  struct Piece {
+    constexpr Piece(const char* symbol = "") : Symbol(symbol) {}
+    constexpr Piece(Phrase text) : Text(text) {}
+
+    const char* Symbol = "";
+    Phrase Text;
+  };
+
+  constexpr Wording(const char* symbol = "") : pieces_{symbol} {}
+  constexpr Wording(Phrase text) : pieces_{text} {}
+  constexpr Wording(Piece first, Piece second, Piece third = {}) : pieces_{first, second, third} {}
+
+  QString In(Language language) const;
+
+ private:
+  std::array<Piece, 3> pieces_;
+};
+
+// Keys with one job share one quiet colour.
+enum class KeyGroup {
+  Digit,
+  Operator,
+  Total,
+  Clear,
+  Setting,
+  Memory,
+  Money,
+  Function,
+  Angle,
+  Statistics,
+  Integers,
+  Conversion,
+  Solver,
+  Tool,
+};
+
+ButtonColours ColoursOf(KeyGroup group);
+
+enum class Pad { Main, TabRow, StatisticsPanel, Scientific };
+
+struct KeyPlace {
+  Pad On;
+  TwipRect Area;
+  double Points = kStandardPoints;
+};
+
+// A key of the computer's keyboard, with Shift or Ctrl or neither, or the characters that press a key.
+struct Shortcut {
+  constexpr Shortcut(const char* typed = "") : Typed(typed) {}
+  constexpr Shortcut(QKeyCombination stroke) : Stroke(stroke) {}
+  constexpr Shortcut(Qt::Key key) : Stroke(key) {}
+
+  const char* Typed = "";
+  QKeyCombination Stroke;
+};
+
+struct KeyRow {
+  Key Id;
+  const char* Name;
+  Wording Face;
+  Wording Tip;
+  int HelpTopic;
+  KeyGroup Group;
+  KeyPlace Place;
+  Shortcut Keyboard;
+};
+
+// In the order of `Key`, which is also the tab order.
+std::span<const KeyRow> KeyTable();
+inline const KeyRow& RowOf(Key key) { return KeyTable()[static_cast<int>(key)]; }
+
+}  // namespace velquo::calculator

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/metrics.h"
+
+// The places of the calculator's blocks, in twips. The normal layout is the left part of the scientific one.
+namespace velquo::calculator::layout {
+
+inline constexpr int kNormalWidth = 3060;
+inline constexpr int kScientificWidth = 8490;
+inline constexpr int kHeight = 6450;
+inline constexpr int kStatusBarTop = 6120;
+// Between neighbouring keys.
+inline constexpr int kGap = 48;
+
+inline constexpr int kLeft = 108;
+inline constexpr int kLeftWidth = 2844;
+inline constexpr TwipRect kDisplay = {kLeft, 108, kLeftWidth, 1524};
+inline constexpr TwipRect kMainPad = {kLeft, 1668, kLeftWidth, 4344};
+
+inline constexpr int kRight = 3060;
+inline constexpr int kRightWidth = 5316;
+inline constexpr TwipRect kTabRow = {kRight, 108, kRightWidth, 288};
+inline constexpr TwipRect kPanel = {kRight, 432, kRightWidth, 1500};
+inline constexpr TwipRect kScientificPad = {kRight, 2004, kRightWidth, 4008};
+
+// Each indicator stands right above the key that sets it: the edges of their columns, from the display's left.
+inline constexpr int kIndicatorEdges[] = {0, 468, 876, 1344, 1824, 2268, kLeftWidth + kGap};
+
+}  // namespace velquo::calculator::layout

@@ -1,0 +1,73 @@
+#include "calculator/ui/strip.h"
+
+#include <QPainter>
+
+#include "calculator/ui/layout.h"
+#include "texts/calculator.h"
+
+namespace velquo::calculator {
+namespace {
+
+struct StripLayout {
+  int Width;
+  int Inset;
+  int NumberHeight;
+  int ResultTop;
+  int ResultHeight;
+  double NumberPoints;
+  double LcdPoints;
+  double ResultPoints;
+};
+
+constexpr StripLayout kScientific = {layout::kScientificWidth, 855, 600, 700, 600, 26, 19, 16};
+constexpr StripLayout kNormal = {layout::kNormalWidth, 170, 950, 830, 500, 17, 14, 10};
+constexpr int kHeight = 1380;
+constexpr int kLeft = 120;
+constexpr int kTop = 60;
+constexpr QColor kOutline{0, 0, 192};
+constexpr int kOutlinePixels = 6;
+
+}  // namespace
+
+Strip::Strip(ToolWindow& calculator, const Engine& engine, ColourScheme& colours)
+    : ToolWindow(calculator.Services(),
+                 {.Name = "Form5", .Size = {kScientific.Width, kHeight}, .Frame = WindowFrame::Borderless}),
+      calculator_(calculator),
+      engine_(engine),
+      number_(Add<DisplayField>(Client(), "numero", {}, Qt::AlignRight, DisplayField::Lines::One)),
+      result_(Add<DisplayField>(Client(), "result", {}, Qt::AlignHCenter, DisplayField::Lines::Wrapped)) {
+  // Keeps it out of the task bar.
+  setWindowFlag(Qt::Tool);
+  number_->setToolTip(Text(Txt::CalcDisplayTip));
+  result_->setToolTip(Text(Txt::CalcResultTip));
+  for (QWidget* part : std::initializer_list<QWidget*>{Client(), number_, result_}) MoveFormByDrag(part, this);
+
+  colours.PaintAsDisplay(Client());
+  OnEvent(Client(), QEvent::Paint, [this, &colours](QEvent&) {
+    QPainter painter(Client());
+    painter.setBrush(colours.DisplayBack());
+    painter.setPen(QPen(kOutline, kOutlinePixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(Client()->rect());
+    return true;
+  });
+}
+
+void Strip::ShowLayout(bool isScientific, bool usesLcdFont) {
+  const StripLayout& sizes = isScientific ? kScientific : kNormal;
+  const int width = sizes.Width - sizes.Inset;
+  SetClientSize({sizes.Width, kHeight});
+  Place(number_, {kLeft, kTop, width, sizes.NumberHeight});
+  Place(result_, {kLeft, sizes.ResultTop, width, sizes.ResultHeight});
+  number_->setFont(usesLcdFont ? BoldScreenFont(sizes.LcdPoints, Typeface::Lcd) : BoldScreenFont(sizes.NumberPoints));
+  result_->setFont(BoldScreenFont(sizes.ResultPoints));
+  Refresh();
+}
+
+void Strip::Refresh() {
+  number_->SetText(engine_.Display());
+  result_->SetText(engine_.Result());
+}
+
+void Strip::MoveAboveCalculator() { move(calculator_.x(), calculator_.y() - height()); }
+
+}  // namespace velquo::calculator

@@ -3,6 +3,7 @@
 #include "calculator/ui/register_calculator.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "shell/ui/shell_windows.h"
+#include "units_elements/ui/units/unit_converter.h"
 
 namespace velquo {
 
@@ -12,6 +13,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns;
   RegisterCalculator(shell, calculatorPlugIns);
+  RegisterUnitConverter(shell);
   RegisterStopwatch(shell);
 }
 

@@ -40,6 +40,7 @@ class Paginator {
       row.Top = std::exchange(top_, top_ + row.Height());
       CurrentPage().Rows.push_back(std::move(row));
     }
+    if (!placingHead_) PlaceHead(std::exchange(postponedHead_, nullptr));
   }
 
   void Place(const Sheet::FixedText& text) {
@@ -76,7 +77,10 @@ class Paginator {
     if (!placingHead_) pageIsOpen_ = false;
   }
 
-  void Place(const Sheet::PageHeadChange& head) { pageHead_ = &head.Blocks; }
+  void Place(const Sheet::PageHeadChange& head) {
+    pageHead_ = &head.Blocks;
+    headPlace_ = head.OnLaterPages;
+  }
 
   void Place(const Sheet::TableHeadingChange& heading) {
     if (placingHead_) return PlaceAll(heading.Blocks);
@@ -120,7 +124,11 @@ class Paginator {
     pages_.emplace_back();
     pageIsOpen_ = true;
     top_ = 0;
-    PlaceHead(pageHead_);
+    if (headPlace_ == HeadPlace::UnderFirstLine && pages_.size() > 1) {
+      postponedHead_ = pageHead_;
+    } else {
+      PlaceHead(pageHead_);
+    }
     PlaceHead(tableHeading_);
     bodyTop_ = top_;
   }
@@ -137,6 +145,8 @@ class Paginator {
   Typesetter typesetter_;
   std::vector<SheetPage> pages_;
   const Blocks* pageHead_ = nullptr;
+  HeadPlace headPlace_ = HeadPlace::Top;
+  const Blocks* postponedHead_ = nullptr;
   const Blocks* tableHeading_ = nullptr;
   bool pageIsOpen_ = false;
   bool placingHead_ = false;

@@ -66,7 +66,9 @@ Sheet& Sheet::Append(const Sheet& other) {
   return *this;
 }
 
-Sheet& Sheet::SetPageHead(const Sheet& head) { return Add(PageHeadChange{head.blocks_}); }
+Sheet& Sheet::SetPageHead(const Sheet& head, HeadPlace onLaterPages) {
+  return Add(PageHeadChange{head.blocks_, onLaterPages});
+}
 
 Sheet& Sheet::TableHeading(const Sheet& heading) { return Add(TableHeadingChange{heading.blocks_}); }
 

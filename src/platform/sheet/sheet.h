@@ -52,6 +52,9 @@ inline constexpr int kTwipsPerSheetPixel = 15;
 // What the print dialog starts with.
 enum class PageOrientation { Portrait, Landscape, AsLastChosen };
 
+// Where the head stands on the pages after the first.
+enum class HeadPlace { Top, UnderFirstLine };
+
 // The content of a printout, whatever the paper. Places are in twips from the top left of the printable area.
 //
 //   Sheet sheet;
@@ -88,6 +91,7 @@ class Sheet {
                              TableHeadingChange>;
   struct PageHeadChange {
     std::vector<Block> Blocks;
+    HeadPlace OnLaterPages = HeadPlace::Top;
   };
   struct TableHeadingChange {
     std::vector<Block> Blocks;
@@ -112,7 +116,7 @@ class Sheet {
   Sheet& Append(const Sheet& other);
 
   // Opens every page begun from here on, so the first one too if nothing is on it yet. An empty sheet ends the heads.
-  Sheet& SetPageHead(const Sheet& head);
+  Sheet& SetPageHead(const Sheet& head, HeadPlace onLaterPages = HeadPlace::Top);
   // Printed here, and again under the head of every further page. An empty sheet ends the table.
   Sheet& TableHeading(const Sheet& heading);
 

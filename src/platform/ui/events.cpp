@@ -142,17 +142,17 @@ void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter) {
   });
 }
 
-void MoveFormByDrag(QWidget* handle, QWidget* moved) {
+void MoveFormByDrag(QWidget* handle, QWidget* moved, Qt::MouseButtons buttons) {
   const auto grip = std::make_shared<std::optional<QPoint>>();
-  OnEvent(handle, QEvent::MouseButtonPress, [moved, grip](QEvent& event) {
+  OnEvent(handle, QEvent::MouseButtonPress, [moved, buttons, grip](QEvent& event) {
     const auto& mouse = static_cast<QMouseEvent&>(event);
-    if (mouse.button() != Qt::LeftButton) return false;
+    if (!buttons.testFlag(mouse.button())) return false;
     *grip = mouse.globalPosition().toPoint() - moved->pos();
     return true;
   });
-  OnEvent(handle, QEvent::MouseMove, [moved, grip](QEvent& event) {
+  OnEvent(handle, QEvent::MouseMove, [moved, buttons, grip](QEvent& event) {
     const auto& mouse = static_cast<QMouseEvent&>(event);
-    if (!*grip || !mouse.buttons().testFlag(Qt::LeftButton)) return false;
+    if (!*grip || !mouse.buttons().testAnyFlags(buttons)) return false;
     const QPoint topLeft = mouse.globalPosition().toPoint() - **grip;
     MoveTo(moved, moved->isWindow() ? topLeft : KeptInsideParent(moved, topLeft));
     return true;

@@ -43,6 +43,6 @@ void OnFocusLeft(QWidget* widget, std::function<void()> handler);
 void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter);
 
 // Dragging `handle` moves `moved`: a window over the screen, or a panel within its parent.
-void MoveFormByDrag(QWidget* handle, QWidget* moved);
+void MoveFormByDrag(QWidget* handle, QWidget* moved, Qt::MouseButtons buttons = Qt::LeftButton);
 
 }  // namespace velquo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+void RegisterUnitConverter(Shell& shell);
+
+}  // namespace velquo

@@ -1,0 +1,163 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "platform/sheet/plain_text.h"
+#include "platform/ui/button.h"
+#include "support/desk/desk.h"
+#include "units_elements/ui/units/unit_converter.h"
+
+namespace velquo {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr char kMetres[] = "Command1(6)";
+constexpr char kFeet[] = "Command1(31)";
+
+// A desk with the converter open, and a bare window and a text for its calculator.
+struct ConverterDesk : Desk {
+  explicit ConverterDesk(Language language = Language::Spanish) : Desk(language, ',') {
+    Shell.Links.CalculatorDisplayText = [this] { return Display; };
+    Shell.Links.ZeroCalculatorDisplay = [this] { Display = "0"; };
+    Shell.Tools.Register(Tool::Calculator, [this] {
+      return std::make_unique<Window>(Shell.Windows, WindowDesign{.Name = "calculator", .Size = {900, 900}});
+    });
+    RegisterUnitConverter(Shell);
+  }
+
+  WindowDriver OpenOnFeetToMetres() {
+    WindowDriver window = Open(Tool::UnitConverter);
+    window.Click(kFeet);
+    window.Click(kMetres);
+    return window;
+  }
+
+  QString Display = "0";
+};
+
+TEST(ConverterWindow, ConvertsATypedValue) {
+  ConverterDesk desk;
+  WindowDriver window = desk.OpenOnFeetToMetres();
+  EXPECT_EQ(window.Find<Button>(kFeet).Colours().Face, QColor(Qt::cyan));
+  EXPECT_EQ(window.Text("Label3"), "0,3048");
+
+  window.Fill("Text2", "2.x5");
+  window.Type("\r");
+  EXPECT_EQ(window.Text("Text4"), "0,762");
+  EXPECT_TRUE(window.Find("Command9").hasFocus());
+  window.Click("Text2");
+  EXPECT_EQ(window.Find<QLineEdit>("Text2").selectedText(), "2,5");
+
+  desk.Display = "7";
+  window.Click("Command9");
+  EXPECT_EQ(window.Text("Text2") + window.Text("Text4") + desk.Display, "0");
+}
+
+TEST(ConverterWindow, ConvertsTheDisplayOnReturnUnlessItWasMinimised) {
+  ConverterDesk desk;
+  WindowDriver window = desk.OpenOnFeetToMetres();
+  const auto visitCalculator = [&](const QString& display) {
+    window.Click("Command7");
+    EXPECT_TRUE(desk.Shell.Tools.IsShown(Tool::Calculator));
+    desk.Display = display;
+  };
+
+  visitCalculator("10");
+  window.Activate();
+  EXPECT_EQ(window.Text("Text4"), "3,048");
+
+  visitCalculator("100");
+  window.Window().showMinimized();
+  desk.Open(Tool::UnitConverter);
+  EXPECT_EQ(window.Text("Text4"), "3,048");
+
+  visitCalculator("1000");
+  window.Activate();
+  EXPECT_EQ(window.Text("Text4"), "304,8");
+}
+
+TEST(ConverterWindow, StoresTheFactorOnlyForTwoUnits) {
+  ConverterDesk desk;
+  Settings& settings = desk.Shell.Settings;
+  settings.InterModuleMemory[1] = 7;
+  WindowDriver window = desk.Open(Tool::UnitConverter);
+  window.Choose("numeronda");
+  for (const char* key : {"Command1(0)", "Command6", "Command3(1)"}) window.Click(key);
+  EXPECT_EQ(settings.InterModuleMemory[1], 7);
+
+  for (const char* key : {"Command1(1)", "Command6", "Command3(1)"}) window.Click(key);
+  EXPECT_EQ(settings.InterModuleMemory[1], 100);
+  EXPECT_EQ(settings.InterModuleMemoryLabel[1], "Factor de Conversión de cm-¹ (Kayser) a ¤ m-¹");
+}
+
+TEST(ConverterWindow, ShowsMovesPrintsAndClearsTheHistory) {
+  ConverterDesk desk;
+  WindowDriver window = desk.OpenOnFeetToMetres();
+  EXPECT_FALSE(window.IsVisible("List1"));
+  window.Press(Qt::Key_H, Qt::ControlModifier);
+  auto& list = window.Find<QListWidget>("List1");
+  EXPECT_TRUE(list.isVisible());
+
+  const QPoint before = list.pos();
+  QTest::mousePress(list.viewport(), Qt::RightButton, {}, {30, 20});
+  QTest::mouseMove(list.viewport(), {40, 25});
+  QTest::mouseRelease(list.viewport(), Qt::RightButton);
+  EXPECT_EQ(list.pos() - before, QPoint(10, 5));
+  EXPECT_EQ(list.currentRow(), 0);
+
+  window.Press(Qt::Key_I, Qt::ControlModifier);
+  EXPECT_THAT(PlainLines(desk.Printer.Printed.at(0)), Contains("1 Pies, Feet {ft} = 0,3048 ¤ Metros {m}"));
+  desk.Printer.Outcome = PrintOutcome::Failed;
+  window.Choose("hisimp");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
+
+  window.Fill("Text2", "5");
+  window.Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_THAT(window.Rows("List1"), IsEmpty());
+}
+
+TEST(ConverterWindow, HistoricalTablesBringTheirHelpAndProvinces) {
+  ConverterDesk desk(Language::English);
+  WindowDriver window = desk.OpenOnFeetToMetres();
+  const std::pair<const char*, int> kTopics[] = {{"Longitud1", 2002},   {"Masa1", 2004},    {"Longitud2", 2005},
+                                                 {"Superficie5", 2006}, {"Volumen2", 2007}, {"Masa2", 2008},
+                                                 {"Superficie1", 2003}};
+  for (const auto& [table, topic] : kTopics) {
+    window.Choose(table);
+    window.Click("Command5");
+    EXPECT_EQ(desk.Shell.Help.LastTopic(), topic);
+    EXPECT_TRUE(desk.ManualHasTopic(topic));
+  }
+  EXPECT_EQ(window.Find("Command1(33)").toolTip(), "Also Applied in: Cuenca");
+
+  window.Choose("Longitud0");
+  EXPECT_FALSE(window.IsVisible("Command5"));
+  EXPECT_EQ(window.Find("Command1(33)").toolTip() + window.Text("Command1(33)") + window.Text("Label3"), "");
+  window.Choose("mnuhelptemas");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), 2001);
+  EXPECT_TRUE(desk.ManualHasTopic(2001));
+}
+
+TEST(ConverterWindow, EveryTableFitsInEveryLanguage) {
+  for (const Language language : kLanguages) {
+    ConverterDesk desk(language);
+    WindowDriver window = desk.Open(Tool::UnitConverter);
+    QList<QAction*> entries = window.Find<QAction>("magnitud").menu()->actions();
+    while (!entries.isEmpty()) {
+      QAction* entry = entries.takeLast();
+      if (entry->menu()) entries += entry->menu()->actions();
+      entry->trigger();
+      const QStringList clipped = window.ClippedTexts();
+      // Only the buttons that a table leaves unused are blank.
+      for (const QString& text : clipped) EXPECT_FALSE(window.IsEnabled(text.section(':', 0, 0))) << text.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velquo

@@ -36,6 +36,7 @@ std::optional<QString> QtDialogs::ChooseFile(const FileQuestion& question, QWidg
   const bool saves = question.Action == FileAction::Save;
   dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saves ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.selectFile(question.ProposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

@@ -18,6 +18,8 @@ struct FileQuestion {
   QString Folder;
   // Descriptions and patterns in turn, each ended by a bar: "Data files (*.dat)|*.dat|".
   QString Filter;
+  // The file name that the dialog starts with, if any.
+  QString ProposedName;
 };
 
 struct FontChoice {

@@ -17,9 +17,14 @@ void ToolWindow::FilterNumericKeys(QWidget* box, FieldClass fieldClass) const {
                   [numbers = Numbers(), fieldClass](QChar key) { return FilterNumericKey(key, fieldClass, numbers); });
 }
 
-std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QString& title, const FileKind& kind) {
-  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile(
-      {.Action = action, .Title = title, .Folder = shell_.Session.DataFolder(), .Filter = Text(kind.Filter)}, this);
+std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QString& title, const FileKind& kind,
+                                                  const QString& proposedName) {
+  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = action,
+                                                                         .Title = title,
+                                                                         .Folder = shell_.Session.DataFolder(),
+                                                                         .Filter = Text(kind.Filter),
+                                                                         .ProposedName = proposedName},
+                                                                        this);
   if (!path || path->endsWith(kind.Extension, Qt::CaseInsensitive)) return path;
   shell_.Boxes.ShowErrorMessage(action == FileAction::Save ? ErrorCode::WrongTypeToSave : ErrorCode::WrongTypeToOpen);
   return std::nullopt;

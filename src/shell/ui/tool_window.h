@@ -37,7 +37,8 @@ class ToolWindow : public Window {
 
   // The path of a file of that kind; the dialog starts in the data folder. Nothing when the user cancels, or names a
   // file of another type, which is reported.
-  std::optional<QString> ChooseDataFile(FileAction action, const QString& title, const FileKind& kind);
+  std::optional<QString> ChooseDataFile(FileAction action, const QString& title, const FileKind& kind,
+                                        const QString& proposedName = {});
 
   // The usual picture buttons. In what's-this mode the about button shows `helpTopic`, if it has one.
   PictureButton* AddAboutButton(QWidget* parent, const QString& name, TwipRect place,

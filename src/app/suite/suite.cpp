@@ -1,6 +1,7 @@
 #include "app/suite/suite.h"
 
 #include "calculator/ui/register_calculator.h"
+#include "banking/ui/banking.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/units/unit_converter.h"
@@ -15,6 +16,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
   RegisterStopwatch(shell);
+  RegisterBanking(shell);
 }
 
 }  // namespace velquo

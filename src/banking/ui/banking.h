@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+void RegisterBanking(Shell& shell);
+
+}  // namespace velquo

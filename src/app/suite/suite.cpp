@@ -3,6 +3,7 @@
 #include "calculator/ui/register_calculator.h"
 #include "banking/ui/banking.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
+#include "lottery/ui/register.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/units/unit_converter.h"
 
@@ -17,6 +18,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterUnitConverter(shell);
   RegisterStopwatch(shell);
   RegisterBanking(shell);
+  RegisterLottery(shell);
 }
 
 }  // namespace velquo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+void RegisterLottery(Shell& shell);
+
+}  // namespace velquo

@@ -1,10 +1,11 @@
 #include "app/suite/suite.h"
 
-#include "calculator/ui/register_calculator.h"
 #include "banking/ui/banking.h"
+#include "calculator/ui/register_calculator.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "lottery/ui/register.h"
 #include "shell/ui/shell_windows.h"
+#include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
 
 namespace velquo {
@@ -16,6 +17,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   std::vector<calculator::PlugInFactory> calculatorPlugIns;
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
+  RegisterPeriodicTable(shell);
   RegisterStopwatch(shell);
   RegisterBanking(shell);
   RegisterLottery(shell);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+void RegisterPeriodicTable(Shell& shell);
+
+}  // namespace velquo

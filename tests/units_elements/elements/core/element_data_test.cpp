@@ -1,0 +1,103 @@
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "support/program_folder.h"
+#include "units_elements/core/elements/element_card.h"
+#include "units_elements/core/elements/element_names.h"
+#include "units_elements/core/elements/periodic_system.h"
+
+namespace velquo::elements {
+namespace {
+
+class ElementData : public testing::Test {
+ protected:
+  ElementRecord Record(int z) const { return database_.Find(z).value(); }
+  ElementCard Card(int z) const { return {z, Record(z), Locale{}}; }
+  std::optional<double> Number(int z, Field field) const {
+    return NumberFormat().Parse(Card(z).Value(field, EnergyUnit::Joules));
+  }
+
+ private:
+  ElementDatabase database_{BuiltProgramFolder()};
+};
+
+int ElectronsIn(const QString& structure) {
+  const QString superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+  int electrons = 0;
+  for (int z = kHydrogen; z <= kElementCount; ++z) {
+    if (structure.startsWith('[' + ElementSymbol(z) + ']')) electrons = z;
+  }
+  for (const auto& subshell : QRegularExpression('[' + superscripts + "]+").globalMatch(structure)) {
+    int count = 0;
+    for (const QChar digit : subshell.captured()) count = 10 * count + superscripts.indexOf(digit);
+    electrons += count;
+  }
+  return electrons;
+}
+
+TEST_F(ElementData, EveryRecordIsCompleteAndAgreesWithItself) {
+  for (int z = kHydrogen; z <= kElementCount; ++z) {
+    SCOPED_TRACE(z);
+    const ElementRecord record = Record(z);
+    const ElementCard card = Card(z);
+    EXPECT_EQ(std::ranges::count(record.Values, QString()), 0);
+    EXPECT_EQ(record[Field::Symbol], ElementSymbol(z));
+    EXPECT_EQ(ElectronsIn(record[Field::Structure]), z);
+    EXPECT_EQ(card.CrystalSystem().Keyword, record[Field::CrystalSystem]);
+    EXPECT_EQ(card.Character().Keyword, record[Field::Character]);
+    EXPECT_TRUE(card.HasSoundEnergies());
+    EXPECT_GE(card.Weight().value_or(0), z);
+
+    const auto melts = Number(z, Field::MeltingPoint);
+    const auto boils = Number(z, Field::BoilingPoint);
+    const bool sublimes = ElementSymbol(z) == "As";
+    EXPECT_EQ(melts && boils && *melts > *boils, sublimes);
+    EXPECT_EQ(boils && *boils < 20, IsGas(z));
+    EXPECT_EQ(melts && *melts < 30 && !IsGas(z), IsLiquid(z));
+
+    const auto fusion = Number(z, Field::FusionHeat);
+    const auto vaporisation = Number(z, Field::VaporisationHeat);
+    EXPECT_FALSE(fusion && vaporisation && *fusion > *vaporisation);
+  }
+}
+
+TEST_F(ElementData, SolidsObeyTheLawsThatLinkTheirFigures) {
+  for (int z = 11; z <= 94; ++z) {
+    SCOPED_TRACE(z);
+    if (IsGas(z) || IsLiquid(z) || !Number(z, Field::Density)) continue;
+    const double weight = *Card(z).Weight();
+    EXPECT_NEAR(*Number(z, Field::Density) * *Number(z, Field::Volume) / weight, 1, 0.1);
+    // Dulong and Petit: a mole of a solid element takes about 3R to warm by one degree.
+    EXPECT_NEAR(*Number(z, Field::SpecificHeat) * weight, 28, 9);
+  }
+}
+
+TEST_F(ElementData, FiguresMatchTheHandbooks) {
+  const struct {
+    int Z;
+    Field Of;
+    double Expected;
+  } cases[] = {
+      {1, Field::Ionisation, 1312},
+      {85, Field::Ionisation, 899},
+      {18, Field::SpecificHeat, 0.5203},
+      {19, Field::FusionHeat, 2.32},
+      {19, Field::VaporisationHeat, 77},
+      {29, Field::Conductance, 0.59},
+      {29, Field::ThermalConductivity, 4},
+      {29, Field::BoilingPoint, 2562},
+      {80, Field::MeltingPoint, -38.83},
+      {79, Field::Density, 19.3},
+      {17, Field::PaulingElectronegativity, 3},
+      {17, Field::RevisedElectronegativity, 3.16},
+  };
+  for (const auto& [z, field, expected] : cases) {
+    EXPECT_NEAR(Number(z, field).value_or(0) / expected, 1, 0.02) << z << " " << static_cast<int>(field);
+  }
+  EXPECT_EQ(Record(32)[Field::CrystalSystem], Record(14)[Field::CrystalSystem]);
+  EXPECT_EQ(Record(83)[Field::CrystalSystem], "Romboédrico");
+}
+
+}  // namespace
+}  // namespace velquo::elements

@@ -5,6 +5,7 @@
 #include "evaluator/core/values_table.h"
 #include "platform/core/checked_math.h"
 #include "platform/core/decimal_digits.h"
+#include "texts/common.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -49,14 +50,17 @@ std::optional<ErrorCode> CheckEnds(const IntervalTexts& texts, NumberFormat form
   return std::nullopt;
 }
 
-std::vector<ErrorCode> AcceptPointCount(IntervalTexts& texts, NumberFormat format) {
+std::vector<ErrorCode> AcceptPointCount(IntervalTexts& texts, const Locale& locale) {
+  const NumberFormat format = locale.Numbers;
   std::vector<ErrorCode> faults;
   double points = UsablePointCount(texts, kFewestPoints, format);
   if (points > kMostPoints) {
     points = kUsualPoints;
     faults.push_back(ErrorCode::TooManyPoints);
   }
-  if (!SpanOf(texts, format)) faults.push_back(ErrorCode::IntervalEndMissing);
+  // A table that failed at its first point leaves that word as its start.
+  const bool lacksStart = texts.Start.isEmpty() || texts.Start == locale.Text(Txt::ErrorWord);
+  if (lacksStart || texts.End.isEmpty()) faults.push_back(ErrorCode::IntervalEndMissing);
   SetPointCount(texts, points, format);
   return faults;
 }

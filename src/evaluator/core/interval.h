@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/core/number_format.h"
+#include "platform/core/locale.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::evaluator {
@@ -25,7 +25,7 @@ struct IntervalTexts {
 std::optional<ErrorCode> CheckEnds(const IntervalTexts& texts, NumberFormat format);
 
 // Each mends the value just typed, makes the other one agree with it, and gives what the user must be told.
-std::vector<ErrorCode> AcceptPointCount(IntervalTexts& texts, NumberFormat format);
+std::vector<ErrorCode> AcceptPointCount(IntervalTexts& texts, const Locale& locale);
 std::optional<ErrorCode> AcceptIncrement(IntervalTexts& texts, NumberFormat format);
 
 // Makes both the count and the increment ask for that many points.

@@ -14,8 +14,11 @@ using enum PlotColorElement;
 
 void DrawTitles(PlotCanvas& canvas, const GraphTexts& titles, bool withG) {
   const QRectF area = canvas.Scale().Area();
+  // The legend's first row lies above the titles, and its others beside them.
+  const bool meetsLegend = withG || canvas.Options().ShowsUnsmoothedF;
+  const double room = area.width() + (meetsLegend ? -5 : PlotScale::kSideMargin - 15);
   const auto draw = [&](double below, const QString& title) {
-    canvas.DrawText(area.bottomLeft() + QPointF(0, below), title, {.Room = area.width() - 5});
+    canvas.DrawText(area.bottomLeft() + QPointF(0, below), title, {.Room = room});
   };
   draw(withG ? 34 : 36, titles.GraphTitle);
   if (withG) draw(48, titles.GraphTitleG);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "texts/common.h"
 #include "texts/evaluator.h"
@@ -102,7 +101,7 @@ void InputForm::AddSpacing() {
 
   increment_ = AddNumberBox("Text1", {1320, 1800, 2025, 315}, window_.Numbers().Text(5.0 / 199), Txt::EvalIncrementTip);
   // The click that brings the focus would undo a selection made at once.
-  OnFocusGained(increment_, [this] { QTimer::singleShot(0, increment_, &QLineEdit::selectAll); });
+  OnFocusGained(increment_, [this] { Later(increment_, [this] { increment_->selectAll(); }); });
   OnFocusLeft(increment_, [this] { CheckIncrement(); });
 
   QObject::connect(byPoints_, &QRadioButton::toggled, &window_, [this](bool chosen) {
@@ -183,7 +182,7 @@ void InputForm::CheckEnd(QLineEdit* box, Phrase name) {
 
 void InputForm::CheckPointCount() {
   IntervalTexts texts = Interval();
-  const std::vector<ErrorCode> faults = AcceptPointCount(texts, window_.Numbers());
+  const std::vector<ErrorCode> faults = AcceptPointCount(texts, window_.UserLocale());
   SetInterval(texts);
   for (const ErrorCode fault : faults) {
     window_.Services().Session.CurrentOperationName = window_.Text(Txt::XInterval);

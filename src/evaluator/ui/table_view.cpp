@@ -37,7 +37,7 @@ TableView::TableView(ToolWindow& window, ValuesTable& table)
 }
 
 QString TableView::Heading(Column column) const {
-  if (!forFunctions_) return column == Column::F ? window_.Text(Txt::EvalValue) : QString();
+  if (!forFunctions_ && table_.RowCount() == 0) return column == Column::F ? window_.Text(Txt::EvalValue) : QString();
   const QString headings[] = {"X",   "F(x)", "F'(x)", "F''(x)", "F'''(x)", window_.Text(Txt::Smoothing) + " F(x)",
                               "G(x)"};
   return headings[static_cast<int>(column)];

@@ -1,0 +1,126 @@
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "evaluator/core/auto_scale.h"
+#include "evaluator/core/plot_renderer.h"
+#include "shell/core/settings.h"
+
+namespace velquo::evaluator {
+namespace {
+
+constexpr double kNone = NAN;
+
+ValuesTable TableOf(const std::vector<QPointF>& points) {
+  ValuesTable table;
+  for (int row = 0; const QPointF point : points) {
+    table.SetNumber(row, Column::X, point.x());
+    table.SetNumber(row, Column::F, point.y());
+    table.SetRowCount(++row);
+  }
+  return table;
+}
+
+// A plot between 0 and 10 on both axes.
+struct Drawn {
+  Drawn(const ValuesTable& table, const PlotOptions& options, Medium target = Medium::Screen) {
+    Image.fill(Qt::transparent);
+    QPainter painter(&Image);
+    PlotCanvas canvas(painter, Image.rect(), {Scale, options, Settings().PlotColorTable, NumberFormat(), target});
+    PrintAnywhere(canvas, table, [] {});
+  }
+
+  // The strongest colour next to that point.
+  QColor At(double x, double y) const {
+    const QPoint centre = Scale.ToSurface({x, y}).toPoint();
+    QColor found = Qt::transparent;
+    for (int i = 0; i < 9; ++i) {
+      const QColor colour = Image.pixelColor(centre + QPoint(i % 3 - 1, i / 3 - 1));
+      if (colour.alpha() > found.alpha()) found = colour;
+    }
+    return found;
+  }
+  bool Marks(double x, double y) const { return At(x, y).alpha() > 0; }
+
+  PlotScale Scale{{{0, 10}, {0, 10}}};
+  QImage Image{PlotScale::kUsualSurface.toSize(), QImage::Format_ARGB32};
+};
+
+QColor Default(PlotColorElement element) { return ColourOf(Settings().PlotColorTable, element); }
+
+TEST(PlotNumbers, AreRoundedOrInExponentForm) {
+  const std::tuple<double, int, const char*> kCases[] = {
+      {0, 4, "0"},     {0.0001, 4, "1,0000e-04"}, {0.00011, 4, "0,0001"},  {-12345, 4, "-1,2345e+04"},
+      {2.5, 4, "2,5"}, {9999.99999, 4, "10000"},  {2.5, 0, "2"},           {3.5, 0, "4"},
+      {-0.2, 0, "0"},  {12345, 0, "1e+04"},       {1.79e308, 0, "1e+308"},
+  };
+  for (const auto& [value, decimals, text] : kCases)
+    EXPECT_EQ(FormatPlotNumber(value, decimals, NumberFormat(',')), text);
+}
+
+TEST(PlotScale, PutsTheBoundsInsideItsMarginsInEitherDirection) {
+  const PlotScale scale({.X = {5, 0}, .Y = {-1e308, 1e308}, .Derivative = {2, 4}}, {360, 240});
+  EXPECT_EQ(scale.ToSurface({5, 1e308}), QPointF(80, 70));
+  EXPECT_EQ(scale.ToSurface({0, 0}), QPointF(280, 120));
+  EXPECT_EQ(scale.ToPlot({180, 120}), QPointF(2.5, 0));
+  EXPECT_EQ(scale.ForDerivative().ToSurface({5, 2}), QPointF(80, 170));
+  EXPECT_DOUBLE_EQ(scale.UnitsPerPixelX(), -0.025);
+  EXPECT_LT(scale.ToSurface({-1e300, 0}).x(), 1e4);
+  EXPECT_FALSE(scale.IsOutsideXRange(2));
+  EXPECT_TRUE(scale.IsOutsideXRange(5.001));
+}
+
+TEST(PlotScale, OnlyAnUprightYAxisHasAPixelOfSlack) {
+  EXPECT_FALSE(PlotScale({.Y = {0, 100}}, {360, 240}).IsOutsideYRange(100.9));
+  EXPECT_TRUE(PlotScale({.Y = {0, 100}}, {360, 240}).IsOutsideYRange(101.1));
+  EXPECT_TRUE(PlotScale({.Y = {100, 0}}, {360, 240}).IsOutsideYRange(100.1));
+}
+
+TEST(AutoScale, CoversTheUsableRows) {
+  const std::tuple<std::vector<QPointF>, Range, Range> kCases[] = {
+      {{{5, 1}, {3, 7}, {0, 2}}, {5, 0}, {1, 7}},
+      {{{3, 1}, {1, 2}, {9, 3}, {4, 4}}, {1, 9}, {1, 4}},
+      {{{kNone, 0}, {1, 5}, {2, 6}, {3, kNone}}, {1, 2}, {5, 6}},
+  };
+  for (const auto& [points, x, y] : kCases) {
+    const DataBounds bounds = MeasureTable(TableOf(points), AutoScaleMode::F, 0);
+    EXPECT_EQ(bounds.X, x);
+    EXPECT_EQ(bounds.Y, y);
+  }
+}
+
+TEST(PlotRenderer, JoinsOnlyNeighboursThatAreInsideAndNoPole) {
+  const ValuesTable table = TableOf({{1, 0.2}, {2, 9.8}, {3, 0.4}, {4, 20}, {5, 4}, {6, kNone}, {7, 4}, {9, 4}});
+  const Drawn guarded(table, {.JoinsF = true});
+  EXPECT_FALSE(guarded.Marks(1.5, 5));
+  EXPECT_TRUE(guarded.Marks(2.5, 5.1));
+  EXPECT_FALSE(guarded.Marks(3.25, 5.3));
+  EXPECT_FALSE(guarded.Marks(6, 4));
+  EXPECT_TRUE(guarded.Marks(5, 4) && guarded.Marks(8, 4));
+  EXPECT_TRUE(Drawn(table, {.JoinsF = true, .GuardsPoles = false}).Marks(1.5, 5));
+  EXPECT_FALSE(Drawn(table, {}).Marks(8, 4));
+}
+
+TEST(PlotRenderer, BarsAreCutAtTheBoundsAndFilledOnlyOnTheScreen) {
+  const ValuesTable table = TableOf({{2, 5}, {5, 1e300}, {8, -3}});
+  const PlotOptions options = {.BarFill = Qt::SolidPattern, .ShowsBars = true};
+  const Drawn screen(table, options);
+  EXPECT_EQ(screen.At(2.8, 3), Default(PlotColorElement::BarFill));
+  EXPECT_FALSE(screen.Marks(3.5, 3) || screen.Marks(2, 6) || screen.Marks(5, 10.3));
+  EXPECT_TRUE(screen.Marks(5, 9.9));
+  const Drawn paper(table, options, Medium::SemicolourPaper);
+  EXPECT_FALSE(paper.Marks(2.5, 3));
+  EXPECT_EQ(paper.At(2.5, 5).rgb(), Default(PlotColorElement::PositiveBars).rgb());
+  EXPECT_NEAR(paper.At(8.5, 0).hue(), Default(PlotColorElement::NegativeBars).hue(), 2);
+}
+
+TEST(PlotRenderer, SemicolourPaperHasBlackCurvesOnAColouredGrid) {
+  const ValuesTable table = TableOf({{1, 5.5}, {9, 5.5}});
+  const PlotOptions options = {.PrintLineWidth = 15, .ShowsGrid = true, .JoinsF = true};
+  EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(4.5, 5.5), Qt::black);
+  EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(10, 2.5), Default(PlotColorElement::Grid));
+  EXPECT_EQ(Drawn(table, options, Medium::ColourPaper).At(4.5, 5.5), Default(PlotColorElement::F));
+}
+
+}  // namespace
+}  // namespace velquo::evaluator

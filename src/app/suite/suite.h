@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluator/ui/evaluator.h"
+#include "statistics/core/data/statistics_store.h"
 
 namespace velquo {
 
@@ -9,6 +10,7 @@ class Shell;
 // What tools share besides the shell. It must outlive the shell's windows.
 struct SharedState {
   evaluator::Workspace Evaluator;
+  statistics::StatisticsStore Statistics;
 };
 
 // The one place that knows every tool: it tells the shell how each window is made.

@@ -3,6 +3,7 @@
 #include "banking/ui/banking.h"
 #include "calculator/ui/register_calculator.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
+#include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/elements/periodic_table.h"
@@ -18,6 +19,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
+  RegisterGeometry(shell);
   RegisterStopwatch(shell);
   RegisterBanking(shell);
   RegisterLottery(shell);

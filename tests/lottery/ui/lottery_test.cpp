@@ -354,6 +354,7 @@ TEST_F(Lottery, ExplainsItsControlsInsteadOfUsingThem) {
   EXPECT_THAT(Marked(), IsEmpty());
   window.Choose("mnuayudatemas");
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 5004);
+  EXPECT_TRUE(desk.ManualHasTopic(1096));
   for (int topic = 5001; topic <= 5014; ++topic) EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
 }
 

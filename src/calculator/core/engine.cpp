@@ -124,12 +124,10 @@ void Engine::Warn(const QString& message) {
 }
 
 void Engine::CalcError1(const QString& description) {
-  displayState_ = DisplayState::ErrorPending;
-  pendingErrorText_ = description.isEmpty() ? ErrorMessageText(ErrorCode::CriticalStop, locale_.TextLanguage)
-                                            : locale_.Text(Txt::ErrorWord) + ": " + description;
-  SetDisplay("0");
-  ClearAll();
+  description.isEmpty() ? CalcError1(ErrorCode::CriticalStop) : Fail(locale_.Text(Txt::ErrorWord) + ": " + description);
 }
+
+void Engine::CalcError1(ErrorCode code) { Fail(ErrorMessageText(code, locale_.TextLanguage)); }
 
 void Engine::ClearAll() {
   LogOperation(locale_.Text(Txt::CalcClearAll));
@@ -141,6 +139,13 @@ void Engine::ClearAll() {
   sign_ = isError ? StatusSign::Error : StatusSign::Warning;
   WriteResult(isError ? pendingErrorText_ : result_);
   OnSound(isError ? Sound::Hey : Sound::Duck);
+}
+
+void Engine::Fail(const QString& message) {
+  displayState_ = DisplayState::ErrorPending;
+  pendingErrorText_ = message;
+  SetDisplay("0");
+  ClearAll();
 }
 
 void Engine::WriteResult(const QString& text) {

@@ -67,6 +67,7 @@ class Engine {
   void Warn(ErrorCode code);
   void Warn(const QString& message);
   void CalcError1(const QString& description);
+  void CalcError1(ErrorCode code);
 
   // The keys of the engine itself.
 
@@ -95,6 +96,7 @@ class Engine {
  private:
   enum class DisplayState { Normal, ErrorPending, WarningPending, MessageShown };
 
+  void Fail(const QString& message);
   void WriteResult(const QString& text);
   void EndMessage();
   bool ResultIsErrorLine() const;

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "calculator/ui/basic_keys.h"
+#include "calculator/ui/base_keys.h"
+#include "calculator/ui/main_keys.h"
 #include "calculator/ui/keyboard_map.h"
 #include "calculator/ui/layout.h"
+#include "calculator/ui/programs_panel.h"
 #include "texts/calculator.h"
 #include "texts/common.h"
 
@@ -28,6 +30,7 @@ CalculatorWindow::CalculatorWindow(Shell& shell, std::span<const PlugInFactory> 
       socket_{*this, shell, engine_, keys_, displays_, panels_, menus_, colours_},
       memories_(socket_),
       history_(socket_),
+      colourTool_(socket_, memories_),
       stripLcdFont_(stripLcdFont) {
   setWindowTitle(' ' + Text(Txt::CalcTitle));
   shell.Session.CurrentToolName = Text(Txt::CalculatorName);
@@ -36,7 +39,9 @@ CalculatorWindow::CalculatorWindow(Shell& shell, std::span<const PlugInFactory> 
   AddStatusBar();
   FollowEngine();
   BindStripKey();
-  BindBasicKeys(socket_);
+  BindMainKeys(socket_);
+  BindBaseKeys(socket_);
+  AddProgramsPanel(socket_);
   for (const PlugInFactory& make : plugIns) plugIns_.push_back(make(socket_));
   keys_.FocusTotalKey();
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "calculator/ui/colour_tool.h"
 #include "calculator/ui/history_panels.h"
 #include "calculator/ui/memories.h"
 #include "calculator/ui/plug_in.h"
@@ -53,6 +54,7 @@ class CalculatorWindow : public ToolWindow {
   Socket socket_;
   Memories memories_;
   HistoryPanels history_;
+  ColourTool colourTool_;
   std::vector<std::unique_ptr<PlugIn>> plugIns_;
 
   StatusBar* statusBar_ = nullptr;

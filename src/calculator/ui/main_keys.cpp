@@ -1,4 +1,4 @@
-#include "calculator/ui/basic_keys.h"
+#include "calculator/ui/main_keys.h"
 
 #include <QListWidget>
 
@@ -56,7 +56,7 @@ void OpenConverter(Socket& calculator) {
 
 }  // namespace
 
-void BindBasicKeys(Socket& calculator) {
+void BindMainKeys(Socket& calculator) {
   Keypad& keys = calculator.Keys;
   BindEngineKeys(keys, calculator.Engine);
   keys.Bind(Key::SetDecimals, [&] {

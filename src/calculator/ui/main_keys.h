@@ -5,7 +5,7 @@
 namespace velquo::calculator {
 
 // The engine's own keys, and those that open another tool or a list.
-void BindBasicKeys(Socket& calculator);
+void BindMainKeys(Socket& calculator);
 
 // Puts the currencies of the preferences on their two keys.
 void ShowCurrencyNames(Socket& calculator);

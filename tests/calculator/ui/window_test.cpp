@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "calculator/ui/topics.h"
+#include "support/calculator/calculator_desk.h"
+
+namespace velquo::calculator {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QWidget* ShownStrip() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "Form5" && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+void RegisterPlainWindow(Shell& shell, Tool tool) {
+  shell.Tools.Register(tool, [&shell] { return std::make_unique<ToolWindow>(shell, WindowDesign{.Size = {900, 900}}); });
+}
+
+TEST(CalculatorWindow, NoTextIsClippedInAnyLanguage) {
+  for (const Language language : kLanguages) {
+    CalculatorDesk desk({}, language);
+    for (int tab = 0; tab < 5; ++tab) {
+      desk.Window().Click(ElementName("Text3", tab));
+      EXPECT_THAT(desk.Window().ClippedTexts(), IsEmpty());
+    }
+    desk.Window().Choose("Calcmode(0)");
+    EXPECT_THAT(desk.Window().ClippedTexts(), IsEmpty());
+    const auto& menuBar = *desk.Window().Window().findChild<QMenuBar*>();
+    EXPECT_LE(menuBar.sizeHint().width(), menuBar.width());
+  }
+}
+
+TEST(CalculatorWindow, OnlyAnotherLayoutStartsAfresh) {
+  CalculatorDesk desk;
+  RegisterPlainWindow(desk.Shell, Tool::Geometry);
+  desk.Keys({"5"});
+  desk.Window().Choose("geozern1");
+  desk.Window().Choose("Calcmode(1)");
+  EXPECT_THAT(desk.History(), ElementsAre("Historial", "5"));
+
+  desk.Window().Choose("Calcmode(0)");
+  WindowDriver window = desk.Window();
+  EXPECT_THAT(desk.History(), ElementsAre("Historial"));
+  EXPECT_FALSE(desk.Shell.Settings.ScientificMode);
+  EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::Geometry));
+  EXPECT_EQ(window.Window().width(), ToPixels(3060));
+  EXPECT_EQ(window.Text("locualo"), "?");
+  EXPECT_TRUE(window.IsChecked("Calcmode(0)"));
+  EXPECT_FALSE(window.IsEnabled("Command50"));
+  for (const char* name : {"archivo", "variosF", "Text3(0)", "Command62", "Panels(1)", "Panels(7)"}) {
+    EXPECT_FALSE(window.IsVisible(name)) << name;
+  }
+}
+
+TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
+  CalculatorDesk desk({}, Language::Spanish, ',');
+  EXPECT_EQ(desk.Window().Text("Panels(6)"), "1 euro = 166,386 pts");
+  desk.Parts().Displays.SetIndicator(Indicator::AngleUnit, "rad");
+  desk.Shell.Session.AngleUnitFactor = kRadianFactor;
+  desk.Open(Tool::ControlCentre);
+  desk.Shell.Settings.CurrencyName2 = "yen";
+  desk.Shell.Session.AlarmArmedState = AlarmState::AlarmArmed;
+
+  WindowDriver window = desk.Open(Tool::Calculator);
+  EXPECT_EQ(window.Text("angulo"), "deg");
+  EXPECT_EQ(desk.Shell.Session.AngleUnitFactor, kDegreeFactor);
+  EXPECT_EQ(window.Text("Command33"), "yen");
+  EXPECT_EQ(window.Find("Command33").toolTip(), "Conversión a yen.  {Q}");
+  EXPECT_TRUE(window.IsVisible("Panels(8)"));
+}
+
+TEST(CalculatorWindow, AnIndicatorIsRedWhileItsKeyIsHeld) {
+  CalculatorDesk desk;
+  desk.Keys({"4"});
+  const auto& box = desk.Window().Find<DisplayField>("dcm");
+  QWidget& key = desk.Window().Find("Command61");
+  QTest::mousePress(&key, Qt::LeftButton);
+  EXPECT_EQ(box.Highlight(), Qt::red);
+  QTest::mouseRelease(&key, Qt::LeftButton);
+  EXPECT_FALSE(box.Highlight().isValid());
+  EXPECT_EQ(box.text(), "4");
+}
+
+TEST(CalculatorWindow, TheStripFollowsTheDisplayWheneverItShows) {
+  CalculatorDesk desk;
+  desk.Keys({Key::Strip, "1+2\r"});
+  ASSERT_TRUE(ShownStrip());
+  WindowDriver strip = desk.Drive(*ShownStrip());
+  EXPECT_EQ(strip.Text("result"), "3");
+  EXPECT_EQ(strip.Window().y() + strip.Window().height(), desk.Window().Window().y());
+  desk.Window().Click("chameleonButton1", Qt::RightButton);
+  desk.Keys({Key::Strip});
+  EXPECT_FALSE(ShownStrip());
+
+  desk.Shell.Settings.LargeDisplayEnabled = true;
+  desk.Open(Tool::Calculator).Type("42");
+  EXPECT_EQ(strip.Text("numero"), "42");
+
+  desk.Window().Window().showMaximized();
+  desk.Keys({Key::Strip});
+  EXPECT_FALSE(ShownStrip());
+  desk.Window().Window().showNormal();
+  EXPECT_TRUE(ShownStrip());
+
+  desk.Window().Choose("Calcmode(0)");
+  EXPECT_EQ(desk.Drive(*ShownStrip()).Find("numero").font().family(), FamilyName(Typeface::Lcd));
+  desk.Window().Close();
+  EXPECT_FALSE(ShownStrip());
+}
+
+TEST(CalculatorWindow, TheConverterKeyNeedsANumber) {
+  CalculatorDesk desk;
+  RegisterPlainWindow(desk.Shell, Tool::UnitConverter);
+  desk.Keys({"2e", Key::Converter});
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InvalidEntry));
+  EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::UnitConverter));
+
+  desk.Keys({"25", Key::Converter});
+  EXPECT_TRUE(desk.Shell.Tools.IsShown(Tool::UnitConverter));
+  EXPECT_EQ(desk.History().last(), "Conversor de Unidades >>>");
+  EXPECT_EQ(desk.Shell.Links.CalculatorDisplayText(), "25");
+  desk.Shell.Links.ZeroCalculatorDisplay();
+  EXPECT_EQ(desk.Display(), "0");
+}
+
+TEST(CalculatorWindow, WhatsThisExplainsOneCommand) {
+  CalculatorDesk desk;
+  RegisterPlainWindow(desk.Shell, Tool::Calendar);
+  WindowDriver window = desk.Window();
+  window.Choose("locualo");
+  window.Choose("calen1");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), 1092);
+  EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::Calendar));
+  window.Choose("calen1");
+  EXPECT_TRUE(desk.Shell.Tools.IsShown(Tool::Calendar));
+
+  window.Choose("locualo");
+  window.Click("Text3(4)");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), Topic::kHistory);
+  EXPECT_TRUE(window.IsVisible("Combo1"));
+  window.Choose("PostalCodes");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), 1132);
+}
+
+TEST(CalculatorWindow, TheManualHasItsTopics) {
+  const Desk desk;
+  std::vector<int> topics = {1052, 1087, 1088, 1089, 1097, 1103, 1116, 1121, 1130, 1131, 1132};
+  for (int topic = Topic::kEntry; topic <= Topic::kReserved; ++topic) topics.push_back(topic);
+  for (const int topic : topics) EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
+}
+
+TEST(CalculatorWindow, ChosenColoursArePaintedAndKept) {
+  CalculatorDesk desk;
+  WindowDriver window = desk.Window();
+  const auto colourOf = [&](const char* name, QPalette::ColorRole role) {
+    return window.Find(name).palette().color(role);
+  };
+  desk.Dialogs.NextColour = QColor(10, 20, 30);
+  window.Choose("colordef1");
+  desk.Dialogs.NextColour = QColor(0, 255, 0);
+  window.Choose("colorfu1def1");
+  window.Choose("colorfondef1");
+  EXPECT_EQ(desk.Shell.Settings.DisplayBackColor, 1971210);
+  EXPECT_EQ(desk.Shell.Settings.WindowBackColor, Settings().WindowBackColor);
+  for (const char* name : {"numero", "ivas", "Combo1", "List3(1)", "Memo", "Constantes", "Text4", "txtRGB"}) {
+    EXPECT_EQ(colourOf(name, QPalette::Base), QColor(10, 20, 30)) << name;
+    EXPECT_EQ(colourOf(name, QPalette::Text), QColor(0, 255, 0)) << name;
+  }
+
+  window.Choose("colorpred1");
+  EXPECT_EQ(colourOf("numero", QPalette::Base), QColor(148, 178, 239));
+  EXPECT_EQ(window.Find<Button>("Text3(0)").Colours().Face, QColor(148, 178, 239));
+  EXPECT_EQ(window.Find<Button>("Text3(1)").Colours().Face, QColor(192, 192, 255));
+}
+
+}  // namespace
+}  // namespace velquo::calculator

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "calculator/ui/base_keys.h"
-#include "calculator/ui/main_keys.h"
 #include "calculator/ui/keyboard_map.h"
 #include "calculator/ui/layout.h"
+#include "calculator/ui/main_keys.h"
 #include "calculator/ui/programs_panel.h"
 #include "texts/calculator.h"
 #include "texts/common.h"
@@ -66,7 +66,7 @@ void CalculatorWindow::OnActivated(FocusChange) {
 }
 
 bool CalculatorWindow::OnKeyPreview(QKeyEvent& key) {
-  if (IsTypingInBox()) return false;
+  if (IsTypingInBox() || focusWidget() == MenuBar()) return false;
   if (key.key() == Qt::Key_Escape) {
     for (const auto& plugIn : plugIns_) plugIn->OnEscapePressed();
   }

@@ -64,7 +64,14 @@ ColourTool::ColourTool(Socket& calculator, Memories& memories)
       memories_(memories),
       card_(Add<Panel>(calculator.Panels.Frame(PanelId::Colour), "ColourCard", {36, 60, 5244, 1380})) {
   card_->setFont(ScreenFont(6.75));
-  calculator_.Colours.Follow([this] { card_->SetSurface({.Fill = calculator_.Colours.DisplayBack()}); });
+  calculator_.Colours.Follow([this] {
+    const QColor back = calculator_.Colours.DisplayBack();
+    card_->SetSurface({.Fill = back});
+    // The outlines of the boxes are derived from this colour.
+    QPalette palette = card_->palette();
+    palette.setColor(QPalette::Window, back);
+    card_->setPalette(palette);
+  });
   calculator_.Colours.PaintAsDisplay(card_);
   AddLabel("Label5(0)", kDecimals.Heading(), "Dec", Qt::AlignCenter);
   AddLabel("Label5(1)", kHexadecimals.Heading(), "Hex", Qt::AlignCenter);
@@ -135,7 +142,8 @@ void ColourTool::AddSample() {
   sample_->SetSurface({.Fill = {0, 128, 128}, .Border = Theme::kInk});
   SetTextColour(sample_, Qt::yellow);
 
-  coloursText_ = Add<QCheckBox>(card_, "Check1", Column{2820, 1176}.At(kLastRow), caption);
+  coloursText_ = Add<QCheckBox>(card_, "Check1", Column{2736, 1260}.At(kLastRow), caption);
+  coloursText_->setFont(BoldScreenFont(6.75));
   QObject::connect(coloursText_, &QCheckBox::toggled, coloursText_, [this] { PaintSample(); });
   ExplainOnClick(coloursText_);
 }

@@ -43,23 +43,24 @@ void DisplayField::SetHighlight(const QColor& colour) {
 void DisplayField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintSurface(painter, rect(), {.Fill = highlight_});
-  const auto [font, flags] = FitText();
+  const QString shown = text().replace("\n\n", "\n");
+  const auto [font, flags] = FitText(shown);
   painter.setFont(font);
   painter.setPen(highlight_.isValid() ? Theme::kPaper : palette().color(QPalette::Text));
-  painter.drawText(rect(), flags, text());
+  painter.drawText(rect(), flags, shown);
 }
 
-DisplayField::Fit DisplayField::FitText() const {
+DisplayField::Fit DisplayField::FitText(const QString& shown) const {
   const int aligned = alignment().toInt();
   const int preferred = aligned | (lines_ == Lines::One ? Qt::TextSingleLine : Qt::TextWordWrap);
-  if (const auto fitted = LargestThatFits(font(), text(), rect(), preferred)) return {*fitted, preferred};
+  if (const auto fitted = LargestThatFits(font(), shown, rect(), preferred)) return {*fitted, preferred};
 
   // A long run of digits has no blank to break at. What is too long even then shows its beginning.
   QFont smallest = font();
   smallest.setPixelSize(kSmallestPixels);
   if (lines_ == Lines::One) return {smallest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine};
   const int anywhere = aligned | Qt::TextWrapAnywhere;
-  if (const auto fitted = LargestThatFits(font(), text(), rect(), anywhere)) return {*fitted, anywhere};
+  if (const auto fitted = LargestThatFits(font(), shown, rect(), anywhere)) return {*fitted, anywhere};
   return {smallest, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap};
 }
 

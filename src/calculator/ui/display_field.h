@@ -25,7 +25,7 @@ class DisplayField : public QLineEdit {
     int Flags;
   };
 
-  Fit FitText() const;
+  Fit FitText(const QString& shown) const;
 
   Lines lines_;
   QColor highlight_;

@@ -112,7 +112,7 @@ void Displays::AddIndicators() {
   for (size_t index = 0; index < indicators_.size(); ++index) {
     const IndicatorRow& row = kIndicators[index];
     const TwipRect key = RowOf(row.SetBy).Place.Area;
-    DisplayField* field = AddField(row.Name, {key.Left + 12, kIndicatorTop, key.Width - 24, 204}, Qt::AlignHCenter,
+    DisplayField* field = AddField(row.Name, {key.Left + 24, kIndicatorTop, key.Width - 48, 204}, Qt::AlignHCenter,
                                    Lines::One, row.Tip, RowOf(row.SetBy).HelpTopic);
     field->setFont(BoldScreenFont(6.75));
     field->SetText(row.FirstText);

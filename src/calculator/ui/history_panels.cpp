@@ -48,6 +48,8 @@ void HistoryPanels::AddHistory() {
   QListWidget* list = AddMirror(engine_.History, PanelId::History, "Combo1",
                                 {kMargin, kMargin, kInnerWidth, kHistoryHeight}, {}, Topic::kHistory);
   list->setAccessibleName(calculator_.Window.Text(Txt::CalcHistoryHeading));
+  list->setUniformItemSizes(true);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   KeepLastLineSelected(list);
   OnLineDoubleClicked(list, [this](const QString& line) { RecoverFromHistory(line); });
 

@@ -17,8 +17,8 @@ void Keypad::BindUnary(Key key, const QString& name, std::function<double(double
 }
 
 void Keypad::BindRightClick(Key key, std::function<void()> action) {
-  OnMousePress(&ButtonOf(key), [action = std::move(action)](const QMouseEvent& mouse) {
-    if (mouse.button() == Qt::RightButton) action();
+  OnMousePress(&ButtonOf(key), [this, action = std::move(action)](const QMouseEvent& mouse) {
+    if (mouse.button() == Qt::RightButton) Later(&window_, action);
   });
 }
 
@@ -30,20 +30,17 @@ std::function<void()> Keypad::AsKey(int helpTopic, std::function<void()> action)
   };
 }
 
-void Keypad::Press(Key key) const {
-  if (window_.Services().Help.Explains(RowOf(key).HelpTopic)) return FocusTotalKey();
-  if (const auto& action = actions_[static_cast<int>(key)]) action();
-}
-
 void Keypad::AddKeys(Pad pad, QWidget* parent) {
   const Language language = window_.UserLocale().TextLanguage;
   for (const KeyRow& row : KeyTable()) {
     if (row.Place.On != pad) continue;
     auto* button = Add<Button>(parent, row.Name, row.Place.Area, row.Face.In(language), ColoursOf(row.Group));
     button->setToolTip(row.Tip.In(language));
-    button->setFont(ScreenFont(row.Place.Points));
+    const bool isOperator = row.Group == KeyGroup::Operator || row.Group == KeyGroup::Total;
+    button->setFont(isOperator ? BoldScreenFont(row.Place.Points) : ScreenFont(row.Place.Points));
     OnClick(button, [this, key = row.Id] { Press(key); });
     buttons_[static_cast<int>(row.Id)] = button;
+    Bind(row.Id, [] {});
   }
 }
 

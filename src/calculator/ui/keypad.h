@@ -32,14 +32,14 @@ class Keypad {
   std::function<void()> AsKey(int helpTopic, std::function<void()> action);
 
   // As a click does, even on a key that the layout hides.
-  void Press(Key key) const;
+  void Press(Key key) const { actions_[static_cast<int>(key)](); }
   void FocusTotalKey() const { ButtonOf(Key::Total).setFocus(); }
 
   Button& ButtonOf(Key key) const { return *buttons_[static_cast<int>(key)]; }
   QString Face(Key key) const { return ButtonOf(key).text(); }
   QString Tip(Key key) const { return ButtonOf(key).toolTip(); }
 
-  // Makes the keys of that pad.
+  // Makes the keys of that pad. Until something is bound to it, a key only shows its help.
   void AddKeys(Pad pad, QWidget* parent);
 
  private:

@@ -24,6 +24,6 @@ inline constexpr TwipRect kPanel = {kRight, 432, kRightWidth, 1500};
 inline constexpr TwipRect kScientificPad = {kRight, 2004, kRightWidth, 4008};
 
 // Each indicator stands right above the key that sets it: the edges of their columns, from the display's left.
-inline constexpr int kIndicatorEdges[] = {0, 468, 876, 1344, 1824, 2268, kLeftWidth + kGap};
+inline constexpr int kIndicatorEdges[] = {0, 456, 828, 1296, 1764, 2208, kLeftWidth + kGap};
 
 }  // namespace velquo::calculator::layout

@@ -81,8 +81,7 @@ QListWidget* Panels::AddList(QWidget* parent, const QString& name, TwipRect plac
   list->setToolTip(window_.Text(tip));
   list->setAccessibleName(list->toolTip());
   list->setFocusPolicy(Qt::NoFocus);
-  list->setUniformItemSizes(true);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setFont(BoldScreenFont(7.5));
   colours_.PaintAsDisplay(list);
   return list;
 }

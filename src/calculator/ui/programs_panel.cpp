@@ -74,8 +74,11 @@ QLineEdit* AddExpressionBox(Socket& calculator) {
   ContextHelp& help = calculator.Services.Help;
   OnMousePress(box, [&help](QMouseEvent&) { help.Explains(Topic::kPrograms); });
 
-  const PanelKey evaluate = {"Command83", {lastSlotLeft, kMargin, kSlotWidth, kBoxHeight}, "Go",
-                             window.Text(Txt::CalcEvaluateTip), KeyGroup::Operator};
+  const PanelKey evaluate = {"Command83",
+                             {lastSlotLeft, kMargin, kSlotWidth, kBoxHeight},
+                             "Go",
+                             window.Text(Txt::CalcEvaluateTip),
+                             KeyGroup::Operator};
   Button* go = AddKey(calculator, evaluate, [&calculator, box] {
     if (box->text().isEmpty()) return;
     EvaluateProgramBox(calculator, calculator.Window.Text(Txt::CalcEvaluate) + ' ' + box->text(), box->text());
@@ -92,18 +95,26 @@ void AddSlot(Socket& calculator, QLineEdit* box, int slot) {
   const int left = kMargin + slot * kSlotPitch;
   const int storeWidth = kSlotWidth - kClearWidth - layout::kGap;
 
-  const PanelKey run = {ElementName("Command79", slot), {left, kRunTop, kSlotWidth, kStoreTop - kRunTop - layout::kGap},
-                        QString("Prog %1").arg(slot), numbered(Txt::CalcRunProgramTip), KeyGroup::Function};
+  const PanelKey run = {ElementName("Command79", slot),
+                        {left, kRunTop, kSlotWidth, kStoreTop - kRunTop - layout::kGap},
+                        QString("Prog %1").arg(slot),
+                        numbered(Txt::CalcRunProgramTip),
+                        KeyGroup::Function};
   AddKey(calculator, run, [&calculator, &program, box, name = numbered(Txt::CalcEvaluateProgram)] {
     box->setText(program);
     if (!program.isEmpty()) EvaluateProgramBox(calculator, name, box->text());
   });
-  const PanelKey store = {ElementName("Command80", slot), {left, kStoreTop, storeWidth, kStoreHeight}, "Save",
-                          numbered(Txt::CalcStoreProgramTip), KeyGroup::Memory};
+  const PanelKey store = {ElementName("Command80", slot),
+                          {left, kStoreTop, storeWidth, kStoreHeight},
+                          "Save",
+                          numbered(Txt::CalcStoreProgramTip),
+                          KeyGroup::Memory};
   AddKey(calculator, store, [&program, box] { program = box->text(); });
   const PanelKey clear = {ElementName("Command81", slot),
-                          {left + kSlotWidth - kClearWidth, kStoreTop, kClearWidth, kStoreHeight}, "C",
-                          numbered(Txt::CalcClearProgramTip), KeyGroup::Clear};
+                          {left + kSlotWidth - kClearWidth, kStoreTop, kClearWidth, kStoreHeight},
+                          "C",
+                          numbered(Txt::CalcClearProgramTip),
+                          KeyGroup::Clear};
   AddKey(calculator, clear, [&program, box] {
     box->clear();
     program.clear();

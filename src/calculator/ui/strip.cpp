@@ -38,6 +38,7 @@ Strip::Strip(ToolWindow& calculator, const Engine& engine, ColourScheme& colours
       result_(Add<DisplayField>(Client(), "result", {}, Qt::AlignHCenter, DisplayField::Lines::Wrapped)) {
   // Keeps it out of the task bar.
   setWindowFlag(Qt::Tool);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   number_->setToolTip(Text(Txt::CalcDisplayTip));
   result_->setToolTip(Text(Txt::CalcResultTip));
   for (QWidget* part : std::initializer_list<QWidget*>{Client(), number_, result_}) MoveFormByDrag(part, this);

@@ -50,7 +50,7 @@ TEST_F(CalculatorKeyboard, AStrokePressesOneKeyAtMost) {
       {Qt::Key_F9, Qt::ControlModifier, "", {Key::Sine}},
       {Qt::Key_F10, {}, "", {}},
       {Qt::Key_Q, Qt::ShiftModifier, "Q", {Key::ToCurrency2}},
-      {Qt::Key_Q, Qt::AltModifier, "q", {}},
+      {Qt::Key_N, Qt::AltModifier, "n", {}},
       {Qt::Key_X, Qt::ControlModifier, "x", {}},
       {Qt::Key_masculine, {}, "º", {Key::DmsMark}},
       {Qt::Key_Plus, Qt::KeypadModifier, "+", {Key::Add}},

@@ -159,10 +159,8 @@ TEST_F(CalculatorPanels, EveryColourCodeFollowsTheOneThatIsTyped) {
     const char* Colour;
   };
   const Case kCases[] = {
-      {"txt(0)", "3x00", "255", "RGB(255,131,131)"},
-      {"txt1(1)", "fgf", "FF", "RGB(131,255,131)"},
-      {"txtDEC", "16777216", "16777215", "RGB(255,255,255)"},
-      {"txt2(1)", "0", "0", "RGB(0,0,0)"},
+      {"txt(0)", "3x00", "255", "RGB(255,131,131)"},          {"txt1(1)", "fgf", "FF", "RGB(131,255,131)"},
+      {"txtDEC", "16777216", "16777215", "RGB(255,255,255)"}, {"txt2(1)", "0", "0", "RGB(0,0,0)"},
       {"txtHTML", "1", "#838383", "RGB(131,131,131)"},
   };
   for (const Case& test : kCases) {

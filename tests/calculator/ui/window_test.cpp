@@ -20,7 +20,9 @@ QWidget* ShownStrip() {
 }
 
 void RegisterPlainWindow(Shell& shell, Tool tool) {
-  shell.Tools.Register(tool, [&shell] { return std::make_unique<ToolWindow>(shell, WindowDesign{.Size = {900, 900}}); });
+  shell.Tools.Register(tool, [&shell] {
+    return std::make_unique<ToolWindow>(shell, WindowDesign{.Size = {900, 900}});
+  });
 }
 
 TEST(CalculatorWindow, NoTextIsClippedInAnyLanguage) {

@@ -87,16 +87,19 @@ void PlotCanvas::JoinPoints(const Curve& curve, const QColor& colour, VerticalAx
   const PlotScale scale = ScaleOf(axis);
   const double pole = kPoleShare * scale.Area().height() * zoom_.height();
   std::vector<QPolygonF> lines;
-  std::optional<QPointF> previous;
+  // The last point drawn, valid while `joined` holds: a gap or a pole starts a new line.
+  QPointF previous;
+  bool joined = false;
   for (const std::optional<QPointF>& point : curve) {
     if (!point || !scale.Shows(*point)) {
-      previous.reset();
+      joined = false;
       continue;
     }
     const QPointF place = ToDevice(scale.ToSurface(*point));
-    if (!previous || (Options().GuardsPoles && std::abs(place.y() - previous->y()) >= pole)) lines.emplace_back();
+    if (!joined || (Options().GuardsPoles && std::abs(place.y() - previous.y()) >= pole)) lines.emplace_back();
     if (lines.back().empty() || !Coincide(lines.back().back(), place)) lines.back() << place;
     previous = place;
+    joined = true;
   }
   PaintLines(lines, colour);
 }

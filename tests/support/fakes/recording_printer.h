@@ -7,16 +7,14 @@
 
 namespace velquo {
 
-// Keeps the sheets instead of printing them.
+// Keeps the sheets instead of printing them. With VELQUO_PRINTOUTS naming a folder, it also writes each sheet there as
+// a PDF, so that a person can look at every printout the tests make.
 class RecordingPrinter : public Printer {
  public:
   PrintOutcome Outcome = PrintOutcome::Printed;
   std::vector<Sheet> Printed;
 
-  PrintOutcome Print(const Sheet& sheet, QWidget*) override {
-    if (Outcome == PrintOutcome::Printed) Printed.push_back(sheet);
-    return Outcome;
-  }
+  PrintOutcome Print(const Sheet& sheet, QWidget*) override;
 };
 
 }  // namespace velquo

@@ -34,6 +34,30 @@ double LengthOf(const std::vector<QPolygonF>& lines) {
   return length;
 }
 
+// Many points to one pixel column paint what the first, the lowest, the highest and the last of them paint, so on
+// screen a dense curve keeps only those. A column is half a pixel, for screens of double density.
+QPolygonF ThinnedForScreen(const QPolygonF& line) {
+  constexpr double kColumnsPerPixel = 2;
+  QPolygonF kept;
+  kept.reserve(line.size());
+  for (qsizetype first = 0; first < line.size();) {
+    const double column = std::floor(line[first].x() * kColumnsPerPixel);
+    qsizetype last = first;
+    qsizetype lowest = first;
+    qsizetype highest = first;
+    while (last + 1 < line.size() && std::floor(line[last + 1].x() * kColumnsPerPixel) == column) {
+      ++last;
+      if (line[last].y() < line[lowest].y()) lowest = last;
+      if (line[last].y() > line[highest].y()) highest = last;
+    }
+    for (const qsizetype index : {first, std::min(lowest, highest), std::max(lowest, highest), last}) {
+      if (kept.empty() || kept.back() != line[index]) kept << line[index];
+    }
+    first = last + 1;
+  }
+  return kept;
+}
+
 }  // namespace
 
 PlotCanvas::PlotCanvas(QPainter& painter, const QRectF& frame, const PlotView& view)
@@ -225,7 +249,8 @@ void PlotCanvas::PaintLines(const std::vector<QPolygonF>& lines, const QColor& c
   constexpr qsizetype kPieceSegments = 64;
   const double screenWidth = LengthOf(lines) < kLongestWideCurve ? kScreenCurveWidth : 0;
   painter_.setPen(QPen(colour, IsPaper() ? LineWidth() : screenWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-  for (const QPolygonF& line : lines) {
+  for (const QPolygonF& drawn : lines) {
+    const QPolygonF line = IsPaper() ? drawn : ThinnedForScreen(drawn);
     for (qsizetype first = 0; first + 1 < line.size(); first += kPieceSegments) {
       painter_.drawPolyline(line.data() + first, static_cast<int>(std::min(kPieceSegments + 1, line.size() - first)));
     }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/core/files.h"
 
@@ -174,10 +175,19 @@ void CarelessUser::UseMouse(QWidget& window) {
     combo->setCurrentIndex(Below(combo->count()));
     emit combo->activated(combo->currentIndex());
   } else if (gesture == 0) {
+    // Some controls run a context menu of their own in a loop of its own, which only a user would end.
+    const auto requesting = std::make_shared<bool>(true);
+    const auto closeOwnMenu = [requesting] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && *requesting) menu->close();
+    };
+    QTimer::singleShot(0, closeOwnMenu);
     QTest::mouseClick(control, Qt::RightButton, {}, point);
-    if (!control) return;
-    QContextMenuEvent request(QContextMenuEvent::Mouse, point, control->mapToGlobal(point));
-    QApplication::sendEvent(control, &request);
+    if (control) {
+      QTimer::singleShot(0, closeOwnMenu);
+      QContextMenuEvent request(QContextMenuEvent::Mouse, point, control->mapToGlobal(point));
+      QApplication::sendEvent(control, &request);
+    }
+    *requesting = false;
   } else if (gesture == 1) {
     const QPoint end = point + QPoint(Below(600) - 300, Below(600) - 300);
     QTest::mousePress(control, Qt::LeftButton, {}, point);

@@ -7,30 +7,78 @@ namespace {
 
 constexpr int kDeepestStack = 32;
 
+using Operand = ArithmeticStep::Operand;
+
+bool IsArithmetic(Opcode op) {
+  switch (op) {
+    case Opcode::Push:
+    case Opcode::CallReal:
+    case Opcode::Negate:
+    case Opcode::Add:
+    case Opcode::Subtract:
+    case Opcode::Multiply:
+    case Opcode::Divide:
+    case Opcode::Power:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-double TryArithmetic(const Code& code) {
+void PrepareArithmetic(Code& code) {
+  code.Arithmetic.clear();
   // A lone operand keeps its type, which a double cannot tell.
-  if (code.Instructions.empty() || code.Instructions.back().Op == Opcode::Push) return NAN;
-  if (code.StackDepth > kDeepestStack) return NAN;
+  if (code.Instructions.empty() || code.Instructions.back().Op == Opcode::Push) return;
+  if (code.StackDepth > kDeepestStack) return;
+
+  std::vector<ArithmeticStep> steps;
+  steps.reserve(code.Instructions.size());
+  for (const Instruction& instruction : code.Instructions) {
+    if (!IsArithmetic(instruction.Op)) return;
+    ArithmeticStep& step = steps.emplace_back(ArithmeticStep{.Op = instruction.Op, .Real = instruction.Real});
+    const Slot* operand = instruction.Operand;
+    if (!operand) continue;
+    // Only variables have names.
+    if (!operand->Name.isEmpty()) {
+      step.Takes = Operand::Variable;
+      step.Variable = &operand->Value;
+    } else if (operand->Value && !operand->Value->Is(ScriptValue::Type::Text)) {
+      step.Takes = Operand::Constant;
+      step.Constant = operand->Value->ToNumber({});
+    } else {
+      return;
+    }
+  }
+  code.Arithmetic = std::move(steps);
+}
+
+double TryArithmetic(const Code& code) {
+  if (code.Arithmetic.empty()) return NAN;
 
   double stack[kDeepestStack];
   double* below = stack;
   double top = 0;
-  for (const Instruction& instruction : code.Instructions) {
-    if (const Slot* operand = instruction.Operand) {
-      if (!operand->Value || operand->Value->Is(ScriptValue::Type::Text)) return NAN;
+  for (const ArithmeticStep& step : code.Arithmetic) {
+    if (step.Takes == Operand::Constant) {
       *below++ = top;
-      top = operand->Value->ToNumber({});
+      top = step.Constant;
+    } else if (step.Takes == Operand::Variable) {
+      const std::optional<ScriptValue>& value = *step.Variable;
+      if (!value || value->Is(ScriptValue::Type::Text)) return NAN;
+      *below++ = top;
+      top = value->ToNumber({});
     }
-    switch (instruction.Op) {
+    switch (step.Op) {
       case Opcode::Push:
-        break;
-      case Opcode::CallReal:
-        top = instruction.Real(top);
-        break;
+        continue;
       case Opcode::Negate:
+        // Operands are finite, and so is a negated one.
         top = -top;
+        continue;
+      case Opcode::CallReal:
+        top = step.Real(top);
         break;
       case Opcode::Add:
         top = *--below + top;

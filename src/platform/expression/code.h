@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -38,12 +39,25 @@ struct Instruction {
   Combiner Combine = nullptr;
 };
 
+// One instruction of an expression's arithmetic on bare doubles. A literal is read into it once, at compile time.
+struct ArithmeticStep {
+  enum class Operand : std::uint8_t { None, Constant, Variable };
+
+  Opcode Op;
+  Operand Takes = Operand::None;
+  double Constant = 0;
+  const std::optional<ScriptValue>* Variable = nullptr;
+  RealFunction Real = nullptr;
+};
+
 // A compiled text. An expression leaves its value on the stack; statements leave nothing.
 struct Code {
   std::shared_ptr<Scope> Names;
   std::vector<Instruction> Instructions;
   std::deque<Slot> Literals;
   int StackDepth = 0;
+  // The same instructions for the short cut of arithmetic.h; empty when they are not plain arithmetic.
+  std::vector<ArithmeticStep> Arithmetic;
 };
 
 }  // namespace velquo::script

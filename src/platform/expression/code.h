@@ -39,15 +39,43 @@ struct Instruction {
   Combiner Combine = nullptr;
 };
 
-// One instruction of an expression's arithmetic on bare doubles. A literal is read into it once, at compile time.
-struct ArithmeticStep {
-  enum class Operand : std::uint8_t { None, Constant, Variable };
+// The arithmetic of an expression on bare doubles, for the short cut of arithmetic.h. Each step is one operation, with
+// the operand that the instruction pushes folded in: a literal read once at compile time, or one of the variables,
+// which a run checks and reads once before the first step.
+enum class ArithmeticOp : std::uint8_t {
+  PushConstant,
+  PushVariable,
+  Negate,
+  NegateVariable,
+  Real,
+  RealOfVariable,
+  Add,
+  AddConstant,
+  AddVariable,
+  Subtract,
+  SubtractConstant,
+  SubtractVariable,
+  Multiply,
+  MultiplyConstant,
+  MultiplyVariable,
+  Divide,
+  DivideConstant,
+  DivideVariable,
+  Power,
+  PowerConstant,
+  PowerVariable,
+};
 
-  Opcode Op;
-  Operand Takes = Operand::None;
+struct ArithmeticStep {
+  ArithmeticOp Op;
+  int VariableIndex = 0;  // into `ArithmeticProgram::Variables`
   double Constant = 0;
-  const std::optional<ScriptValue>* Variable = nullptr;
   RealFunction Real = nullptr;
+};
+
+struct ArithmeticProgram {
+  std::vector<ArithmeticStep> Steps;  // empty when the short cut cannot serve
+  std::vector<const std::optional<ScriptValue>*> Variables;
 };
 
 // A compiled text. An expression leaves its value on the stack; statements leave nothing.
@@ -56,8 +84,7 @@ struct Code {
   std::vector<Instruction> Instructions;
   std::deque<Slot> Literals;
   int StackDepth = 0;
-  // The same instructions for the short cut of arithmetic.h; empty when they are not plain arithmetic.
-  std::vector<ArithmeticStep> Arithmetic;
+  ArithmeticProgram Arithmetic;
 };
 
 }  // namespace velquo::script

@@ -9,4 +9,7 @@ namespace velquo::script {
 // machine to find the value or the fault. It then gives NaN, which is measurably quicker than an empty optional.
 double TryArithmetic(const Code& code);
 
+// Gives `code` its steps for the short cut, once the instructions are complete, if the short cut can serve them.
+void PrepareArithmetic(Code& code);
+
 }  // namespace velquo::script

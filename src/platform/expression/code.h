@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -38,12 +39,52 @@ struct Instruction {
   Combiner Combine = nullptr;
 };
 
+// The arithmetic of an expression on bare doubles, for the short cut of arithmetic.h. Each step is one operation, with
+// the operand that the instruction pushes folded in: a literal read once at compile time, or one of the variables,
+// which a run checks and reads once before the first step.
+enum class ArithmeticOp : std::uint8_t {
+  PushConstant,
+  PushVariable,
+  Negate,
+  NegateVariable,
+  Real,
+  RealOfVariable,
+  Add,
+  AddConstant,
+  AddVariable,
+  Subtract,
+  SubtractConstant,
+  SubtractVariable,
+  Multiply,
+  MultiplyConstant,
+  MultiplyVariable,
+  Divide,
+  DivideConstant,
+  DivideVariable,
+  Power,
+  PowerConstant,
+  PowerVariable,
+};
+
+struct ArithmeticStep {
+  ArithmeticOp Op;
+  int VariableIndex = 0;  // into `ArithmeticProgram::Variables`
+  double Constant = 0;
+  RealFunction Real = nullptr;
+};
+
+struct ArithmeticProgram {
+  std::vector<ArithmeticStep> Steps;  // empty when the short cut cannot serve
+  std::vector<const std::optional<ScriptValue>*> Variables;
+};
+
 // A compiled text. An expression leaves its value on the stack; statements leave nothing.
 struct Code {
   std::shared_ptr<Scope> Names;
   std::vector<Instruction> Instructions;
   std::deque<Slot> Literals;
   int StackDepth = 0;
+  ArithmeticProgram Arithmetic;
 };
 
 }  // namespace velquo::script

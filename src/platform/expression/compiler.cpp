@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/expression/arithmetic.h"
 #include "platform/expression/lexer.h"
 #include "platform/expression/operators.h"
 
@@ -25,6 +26,7 @@ class Compiler {
     Expression();
     SkipLineBreaks();
     Require(Accept(TokenKind::End));
+    PrepareArithmetic(*code_);
     return code_;
   }
 

@@ -18,6 +18,14 @@ ScriptValue CompiledScript::Run() const {
 
 void ScriptVariable::Set(const ScriptValue& value) const { slot_->Value = value; }
 
+void ScriptVariable::Set(double number) const {
+  if (slot_->Value) {
+    slot_->Value->SetNumber(number);
+  } else {
+    slot_->Value = ScriptValue(number);
+  }
+}
+
 ScriptEngine::ScriptEngine(NumberFormat format) : scope_(std::make_shared<script::Scope>(format)) {
   script::AddBuiltIns(*scope_);
 }

@@ -30,6 +30,8 @@ class CompiledScript {
 class ScriptVariable {
  public:
   void Set(const ScriptValue& value) const;
+  // The same for a number, without a copy: for a variable that is set at every point of a table.
+  void Set(double number) const;
 
  private:
   friend class ScriptEngine;

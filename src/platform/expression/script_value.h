@@ -27,6 +27,14 @@ class ScriptValue {
 
   bool Is(Type type) const { return type_ == type; }
 
+  // The same as assigning ScriptValue(number), only quicker: for a variable that is set at every point of a table.
+  void SetNumber(double number) {
+    if (!std::isfinite(number)) ThrowOverflow();
+    type_ = Type::Double;
+    number_ = number;
+    if (!text_.isNull()) text_ = QString();
+  }
+
   // True is -1. A text that is no number in `format` throws ScriptError.
   double ToNumber(const NumberFormat& format) const { return Is(Type::Text) ? TextAsNumber(format) : number_; }
   // A number in the general form, "True" or "False", or the text itself.

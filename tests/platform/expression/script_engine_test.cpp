@@ -229,6 +229,11 @@ TEST_F(ScriptEngineTest, CompiledScriptsFollowTheVariablesAndRecoverFromFailures
     x.Set(value);
     EXPECT_EQ(formula.Run().ToNumber(kCommaFormat), expected);
   }
+  x.Set(QString("a"));
+  EXPECT_EQ(FaultOf([&] { formula.Run(); }), NotANumber);
+  x.Set(4.5);
+  EXPECT_EQ(formula.Run().ToNumber(kCommaFormat), 4);
+  EXPECT_EQ(FaultOf([&] { x.Set(INFINITY); }), Overflow);
 }
 
 TEST_F(ScriptEngineTest, NestingStopsAtTwoHundredLevels) {
@@ -313,10 +318,16 @@ class RandomSources {
 };
 
 TEST_F(ScriptEngineTest, ArithmeticGivesTheSameWithAndWithoutItsShortCut) {
-  for (const QString formula : {"sin(x)*exp(-x/5)+x^2/10", "1-(2-(x-4)/(5+x))^-x", "1/(1/(x-3))", "-True*CInt(x)"}) {
+  for (const QString formula :
+       {"sin(x)*exp(-x/5)+x^2/10", "1-(2-(x-4)/(5+x))^-x", "1/(1/(x-3))", "-True*CInt(x)", "\"2\"*x^\"0,5\"",
+        "sin(2)-5^x/-x+x*x-(x-1)", "2^(x-3)^x", "exp(1e308*x)", "-x^.5+Sgn(1/0)"}) {
     EXPECT_EQ(Shown(formula), Shown("CStr(Total()+(" + formula + "))"));
   }
   EXPECT_EQ(Shown(QString("1+(").repeated(100) + "x" + QString(100, ')')), "103");
+  QStringList names;
+  for (int i = 1; i <= 20; ++i) names.append("a" + QString::number(i));
+  engine_.AddCode(names.join("=x:") + "=x");
+  EXPECT_EQ(Shown(names.join('+')), "60");
 }
 
 TEST_F(ScriptEngineTest, RandomAndDamagedSourcesGiveAValueOrAScriptError) {

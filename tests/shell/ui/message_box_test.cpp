@@ -32,6 +32,15 @@ TEST(MessageBox, AnswersWithThePositionOfTheButton) {
   EXPECT_EQ(desk.Boxes[0].Title, "Velquo Orbena");
 }
 
+TEST(MessageBox, BreaksALineAtCrLfCrAndLfAlike) {
+  Desk desk;
+  desk.HandleBox([](WindowDriver& box) {
+    EXPECT_EQ(box.Find<QLabel>("Label2").text(), "a\nb\nc\n\nd");
+    box.Click("But1(0)");
+  });
+  desk.Shell.Boxes.ShowMessageBox({.Text = "a\r\nb\rc\n\r\nd"});
+}
+
 TEST(MessageBox, IsWorkedByTabAndSpaceAndCannotBeEscaped) {
   Desk desk;
   desk.HandleBox([](WindowDriver& box) {

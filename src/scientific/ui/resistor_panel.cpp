@@ -140,9 +140,11 @@ void ResistorPanel::AddColourKey() {
 }
 
 void ResistorPanel::AddBandCounts() {
-  AddLabel("Label15", {3900, 300, 1440, 1275}, Text(Txt::CalcSelectResistorType),
-           {.Fill = kBandCountBack, .Border = Theme::kOutline, .Radius = 3}, kNameInk)
-      ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label* box = AddLabel("Label15", {3900, 300, 1440, 1275}, Text(Txt::CalcSelectResistorType),
+                        {.Fill = kBandCountBack, .Border = Theme::kOutline, .Radius = 3}, kNameInk);
+  box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  box->setWordWrap(true);
+  box->setContentsMargins(3, 3, 3, 0);
   for (int index = 0; index < 4; ++index) {
     const int count = index + kFewestBands;
     const QString caption = QString::number(count) + ' ' + Text(Txt::CalcBands);

@@ -153,7 +153,8 @@ bool IsPrime(std::uint64_t number) {
 
 std::vector<std::uint64_t> PrimeFactors(std::uint64_t number) {
   std::vector<std::uint64_t> factors;
-  for (std::uint64_t divisor = 2; divisor < kTrialLimit && divisor * divisor <= number; divisor += divisor == 2 ? 1 : 2) {
+  for (std::uint64_t divisor = 2; divisor < kTrialLimit && divisor * divisor <= number;
+       divisor += divisor == 2 ? 1 : 2) {
     for (; number % divisor == 0; number /= divisor) factors.push_back(divisor);
   }
   const std::size_t small = factors.size();

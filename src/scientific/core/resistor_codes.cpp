@@ -98,10 +98,14 @@ std::span<const char* const> CoefficientChoices() { return kCoefficientChoices; 
 std::array<BandRole, kBandPositions> ResistorBandLayout(int bandCount) {
   using enum BandRole;
   switch (bandCount) {
-    case 3: return {Digit, Multiplier, Unused, Unused, Unused, Tolerance};
-    case 4: return {Digit, Digit, Multiplier, Unused, Unused, Tolerance};
-    case 5: return {Digit, Digit, Digit, Multiplier, Unused, Tolerance};
-    default: return {Digit, Digit, Digit, Multiplier, Tolerance, Coefficient};
+    case 3:
+      return {Digit, Multiplier, Unused, Unused, Unused, Tolerance};
+    case 4:
+      return {Digit, Digit, Multiplier, Unused, Unused, Tolerance};
+    case 5:
+      return {Digit, Digit, Digit, Multiplier, Unused, Tolerance};
+    default:
+      return {Digit, Digit, Digit, Multiplier, Tolerance, Coefficient};
   }
 }
 
@@ -213,9 +217,8 @@ Sheet ResistorSheet(const Locale& locale, int bandCount, const Bands& bands, con
   Sheet sheet;
   sheet.SetFont(SansFont(7)).Blank(2).Line(13, locale.Text(Txt::CalcPrintBanner));
   sheet.SetFont(SansFont(9));
-  sheet.DrawAt(kBody.translated(kShiftX, kShiftY), [](QPainter& painter, QSizeF size) {
-    PaintResistorBody(painter, QRectF(QPointF(), size), Qt::black);
-  });
+  sheet.DrawAt(kBody.translated(kShiftX, kShiftY),
+               [](QPainter& painter, QSizeF size) { PaintResistorBody(painter, QRectF(QPointF(), size), Qt::black); });
 
   const auto layout = ResistorBandLayout(bandCount);
   for (int position = 0; position < kBandPositions; ++position) {
@@ -243,7 +246,8 @@ Sheet ResistorSheet(const Locale& locale, int bandCount, const Bands& bands, con
 
   sheet.MoveDownTo(2200 + (isWindowMaximised ? 800 : 0));
   constexpr Phrase kNames[] = {Txt::CalcResistanceTip, Txt::CalcToleranceTip, Txt::CalcTemperatureCoefficientTip};
-  for (int line = 0; line < 3; ++line) sheet.Line({{10, locale.Text(kNames[line]) + " = "}, {43, results[line]}}).Blank();
+  for (int line = 0; line < 3; ++line)
+    sheet.Line({{10, locale.Text(kNames[line]) + " = "}, {43, results[line]}}).Blank();
   return sheet;
 }
 

@@ -98,11 +98,10 @@ void ResistorPanel::AddResistor() {
   for (int position = 0; position < kBandPositions; ++position) {
     const QRectF place = BandPlace(position);
     const QString tip = Text(Txt::CalcSelectBandTip) + ' ' + QString::number(position + 1);
-    Label* band = bandLabels_[position] = AddLabel(
-        ElementName("Label10", position),
-        {static_cast<int>(place.x()), static_cast<int>(place.y()), static_cast<int>(place.width()),
-         static_cast<int>(place.height())},
-        "", {}, Qt::black);
+    Label* band = bandLabels_[position] = AddLabel(ElementName("Label10", position),
+                                                   {static_cast<int>(place.x()), static_cast<int>(place.y()),
+                                                    static_cast<int>(place.width()), static_cast<int>(place.height())},
+                                                   "", {}, Qt::black);
     band->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     band->setToolTip(tip);
     MakeClickable(band, [this, position] { SelectResistorBand(position); });
@@ -156,8 +155,8 @@ void ResistorPanel::AddBandCounts() {
     option->setToolTip(kind + ". " + caption);
     QObject::connect(option, &QRadioButton::clicked, option, [this, count] { SetResistorBandCount(count); });
   }
-  auto* print = Add<PictureButton>(panel_, "Image7", {4260, 1650, 525, 525}, "common/print",
-                                   Text(Txt::CalcPrintCurrentSheet));
+  auto* print =
+      Add<PictureButton>(panel_, "Image7", {4260, 1650, 525, 525}, "common/print", Text(Txt::CalcPrintCurrentSheet));
   OnClick(print, [this] { PrintResistorSheet(); });
   calculator_.Window.AddHelpButton(panel_, "Image8", {4290, 2220, 495, 495}, calculator::Topic::kResistors);
 }
@@ -222,8 +221,8 @@ void ResistorPanel::SetResistorPanelMode(Mode mode) {
   }
   calculate_->setVisible(isNormal);
   reverseCalculate_->setVisible(!isNormal);
-  for (QWidget* input : {static_cast<QWidget*>(valueBox_), static_cast<QWidget*>(tolerances_),
-                         static_cast<QWidget*>(coefficients_)}) {
+  for (QWidget* input :
+       {static_cast<QWidget*>(valueBox_), static_cast<QWidget*>(tolerances_), static_cast<QWidget*>(coefficients_)}) {
     input->setVisible(!isNormal);
   }
   for (Label* result : results_) result->setVisible(isNormal);
@@ -232,8 +231,8 @@ void ResistorPanel::SetResistorPanelMode(Mode mode) {
   for (Label* name : colourNames_) name->setEnabled(isNormal);
   // In the reverse mode the inputs take the place of the results.
   const TwipRect calculatePlace = PlaceOf(calculate_);
-  Place(reverseCalculate_, {calculatePlace.Left, isNormal ? 2520 : calculatePlace.Top, calculatePlace.Width,
-                            calculatePlace.Height});
+  Place(reverseCalculate_,
+        {calculatePlace.Left, isNormal ? 2520 : calculatePlace.Top, calculatePlace.Width, calculatePlace.Height});
   const int inputsTop = isNormal ? kInputsTop : kResultsTop;
   Place(valueBox_, {kResultLefts[0], isNormal ? kInputsTop + 30 : inputsTop, 1275, 285});
   Place(tolerances_, {kResultLefts[1], inputsTop, 1275, 285});
@@ -255,10 +254,18 @@ void ResistorPanel::SetResistorBandCount(int bandCount) {
     if (!isUsed) continue;
     QString tip = Text(Txt::CalcSelectBandTip) + ' ' + QString::number(position + 1) + ". ";
     switch (layout[position]) {
-      case BandRole::Digit: tip += Text(Txt::ResistorDigit) + ' ' + QString::number(++digit); break;
-      case BandRole::Multiplier: tip += Text(Txt::ResistorMultiplier); break;
-      case BandRole::Tolerance: tip += Text(Txt::CalcToleranceTip); break;
-      default: tip += Text(Txt::CalcTemperatureCoefficientTip); break;
+      case BandRole::Digit:
+        tip += Text(Txt::ResistorDigit) + ' ' + QString::number(++digit);
+        break;
+      case BandRole::Multiplier:
+        tip += Text(Txt::ResistorMultiplier);
+        break;
+      case BandRole::Tolerance:
+        tip += Text(Txt::CalcToleranceTip);
+        break;
+      default:
+        tip += Text(Txt::CalcTemperatureCoefficientTip);
+        break;
     }
     bandLabels_[position]->setToolTip(tip);
     ticks_[position]->setToolTip(tip);
@@ -325,8 +332,8 @@ void ResistorPanel::PrintResistorSheet() {
   const std::array<QString, 3> results =
       mode_ == Mode::Normal ? std::array{results_[0]->text(), results_[1]->text(), results_[2]->text()}
                             : ResultTexts(ReadResistor(bandCount_, bands_), calculator_.Window.UserLocale());
-  shell.Print(ResistorSheet(calculator_.Window.UserLocale(), bandCount_, bands_, results,
-                            calculator_.Window.isMaximized()));
+  shell.Print(
+      ResistorSheet(calculator_.Window.UserLocale(), bandCount_, bands_, results, calculator_.Window.isMaximized()));
 }
 
 void ResistorPanel::PaintBands() {

@@ -25,9 +25,7 @@ constexpr double kLargestFixedListing = 1e15;
 }  // namespace
 
 SolversPlugIn::SolversPlugIn(calculator::Socket& calculator, const statistics::StatisticsStore& statistics)
-    : calculator_(calculator),
-      statistics_(statistics),
-      resistors_(std::make_unique<ResistorPanel>(calculator)) {
+    : calculator_(calculator), statistics_(statistics), resistors_(std::make_unique<ResistorPanel>(calculator)) {
   BindWholeNumberKeys();
   BindCountingKeys();
   BindSolverKeys();
@@ -142,9 +140,15 @@ void SolversPlugIn::SolveCubicEquation() {
         results.Add("1 " + Text(Txt::NumRealRoot) + ": x0");
         results.Add("2 " + Text(Txt::NumComplexRoots) + ": x1 ± x2i");
         break;
-      case CubicRootKind::Triple: results.Add("1 " + Text(Txt::NumRealRoot) + ": x0"); break;
-      case CubicRootKind::SimpleAndDouble: results.Add("2 " + Text(Txt::NumRealRoots) + ": x0, x1"); break;
-      case CubicRootKind::ThreeReal: results.Add("3 " + Text(Txt::NumRealRoots) + ": x0, x1, x2"); break;
+      case CubicRootKind::Triple:
+        results.Add("1 " + Text(Txt::NumRealRoot) + ": x0");
+        break;
+      case CubicRootKind::SimpleAndDouble:
+        results.Add("2 " + Text(Txt::NumRealRoots) + ": x0, x1");
+        break;
+      case CubicRootKind::ThreeReal:
+        results.Add("3 " + Text(Txt::NumRealRoots) + ": x0, x1, x2");
+        break;
     }
     for (std::size_t index = 0; index < roots.Roots.size(); ++index) {
       const QString name = 'x' + QString::number(index);

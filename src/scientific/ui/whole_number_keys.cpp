@@ -221,8 +221,8 @@ void SolversPlugIn::ShowTartagliaLine() {
     for (std::uint64_t coefficient : TartagliaLine(static_cast<int>(n))) {
       coefficients << ' ' + QString::number(coefficient);
     }
-    const QString text = Text(Txt::NumBinomialCoefficients) + "\n\n(a+b)^n         n = " + engine.Display() +
-                         "\n\n(" + Text(Txt::NumTriangleLine) + ' ' + QString::number(n + 1) + ' ' +
+    const QString text = Text(Txt::NumBinomialCoefficients) + "\n\n(a+b)^n         n = " + engine.Display() + "\n\n(" +
+                         Text(Txt::NumTriangleLine) + ' ' + QString::number(n + 1) + ' ' +
                          Text(Txt::NumOfTartagliasTriangle) + "\n\n\n" + coefficients.join(",  ");
     calculator_.Services.Boxes.ShowMessageBox({
         .Text = text,

@@ -11,8 +11,8 @@ namespace velquo::scientific {
 namespace {
 
 TEST(NifLetter, FollowsTheRemainderBy23) {
-  const std::pair<std::int32_t, char> kCases[] = {{12345678, 'Z'}, {0, 'T'}, {22, 'E'}, {23, 'T'}, {-23, 'T'},
-                                                  {2147483647, 'M'}};
+  const std::pair<std::int32_t, char> kCases[] = {{12345678, 'Z'}, {0, 'T'},   {22, 'E'},
+                                                  {23, 'T'},       {-23, 'T'}, {2147483647, 'M'}};
   for (const auto& [number, letter] : kCases) EXPECT_EQ(NifLetter(number), QChar(letter)) << number;
   EXPECT_EQ(NifLetter(-5), std::nullopt);
 }
@@ -23,7 +23,7 @@ TEST(PairOfNumbers, TheSecondIsTheDigitGroupBehindTheIntegerPart) {
     double Value;
     double Second;
   } kCases[] = {
-      {"12.36", 12.36, 36}, {"12.5", 12.5, 5}, {"12.50", 12.5, 50}, {"12.", 12, 0},
+      {"12.36", 12.36, 36}, {"12.5", 12.5, 5}, {"12.50", 12.5, 50},      {"12.", 12, 0},
       {"10.03", 10.03, 3},  {"0.5", 0.5, 5},   {"-12.36", -12.36, 0.36},
   };
   for (const auto& row : kCases) EXPECT_EQ(GetDigitsAfterPoint(row.Text, row.Value), row.Second) << row.Text;
@@ -49,12 +49,8 @@ TEST(WholeDivision, RoundsTheQuotientDownAndKeepsTheFraction) {
     double Quotient;
     double Remainder;
   } kCases[] = {
-      {17, 5, 3, 2},
-      {-7, 2, -4, 1},
-      {7, -2, -4, -1},
-      {7.5, 2, 3, 1.5},
-      {0.3, 0.1, 3, 0},
-      {9007199254740991, 2, 4503599627370495, 1},
+      {17, 5, 3, 2},    {-7, 2, -4, 1},   {7, -2, -4, -1},
+      {7.5, 2, 3, 1.5}, {0.3, 0.1, 3, 0}, {9007199254740991, 2, 4503599627370495, 1},
   };
   for (const auto& row : kCases) {
     const WholeDivision division = DivideWhole(row.Dividend, row.Divisor);

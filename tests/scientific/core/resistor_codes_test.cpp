@@ -137,8 +137,8 @@ TEST(ResistorTable, ListsMatchRowsOfTheTable) {
 TEST(ResistorSheet, DrawsOnlyTheBandsInUse) {
   const Locale locale{Language::English, kComma};
   const auto drawings = [](const Sheet& sheet) {
-    return std::ranges::count_if(sheet.Blocks(),
-                                 [](const Sheet::Block& block) { return std::holds_alternative<Sheet::FixedDrawing>(block); });
+    return std::ranges::count_if(
+        sheet.Blocks(), [](const Sheet::Block& block) { return std::holds_alternative<Sheet::FixedDrawing>(block); });
   };
   // The body, the bands and the 13 colours of the key.
   EXPECT_EQ(drawings(ResistorSheet(locale, 4, Painted({}), {"4700", "± 5 % (J)", ""}, false)), 1 + 4 + 13);

@@ -276,8 +276,8 @@ TEST_F(SolverKeys, OneEntryOfSeveralStepsAtATime) {
 TEST_F(SolverKeysWithComma, TwoPointsGiveDistanceAndLine) {
   Press(Key::TwoPoints, {"0", "0", "3", "4"});
   EXPECT_THAT(Operands(), ElementsAre("d [(x0,y0), (x1,y1)],  y=ax+b", "x0 = 0", "y0 = 0", "x1 = 3", "y1 = 4"));
-  EXPECT_THAT(Results(), ElementsAre("Distancia entre puntos:", "|d| = 5", "Ecuación Recta y=ax+b", "a = 1,33333333",
-                                     "b = 0"));
+  EXPECT_THAT(Results(),
+              ElementsAre("Distancia entre puntos:", "|d| = 5", "Ecuación Recta y=ax+b", "a = 1,33333333", "b = 0"));
   EXPECT_THAT(desk.History(), IsSupersetOf({"d, y(x):  |d|", "5", "d, y(x):  a", "1,33333333333333"}));
   EXPECT_EQ(desk.Display(), "0");
 
@@ -309,8 +309,9 @@ TEST_F(SolverKeys, TartagliaShowsALineOfTheTriangle) {
   desk.Keys({Key::Tartaglia});
   ASSERT_EQ(desk.Boxes.size(), 1);
   EXPECT_EQ(desk.Boxes.back().Title, "Triángulo de Tartaglia  -  Binomio de Newton");
-  EXPECT_EQ(desk.Boxes.back().Text, "Coeficientes del Binomio de Newton\n\n(a+b)^n         n = 4\n\n"
-                                    "(Línea 5 del Triángulo de Tartaglia)\n\n\n 1,   4,   6,   4,   1");
+  EXPECT_EQ(desk.Boxes.back().Text,
+            "Coeficientes del Binomio de Newton\n\n(a+b)^n         n = 4\n\n"
+            "(Línea 5 del Triángulo de Tartaglia)\n\n\n 1,   4,   6,   4,   1");
   EXPECT_EQ(desk.Display(), "4");
   desk.Enter("0");
   desk.Keys({Key::Tartaglia});

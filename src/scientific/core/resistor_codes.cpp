@@ -235,13 +235,13 @@ Sheet ResistorSheet(const Locale& locale, int bandCount, const Bands& bands, con
 
   for (int row = 0; row < kResistorColourCount; ++row) {
     const double top = 300 + 180 * row + kShiftY;
-    sheet.DrawAt(QRectF(kKeysLeft, top, 315, 225), [row](QPainter& painter, QSizeF size) {
+    sheet.DrawAt(QRectF(kKeysLeft, top, 315, 165), [row](QPainter& painter, QSizeF size) {
       painter.fillRect(QRectF(QPointF(), size), kColours[row].Band);
       painter.setPen(Qt::black);
       painter.drawRect(QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5));
       if (row == kNoColour) painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, "X");
     });
-    sheet.TextAt({kNamesLeft, top}, locale.Text(kColours[row].Name));
+    sheet.TextAt({kNamesLeft, top - 15}, locale.Text(kColours[row].Name));
   }
 
   sheet.MoveDownTo(2200 + (isWindowMaximised ? 800 : 0));

@@ -81,7 +81,8 @@ void ResistorPanel::AddHeader() {
   title->setAlignment(Qt::AlignCenter);
   title->setFont(BoldScreenFont(7.5));
   MoveFormByDrag(title, panel_, Qt::AllButtons);
-  auto* close = Add<PictureButton>(panel_, "Image6", {5130, 30, 225, 195}, "common/close", Text(Txt::Close));
+  MoveFormByDrag(panel_, panel_, Qt::AllButtons);
+  auto* close = Add<PictureButton>(panel_, "Image6", {5070, 30, 195, 195}, "common/close", Text(Txt::Close));
   OnClick(close, [this] { panel_->hide(); });
 
   for (int index = 0; index < 2; ++index) {

@@ -67,7 +67,11 @@ void SolversPlugIn::ComputeNifLetter() {
   engine.Calculate(calculator_.Keys.Face(Key::Nif), [&] {
     std::optional<QChar> letter;
     if (const std::optional<double> value = engine.UserLocale().Numbers.Parse(engine.Display())) {
-      if (std::abs(*value) < 2147483648.5) letter = NifLetter(ToInt32(*value));
+      try {
+        letter = NifLetter(ToInt32(*value));
+      } catch (const MathError&) {
+        // Beyond 32 bits: no identity number.
+      }
     }
     if (!letter) throw MathWarning{ErrorCode::InvalidEntry};
     const QString line = engine.Display() + ' ' + *letter + " (NIF)";
@@ -113,6 +117,7 @@ void SolversPlugIn::ComputeQuotientAndRemainder() {
   calculator::Panels& panels = calculator_.Panels;
   const std::optional<double> value = engine.UserLocale().Numbers.Parse(engine.Display());
   if (value == 0.0) return;
+  panels.ShowAuxiliaryPanel(PanelId::Auxiliary);
   if (!MayStart(kDivisionStep)) return;
   if (!value) {
     engine.CalcError1(ErrorCode::InvalidEntry);

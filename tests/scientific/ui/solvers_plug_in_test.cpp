@@ -82,6 +82,8 @@ TEST_F(SolverKeys, WholeNumberKeysRefuseWhatTheyCannotTake) {
   } kCases[] = {
       {"-5", Key::Nif, ErrorCode::InvalidEntry},
       {"3000000000", Key::Nif, ErrorCode::InvalidEntry},
+      {"2147483647.6", Key::Nif, ErrorCode::InvalidEntry},
+      {"1E", Key::Nif, ErrorCode::InvalidEntry},
       {"12.", Key::Gcd, ErrorCode::NegativeOrZero},
       {"0.5", Key::Gcd, ErrorCode::NegativeOrZero},
       {"-12.36", Key::IrreducibleFraction, ErrorCode::NegativeOrZero},

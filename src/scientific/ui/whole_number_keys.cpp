@@ -148,9 +148,9 @@ void SolversPlugIn::ComputeQuotientAndRemainder() {
     panels.EntryStep = kDivisionStep;
     return EndPress();
   }
-  // After a failure the divisor is already there.
-  if (operands_.size() == 1) take("y");
+  take("y");
 
+  // A quotient that is no number ends the division, with nothing listed.
   engine.Attempt([&] {
     const WholeDivision division = DivideWhole(operands_[0].Value, operands_[1].Value);
     engine.LogOperation(prefix + Text(Txt::NumQuotient));
@@ -160,9 +160,9 @@ void SolversPlugIn::ComputeQuotientAndRemainder() {
     engine.LogOperation(prefix + Text(Txt::NumRemainder));
     engine.SetDisplay(Shown(division.Remainder));
     panels.Results.Add(Text(Txt::NumRemainder) + " = " + Listed(division.Remainder));
-    panels.EntryStep = 0;
-    operands_.clear();
   });
+  panels.EntryStep = 0;
+  operands_.clear();
   EndPress();
 }
 

@@ -169,6 +169,12 @@ TEST_F(SolverKeys, IntegerDivisionWaitsForANumberItCanUse) {
   EXPECT_EQ(desk.Result(), desk.ErrorText(ErrorCode::OutOfRange));
   Press(Key::IntegerDivision, {"4"});
   EXPECT_THAT(Results(), ElementsAre(testing::_, " ", "Cociente = 4", "Resto = 1"));
+
+  Press(Key::IntegerDivision, {"1E+15", "1E-300"});
+  EXPECT_TRUE(desk.Result().startsWith("Error")) << desk.Result().toStdString();
+  EXPECT_THAT(Results(), ElementsAre(testing::_));
+  Press(Key::IntegerDivision, {"7", "2"});
+  EXPECT_THAT(Results(), ElementsAre(testing::_, " ", "Cociente = 3", "Resto = 1"));
 }
 
 TEST_F(SolverKeys, FactorisationListsThePrimeFactors) {

@@ -5,6 +5,7 @@
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
+#include "scientific/ui/solvers_plug_in.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
@@ -15,7 +16,9 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterShellWindows(shell);
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
-  std::vector<calculator::PlugInFactory> calculatorPlugIns;
+  std::vector<calculator::PlugInFactory> calculatorPlugIns = {
+      calculator::FactoryOf<scientific::SolversPlugIn>(shared.Statistics),
+  };
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);

@@ -1,5 +1,7 @@
 #include "scientific/core/combinatorics.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
@@ -28,6 +30,33 @@ TEST(Combinations, OverflowOnlyWhenTheResultDoes) {
 TEST(Combinations, RefuseImpossibleChoices) {
   EXPECT_THROW(ComputeCombinations(5, 7), MathWarning);
   EXPECT_THROW(ComputeCombinations(5, -1), MathWarning);
+}
+
+TEST(Variations, AreExactWhileTheyFit) {
+  EXPECT_EQ(ComputeVariations(10, 3), 720);
+  EXPECT_EQ(ComputeVariations(5, 0), 1);
+  EXPECT_EQ(ComputeVariations(26, 12), 4'626'053'752'320'000.0);
+  EXPECT_DOUBLE_EQ(ComputeVariations(170, 170), ComputeFactorial(170));
+  EXPECT_THROW(ComputeVariations(171, 171), MathError);
+  EXPECT_THROW(ComputeVariations(3, 5), MathWarning);
+}
+
+TEST(Factorial, CoversWhatADoubleHolds) {
+  EXPECT_EQ(ComputeFactorial(0), 1);
+  EXPECT_EQ(ComputeFactorial(1), 1);
+  EXPECT_EQ(ComputeFactorial(20), 2'432'902'008'176'640'000.0);
+  EXPECT_DOUBLE_EQ(ComputeFactorial(170), 7.257415615307999e306);
+  EXPECT_THROW(ComputeFactorial(171), MathWarning);
+  EXPECT_THROW(ComputeFactorial(-1), MathWarning);
+}
+
+TEST(Tartaglia, LinesAreBinomialCoefficients) {
+  EXPECT_EQ(TartagliaLine(0), std::vector<std::uint64_t>{1});
+  EXPECT_EQ(TartagliaLine(4), (std::vector<std::uint64_t>{1, 4, 6, 4, 1}));
+  const std::vector<std::uint64_t> last = TartagliaLine(kLargestTartagliaLine);
+  ASSERT_EQ(last.size(), 51);
+  EXPECT_EQ(last[25], 126'410'606'437'752ULL);
+  EXPECT_EQ(last[1], 50);
 }
 
 }  // namespace

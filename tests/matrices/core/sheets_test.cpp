@@ -61,7 +61,9 @@ TEST(MatricesSheet, PrintsTheColumnsThatDoNotFitInFurtherBlocks) {
   const int width = ColumnsOnPage(MonoFont(8));
   const QString text = PlainText(sheet);
   for (const QString& line : text.split('\n')) {
-    if (line.contains("-0,")) EXPECT_LE(line.size(), width) << line.toStdString();
+    if (line.contains("-0,")) {
+      EXPECT_LE(line.size(), width) << line.toStdString();
+    }
   }
   for (int column = 0; column < 12; ++column) EXPECT_TRUE(text.contains(wide(0, column))) << column;
   EXPECT_THAT(PlainLines(sheet), Contains("(columnas 1 a 5)"));

@@ -102,7 +102,7 @@ Reduction Reduce(const Matrix& matrix, int rank, bool zeroesCancellations) {
 
 Echelon ReduceToEchelon(const Matrix& matrix, int rank) {
   Reduction reduction = Reduce(matrix, rank, true);
-  // Rounding that cancels a true pivot is rarer than noise that hides a zero, and shows only in exact arithmetic.
+  // Should the tolerance have cancelled a true pivot, exact tests of zero find it.
   if (reduction.NonZeroRows() < rank) reduction = Reduce(matrix, rank, false);
   Echelon echelon{.Reduced = reduction.M};
   for (int row = 0; row < matrix.Rows(); ++row) {

@@ -34,7 +34,7 @@ struct ScaledMatrix {
   std::vector<int> RowExponents;
   std::vector<int> ColumnExponents;
 
-  // The columns from `firstColumn`, `columns` of them.
+  // The first `columns` columns of `matrix`.
   ScaledMatrix(const Matrix& matrix, int columns) : Scaled(matrix.Rows(), columns) {
     for (int row = 0; row < matrix.Rows(); ++row) {
       for (int column = 0; column < columns; ++column) Scaled(row, column) = matrix(row, column);
@@ -96,8 +96,7 @@ std::optional<Matrix> Inverse(const Matrix& square) {
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const Wide entry = std::abs(inverse(row, column)) < noise ? 0 : inverse(row, column);
-      result(row, column) =
-          ToDouble(std::ldexp(entry, scaled.ColumnExponents[row] + scaled.RowExponents[column]));
+      result(row, column) = ToDouble(std::ldexp(entry, scaled.ColumnExponents[row] + scaled.RowExponents[column]));
     }
   }
   return result;
@@ -112,7 +111,8 @@ SystemSolution SolveSystem(const Matrix& augmented) {
 
   const ScaledMatrix scaled(augmented, order);
   WideVector constants(order);
-  for (int row = 0; row < order; ++row) constants(row) = std::ldexp(Wide{augmented(row, order)}, scaled.RowExponents[row]);
+  for (int row = 0; row < order; ++row)
+    constants(row) = std::ldexp(Wide{augmented(row, order)}, scaled.RowExponents[row]);
   const WideVector scaledUnknowns = scaled.Eliminate().solve(constants);
   SystemSolution solution;
   for (int row = 0; row < order; ++row) {

@@ -48,8 +48,7 @@ void AddMatrixRows(const Locale& locale, Sheet& sheet, const TextMatrix& cells, 
 }  // namespace
 
 Sheet MatricesSheet(const Locale& locale, const MatricesSheetContent& content) {
-  Sheet head =
-      RunningPageHeader(locale, locale.Text(Txt::MatPrintBanner), {.BannerColumn = 19, .BlankLinesBelow = 0});
+  Sheet head = RunningPageHeader(locale, locale.Text(Txt::MatPrintBanner), {.BannerColumn = 19, .BlankLinesBelow = 0});
   head.SetFont(MonoFont(10)).Blank(2).Line(kRowColumn, locale.Text(Txt::MatPrintTitle)).Blank();
   Sheet sheet;
   sheet.SetPageHead(head);

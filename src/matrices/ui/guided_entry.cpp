@@ -68,9 +68,8 @@ void GuidedEntry::Start() {
       break;
   }
 
-  const std::optional<QString> mode = Ask(Text(Txt::MatChooseMode) + "\n\n" + Text(Txt::MatFastMode) + "\n\n" +
-                                              Text(Txt::MatNormalMode),
-                                          "1");
+  const std::optional<QString> mode =
+      Ask(Text(Txt::MatChooseMode) + "\n\n" + Text(Txt::MatFastMode) + "\n\n" + Text(Txt::MatNormalMode), "1");
   if (!mode) return Reset();
   const std::optional<double> chosen = engine.UserLocale().Numbers.Parse(*mode);
   if (!chosen) return engine.CalcError1(ErrorCode::InvalidEntry);

@@ -31,12 +31,27 @@ struct MatrixDesign {
 };
 
 constexpr MatrixDesign kMatrices[kMatrixCount] = {
-    {"A", {90, 720, 2385, 1215}, {120, 450, 375, 240}, {570, 450, 375, 240}, Txt::CalcMatrixATip, Txt::CalcRowCountTip,
+    {"A",
+     {90, 720, 2385, 1215},
+     {120, 450, 375, 240},
+     {570, 450, 375, 240},
+     Txt::CalcMatrixATip,
+     Txt::CalcRowCountTip,
      Txt::CalcColumnCountTip},
-    {"B", {2880, 720, 2385, 1215}, {2910, 450, 375, 240}, {3360, 450, 375, 240}, Txt::CalcMatrixBTip,
-     Txt::CalcRowCountTip, Txt::CalcColumnCountTip},
-    {"C", {90, 2040, 2385, 1215}, {2970, 2070, 345, 225}, {2970, 2340, 345, 225}, Txt::CalcMatrixCTip,
-     Txt::CalcResultRowCountTip, Txt::CalcResultColumnCountTip},
+    {"B",
+     {2880, 720, 2385, 1215},
+     {2910, 450, 375, 240},
+     {3360, 450, 375, 240},
+     Txt::CalcMatrixBTip,
+     Txt::CalcRowCountTip,
+     Txt::CalcColumnCountTip},
+    {"C",
+     {90, 2040, 2385, 1215},
+     {2970, 2070, 345, 225},
+     {2970, 2340, 345, 225},
+     Txt::CalcMatrixCTip,
+     Txt::CalcResultRowCountTip,
+     Txt::CalcResultColumnCountTip},
 };
 
 // The keys of A and B, from the left of each matrix.
@@ -64,9 +79,9 @@ constexpr int kDifference = 1;
 constexpr int kProduct = 2;
 constexpr int kQuotient = 3;
 
-constexpr Phrase kOperationTexts[] = {Txt::CalcScalarProduct,  Txt::CalcOppositeMatrix,     Txt::CalcTransposedMatrix,
-                                      Txt::CalcInverseByAdjugate, Txt::CalcInverseByGaussJordan, Txt::CalcDeterminant,
-                                      Txt::CalcMatrixRank,     Txt::CalcRowDependence};
+constexpr Phrase kOperationTexts[] = {
+    Txt::CalcScalarProduct,        Txt::CalcOppositeMatrix, Txt::CalcTransposedMatrix, Txt::CalcInverseByAdjugate,
+    Txt::CalcInverseByGaussJordan, Txt::CalcDeterminant,    Txt::CalcMatrixRank,       Txt::CalcRowDependence};
 
 int BoxNumber(const QLineEdit* box) { return static_cast<int>(LeadingNumber(box->text())); }
 
@@ -110,8 +125,8 @@ void MatrixPanel::AddControls() {
   valueLabel_->SetSurface(labelSurface);
   SetTextColour(valueLabel_, kLabelText);
   valueLabel_->hide();
-  auto* print = Add<PictureButton>(panel_, "Image4", {4710, 2040, 525, 525}, "common/print",
-                                   Text(Txt::CalcPrintCurrentSheet));
+  auto* print =
+      Add<PictureButton>(panel_, "Image4", {4710, 2040, 525, 525}, "common/print", Text(Txt::CalcPrintCurrentSheet));
   OnClick(print, [this] { Print(); });
 }
 
@@ -224,8 +239,7 @@ void MatrixPanel::SetMatrix(int index, TextMatrix cells) {
   MatrixControls& matrix = matrices_[index];
   matrix.RowsBox->setText(QString::number(cells.Rows()));
   matrix.ColumnsBox->setText(QString::number(cells.Columns()));
-  matrix.Cells->SetCells(std::move(cells));
-  matrix.Cells->ShowHeaders(true);
+  matrix.Cells->SetCells(std::move(cells), true);
 }
 
 void MatrixPanel::PrepareResult(int rows, int columns) {
@@ -249,8 +263,7 @@ void MatrixPanel::Define(int index) {
   const int columns = BoxNumber(matrix.ColumnsBox);
   if (rows < 1 || columns < 1) return ShowError(ErrorCode::InvalidMatrixSize);
   Log(Text(Txt::CalcDefineMatrixTip) + ' ' + matrix.Tag);
-  matrix.Cells->Resize(rows, columns);
-  matrix.Cells->ShowHeaders(true);
+  matrix.Cells->SetCells(TextMatrix(rows, columns), true);
   matrix.Cells->View()->setEnabled(true);
 }
 
@@ -282,8 +295,7 @@ void MatrixPanel::FillAtRandom(int index) {
       engine.AppendHistoryLine(cells(row, column));
     }
   }
-  matrix.Cells->SetCells(std::move(cells));
-  matrix.Cells->ShowHeaders(true);
+  matrix.Cells->SetCells(std::move(cells), true);
   matrix.Cells->View()->setEnabled(true);
   Log(Text(Txt::MatRandom));
   engine.ShowText(matrix.Cells->Cells()(rows - 1, columns - 1));
@@ -339,7 +351,8 @@ void MatrixPanel::DivideByB() {
   if (!a) return;
   const std::optional<Matrix> b = ReadComplete(kB);
   if (!b) return;
-  if (!a->IsSquare() || !b->IsSquare() || a->Rows() != b->Rows()) return ShowError(ErrorCode::ProductNeedsSquareMatrices);
+  if (!a->IsSquare() || !b->IsSquare() || a->Rows() != b->Rows())
+    return ShowError(ErrorCode::ProductNeedsSquareMatrices);
   PrepareResult(a->Rows(), a->Columns());
   ShowOperation("A " + arithmeticFaces_[kQuotient] + " B");
   Log(Text(Txt::CalcDivideMatricesTip));
@@ -417,12 +430,12 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         if (operand->Rows() > 1 && operand->Columns() > 1) {
           const Echelon echelon = ReduceToEchelon(*operand, rank);
           if (operation == MatrixOperation::Dependence) {
-            calculator_.Services.Boxes.ShowMessageBox({.Text = DependenceReport(calculator_.Engine.UserLocale(), tag,
-                                                                                echelon.DependentRows),
-                                                       .Title = BoxTitle(),
-                                                       .Style = BoxStyle::Information,
-                                                       .Icon = BoxIcon::Information,
-                                                       .MessageSoundId = Sound::Info});
+            calculator_.Services.Boxes.ShowMessageBox(
+                {.Text = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows),
+                 .Title = BoxTitle(),
+                 .Style = BoxStyle::Information,
+                 .Icon = BoxIcon::Information,
+                 .MessageSoundId = Sound::Info});
           }
           SetMatrix(kC, WriteMatrix(echelon.Reduced, numbers));
         }

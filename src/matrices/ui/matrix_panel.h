@@ -13,7 +13,16 @@
 
 namespace velquo::matrices {
 
-enum class MatrixOperation { ScalarProduct, Opposite, Transpose, InverseByCofactors, InverseByGaussJordan, Determinant, Rank, Dependence };
+enum class MatrixOperation {
+  ScalarProduct,
+  Opposite,
+  Transpose,
+  InverseByCofactors,
+  InverseByGaussJordan,
+  Determinant,
+  Rank,
+  Dependence
+};
 
 // The floating panel with the matrices A and B, which the user fills from the display, and C, which receives every
 // result; the keys between them, the operations menu of A and B, and the printed sheet.

@@ -69,8 +69,7 @@ void SystemPanel::AddControls() {
   grid_->Resize(kInitialRows, kInitialColumns);
   OnMousePress(grid_->View(), [this](QMouseEvent& press) { OnGridPressed(press); });
   grid_->View()->setContextMenuPolicy(Qt::PreventContextMenu);
-  auto* legend =
-      Add<Label>(frame, "Label3", kLegend, "A i1·X1 + A i2·X2 + .... + A ij·X j  =  K i", Qt::AlignCenter);
+  auto* legend = Add<Label>(frame, "Label3", kLegend, "A i1·X1 + A i2·X2 + .... + A ij·X j  =  K i", Qt::AlignCenter);
   calculator_.Colours.Follow([this, legend] { SetTextColour(legend, calculator_.Colours.WindowText()); });
   Forget();
 }
@@ -96,10 +95,9 @@ SizeAnswer SystemPanel::AskSize(int& size) {
 void SystemPanel::LayOut(int size) {
   size_ = size;
   coefficients_ = Matrix(size, size + 1);
-  grid_->Resize(size, size + 1);
-  grid_->ShowHeaders(true);
-  for (QWidget* control : {static_cast<QWidget*>(solveKey_), static_cast<QWidget*>(clearKey_),
-                           static_cast<QWidget*>(grid_->View())}) {
+  grid_->SetCells(TextMatrix(size, size + 1), true);
+  for (QWidget* control :
+       {static_cast<QWidget*>(solveKey_), static_cast<QWidget*>(clearKey_), static_cast<QWidget*>(grid_->View())}) {
     control->setEnabled(true);
   }
   entry_.Active = true;
@@ -116,8 +114,8 @@ void SystemPanel::Forget() {
   size_ = 0;
   coefficients_ = Matrix();
   entry_ = {};
-  for (QWidget* control : {static_cast<QWidget*>(solveKey_), static_cast<QWidget*>(clearKey_),
-                           static_cast<QWidget*>(grid_->View())}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(solveKey_), static_cast<QWidget*>(clearKey_), static_cast<QWidget*>(grid_->View())}) {
     control->setEnabled(false);
   }
 }
@@ -157,8 +155,7 @@ void SystemPanel::Solve() {
 }
 
 void SystemPanel::Clear() {
-  grid_->ShowHeaders(false);
-  grid_->EmptyCells();
+  grid_->SetCells(TextMatrix(grid_->Rows(), grid_->Columns()), false);
   Forget();
   EndPress();
 }

@@ -47,23 +47,14 @@ TextGrid::TextGrid(QWidget* parent, Design design) : cells_(1, 1), columnTitle_(
   Refresh();
 }
 
-void TextGrid::Resize(int rows, int columns) {
-  cells_ = TextMatrix(rows, columns);
-  Refresh();
-}
-
-void TextGrid::SetCells(TextMatrix cells) {
+void TextGrid::SetCells(TextMatrix cells, bool showHeaders) {
   cells_ = std::move(cells);
+  headersShown_ = showHeaders;
   Refresh();
 }
 
 void TextGrid::SetCell(int row, int column, const QString& text) {
   cells_(row, column) = text;
-  Refresh();
-}
-
-void TextGrid::ShowHeaders(bool areShown) {
-  headersShown_ = areShown;
   Refresh();
 }
 
@@ -75,11 +66,17 @@ std::optional<std::pair<int, int>> TextGrid::CellAt(const QMouseEvent& press) co
 
 // Every column is as wide as the widest text needs, so that no number is cut short.
 void TextGrid::Refresh() {
+  // Only the longest texts can be the widest: measuring them alone keeps a large grid quick.
+  qsizetype longest = 0;
+  for (int row = 0; row < cells_.Rows(); ++row) {
+    for (int column = 0; column < cells_.Columns(); ++column) longest = std::max(longest, cells_(row, column).size());
+  }
   const QFontMetrics metrics(view_->font());
   int widest = 0;
   for (int row = 0; row < cells_.Rows(); ++row) {
     for (int column = 0; column < cells_.Columns(); ++column) {
-      widest = std::max(widest, metrics.horizontalAdvance(cells_(row, column)));
+      const QString& text = cells_(row, column);
+      if (text.size() + 2 >= longest) widest = std::max(widest, metrics.horizontalAdvance(text));
     }
   }
   if (headersShown_ && cells_.Columns() > 0) {

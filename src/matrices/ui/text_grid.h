@@ -28,12 +28,11 @@ class TextGrid {
   int Columns() const { return cells_.Columns(); }
 
   // An empty grid of that size.
-  void Resize(int rows, int columns);
+  void Resize(int rows, int columns) { SetCells(TextMatrix(rows, columns), headersShown_); }
   void EmptyCells() { Resize(Rows(), Columns()); }
-  void SetCells(TextMatrix cells);
+  // Headers are shown once the grid has been laid out for a matrix or a system.
+  void SetCells(TextMatrix cells, bool showHeaders);
   void SetCell(int row, int column, const QString& text);
-  // Headers are shown once the grid has been laid out for a matrix.
-  void ShowHeaders(bool areShown);
 
   // The cell under a mouse press on the grid, if it is on one.
   std::optional<std::pair<int, int>> CellAt(const QMouseEvent& press) const;

@@ -90,7 +90,8 @@ TEST(Echelon, HasAsManyNonZeroRowsAsTheRankAtAnySize) {
     }
   }
   for (int row = 15; row < 20; ++row) {
-    for (int column = 0; column < 20; ++column) dependent(row, column) = dependent(row - 15, column) + dependent(row - 14, column);
+    for (int column = 0; column < 20; ++column)
+      dependent(row, column) = dependent(row - 15, column) + dependent(row - 14, column);
   }
   for (const Matrix* matrix : {&dominant, &small, &random, &dependent}) {
     const int rank = Rank(*matrix);
@@ -106,7 +107,8 @@ TEST(Reports, NameTheDependentRowsOrSayThatThereAreNone) {
             "Estudio de Dependencia Lineal.\n\nEn la Matriz A se cumple que:\n\n"
             "La Fila 3 es L. Dependiente de Otras.\nLa Fila 1 es L. Dependiente de Otras.\n\n"
             "El resto de Filas son Linealmente Indep. entre sí.");
-  EXPECT_EQ(DependenceReport(spanish, "B", {}), "Todas las Filas de la Matriz B son Linealmente Independientes entre sí.");
+  EXPECT_EQ(DependenceReport(spanish, "B", {}),
+            "Todas las Filas de la Matriz B son Linealmente Independientes entre sí.");
   EXPECT_EQ(SolutionsText(spanish.Numbers, {2.5, 1.0 / 3, -7E20}), "X1 =2,5\nX2 =0,33333333\nX3 =-7E+20\n");
 }
 

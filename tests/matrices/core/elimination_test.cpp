@@ -75,20 +75,15 @@ TEST(Determinant, IsExactForWholeNumbersAndZeroForSingularMatrices) {
   EXPECT_EQ(Determinant(Of({{0, 1}, {1, 0}})), -1);
   EXPECT_EQ(Determinant(Of({{4}})), 4);
   EXPECT_EQ(Determinant(Of({{0, 5}, {0, 3}})), 0);
-  EXPECT_EQ(Determinant(Of({{3, 0, -2, -1, 1},
-                            {-4, -1, 4, 0, -4},
-                            {4, -5, 4, 5, 5},
-                            {5, 5, -4, -5, 0},
-                            {4, -5, -1, -5, 4}})),
-            2451);
+  EXPECT_EQ(
+      Determinant(Of({{3, 0, -2, -1, 1}, {-4, -1, 4, 0, -4}, {4, -5, 4, 5, 5}, {5, 5, -4, -5, 0}, {4, -5, -1, -5, 4}})),
+      2451);
   EXPECT_EQ(Determinant(Of({{3, 7, 2}, {5, 1, 4}, {8, 8, 6}})), 0);
   EXPECT_EQ(Determinant(Of({{1, 0.2}, {3, 0.6}})), 0);
   EXPECT_EQ(Determinant(Of({{1E-20, 0}, {0, 1}})), 1E-20);
 }
 
-TEST(Determinant, BeyondTheRangeOfADoubleIsRefused) {
-  EXPECT_THROW(Determinant(Filled(3, 1E200, 0)), MathWarning);
-}
+TEST(Determinant, BeyondTheRangeOfADoubleIsRefused) { EXPECT_THROW(Determinant(Filled(3, 1E200, 0)), MathWarning); }
 
 // Every one-digit matrix of order 3 and 4 that the draws give: singular ones are 0 exactly, and the others match
 // the exact determinant to the last digit shown.
@@ -138,9 +133,7 @@ TEST(Inverse, OfASingularMatrixIsNone) {
   EXPECT_FALSE(Inverse(Filled(4, 0, 0)));
 }
 
-TEST(Inverse, BeyondTheRangeOfADoubleIsRefused) {
-  EXPECT_THROW(Inverse(Filled(2, 1E-310, 0)), MathWarning);
-}
+TEST(Inverse, BeyondTheRangeOfADoubleIsRefused) { EXPECT_THROW(Inverse(Filled(2, 1E-310, 0)), MathWarning); }
 
 TEST(Rank, FollowsTheSameTestOfZero) {
   struct Case {

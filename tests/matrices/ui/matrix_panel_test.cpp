@@ -39,7 +39,8 @@ class MatrixPanelTest : public testing::Test {
     auto& grid = Window().Find<QTableView>(Grid(index));
     QStringList cells;
     for (int row = 0; row < grid.model()->rowCount(); ++row) {
-      for (int column = 0; column < grid.model()->columnCount(); ++column) cells << Window().Cell(Grid(index), row, column);
+      for (int column = 0; column < grid.model()->columnCount(); ++column)
+        cells << Window().Cell(Grid(index), row, column);
     }
     return cells;
   }
@@ -103,13 +104,14 @@ TEST_F(MatrixPanelTest, ShowsTheDeterminantAndLogsIt) {
   EXPECT_EQ(Window().Text("Label7"), "| A |");
   EXPECT_EQ(Window().Text("Label8"), "-2");
   EXPECT_THAT(Cells(2), ElementsAre("", "", "", ""));
-  EXPECT_THAT(desk.History().mid(desk.History().size() - 2), ElementsAre("A : Cálculo del Determinante", "-2 =  (| A |)"));
+  EXPECT_THAT(desk.History().mid(desk.History().size() - 2),
+              ElementsAre("A : Cálculo del Determinante", "-2 =  (| A |)"));
   EXPECT_EQ(desk.Result(), "-2 =  (| A |)");
 }
 
 TEST_F(MatrixPanelTest, InvertsByBothItemsAndRefusesASingularMatrix) {
-  Fill(0, 5, 5, {"100", "1", "1", "1", "1", "1", "100", "1", "1", "1", "1", "1", "100", "1", "1",
-                 "1", "1", "1", "100", "1", "1", "1", "1", "1", "100"});
+  Fill(0, 5, 5, {"100", "1", "1", "1", "1", "1",   "100", "1", "1", "1", "1", "1",  "100",
+                 "1",   "1", "1", "1", "1", "100", "1",   "1", "1", "1", "1", "100"});
   for (const char* item : {"MatrizOp(3)", "MatrizOp(4)"}) {
     Choose(0, item);
     EXPECT_EQ(Window().Text("Label7"), "Inversa de A");
@@ -204,9 +206,9 @@ TEST_F(MatrixPanelTest, MultipliesAByTheInverseOfBAndKeepsTheInverseInB) {
   EXPECT_THAT(Cells(1), ElementsAre("-2", "1", "1.5", "-0.5"));
   EXPECT_EQ(Window().Text("Label7"), "A x B");
   const QStringList history = desk.History();
-  EXPECT_THAT(history.mid(history.size() - 4), ElementsAre("Multiplica A por la Inversa de B",
-                                                           "B : Matriz Inversa (por Adjuntos)", "B : Copia Matriz C",
-                                                           "Multiplica A por B"));
+  EXPECT_THAT(history.mid(history.size() - 4),
+              ElementsAre("Multiplica A por la Inversa de B", "B : Matriz Inversa (por Adjuntos)", "B : Copia Matriz C",
+                          "Multiplica A por B"));
 }
 
 TEST_F(MatrixPanelTest, SwapsAAndBThroughC) {

@@ -318,6 +318,7 @@ void MatrixPanel::OnGridPressed(int index, const QMouseEvent& press) {
     Log(Text(Txt::MatMatrix) + ' ' + matrices_[index].Tag + QString::number(row + 1) + QString::number(column + 1) +
         "  (^)");
     matrices_[index].Cells->SetCell(row, column, engine.Display());
+    calculator_.Keys.FocusTotalKey();
   }
   engine.EndNumberEntry();
 }

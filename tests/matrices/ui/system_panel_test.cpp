@@ -61,6 +61,16 @@ TEST_F(SystemPanelTest, SolvesTheSystemOnTheGridAsOftenAsAsked) {
   EXPECT_EQ(desk.LastBoxText(), "X1 =1\nX2 =2\nX3 =3\n");
 }
 
+TEST_F(SystemPanelTest, ASolveThatFailsLeavesTheSystemAsTheGridShowsIt) {
+  Enter(2, {"1E-300", "0", "1E300", "0", "1", "1"});
+  Window().Click("Command85(1)");
+  EXPECT_EQ(desk.Result(), desk.ErrorText(ErrorCode::OutOfRange));
+  desk.Enter("1");
+  Window().ClickCell(kGrid, 0, 0);
+  Window().Click("Command85(1)");
+  EXPECT_EQ(desk.LastBoxText(), "X1 =1E+300\nX2 =1\n");
+}
+
 TEST_F(SystemPanelTest, SaysWhenTheSystemHasNoSingleSolution) {
   struct Case {
     std::vector<const char*> Values;

@@ -221,8 +221,7 @@ void MatrixPanel::AddMenu() {
 void MatrixPanel::Log(const QString& function) { calculator_.Engine.LogOperation(function); }
 
 QString MatrixPanel::BoxTitle() const {
-  return QString(kProductName) + "  -  " + calculator_.Services.Session.CurrentToolName + "  -  " +
-         Text(Txt::MatMatrices);
+  return "Velquo  -  " + calculator_.Services.Session.CurrentToolName + "  -  " + Text(Txt::MatMatrices);
 }
 
 void MatrixPanel::ShowError(ErrorCode code) {

@@ -209,6 +209,30 @@ TEST(SolveSystem, FindsTheKnownSolutionOfManyOneDigitSystems) {
   }
 }
 
+// Decimal entries whose dependence rounding hides: every routine must see the same singular matrix.
+TEST(Elimination, AgreesOnMatricesWhoseLastRowIsTheSumOfTwoOthers) {
+  std::mt19937 generator(13);
+  std::uniform_int_distribution<int> tenths(-99, 99);
+  for (int trial = 0; trial < 5000; ++trial) {
+    Matrix matrix(4, 4);
+    Matrix system(4, 5);
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 5; ++column) {
+        const double value = row < 3 ? tenths(generator) / 10.0 : system(0, column) + system(1, column);
+        system(row, column) = value;
+        if (column < 4) matrix(row, column) = value;
+      }
+    }
+    if (Rank(matrix) < 3) continue;
+    ASSERT_EQ(Rank(matrix), 3) << trial;
+    ASSERT_EQ(Determinant(matrix), 0) << trial;
+    ASSERT_FALSE(Inverse(matrix)) << trial;
+    ASSERT_EQ(SolveSystem(system).Kind, SystemKind::Indeterminate) << trial;
+    system(3, 4) += 1;
+    ASSERT_EQ(SolveSystem(system).Kind, SystemKind::Incompatible) << trial;
+  }
+}
+
 TEST(SolveSystem, ASolutionBeyondTheRangeOfADoubleIsRefused) {
   EXPECT_THROW(SolveSystem(Of({{1E-300, 0, 1E300}, {0, 1, 1}})), MathWarning);
 }

@@ -114,7 +114,6 @@ void MatrixPanel::AddControls() {
   OnClick(close, [this] { panel_->hide(); });
 
   for (int index = 0; index < kMatrixCount; ++index) AddMatrix(index);
-  for (const int index : {kA, kB}) AddKeys(index);
   AddArithmeticKeys();
 
   const Surface labelSurface = {.Fill = Qt::white, .Border = Theme::kInk, .Radius = 0};
@@ -135,15 +134,6 @@ void MatrixPanel::AddMatrix(int index) {
   MatrixControls& matrix = matrices_[index];
   matrix.Tag = design.Tag;
   const QString tag = matrix.Tag;
-  matrix.Cells = std::make_unique<TextGrid>(
-      panel_, TextGrid::Design{.Name = ElementName("MSFlexGrid2", index),
-                               .Place = design.Grid,
-                               .Tip = Text(design.Tip),
-                               .ColumnTitle = [tag](int column) { return tag + " i" + QString::number(column + 1); }});
-  Grid* view = matrix.Cells->View();
-  OnMousePress(view, [this, index](QMouseEvent& press) { OnGridPressed(index, press); });
-  view->setContextMenuPolicy(Qt::PreventContextMenu);
-
   const auto addBox = [&](const QString& name, TwipRect place, Phrase tip) {
     auto* box = Add<QLineEdit>(panel_, name, place);
     box->setToolTip(Text(tip));
@@ -173,6 +163,34 @@ void MatrixPanel::AddMatrix(int index) {
     const auto above = [](TwipRect box) { return TwipRect{box.Left - 60, 255, box.Width + 120, 195}; };
     addLabel(index, above(design.RowsBox), Txt::CalcRows, Qt::AlignCenter);
     addLabel(2 + index, above(design.ColumnsBox), Txt::CalcColumns, Qt::AlignCenter);
+  }
+  if (index != kC) AddKeys(index);
+  matrix.Cells = std::make_unique<TextGrid>(
+      panel_, TextGrid::Design{.Name = ElementName("MSFlexGrid2", index),
+                               .Place = design.Grid,
+                               .Tip = Text(design.Tip),
+                               .ColumnTitle = [tag](int column) { return tag + " i" + QString::number(column + 1); }});
+  Grid* view = matrix.Cells->View();
+  OnMousePress(view, [this, index](QMouseEvent& press) { OnGridPressed(index, press); });
+  // Space takes the display into the current cell, and the menu key opens the menu, for those who use the keyboard.
+  OnKeyPress(view, [this, index, view](QKeyEvent& key) {
+    if (key.key() != Qt::Key_Space || !view->currentIndex().isValid()) return false;
+    if (!calculator_.Services.Help.Explains(calculator::Topic::kMatrices)) {
+      TakeDisplay(index, view->currentIndex().row(), view->currentIndex().column());
+    }
+    return true;
+  });
+  if (index == kC) {
+    view->setContextMenuPolicy(Qt::PreventContextMenu);
+  } else {
+    OnPopupRequest(view, [this, index](QPoint place) {
+      // The press before a right click may have shown the help already.
+      if (std::exchange(pressExplained_, false) || calculator_.Services.Help.Explains(calculator::Topic::kMatrices)) {
+        return;
+      }
+      active_ = index;
+      menu_->popup(place);
+    });
   }
 }
 
@@ -302,18 +320,21 @@ void MatrixPanel::FillAtRandom(int index) {
 }
 
 void MatrixPanel::OnGridPressed(int index, const QMouseEvent& press) {
-  if (calculator_.Services.Help.Explains(calculator::Topic::kMatrices)) return;
+  pressExplained_ = calculator_.Services.Help.Explains(calculator::Topic::kMatrices);
+  if (pressExplained_) return;
   active_ = index;
-  const std::optional<std::pair<int, int>> cell = matrices_[index].Cells->CellAt(press);
-  if (press.button() == Qt::RightButton && index != kC) {
-    const QPoint place = press.globalPosition().toPoint();
-    Later(panel_, [this, place] { menu_->popup(place); });
-    return;
+  // A right click on A or B opens the menu, whatever the display holds.
+  if (press.button() == Qt::RightButton && index != kC) return;
+  if (const std::optional<std::pair<int, int>> cell = matrices_[index].Cells->CellAt(press)) {
+    TakeDisplay(index, cell->first, cell->second);
   }
+}
+
+void MatrixPanel::TakeDisplay(int index, int row, int column) {
+  active_ = index;
   calculator::Engine& engine = calculator_.Engine;
-  if (!cell || engine.ShowsMessage() || !engine.UserLocale().Numbers.Parse(engine.Display())) return;
+  if (engine.ShowsMessage() || !engine.UserLocale().Numbers.Parse(engine.Display())) return;
   if (index != kC) {
-    const auto [row, column] = *cell;
     Log(Text(Txt::MatMatrix) + ' ' + matrices_[index].Tag + QString::number(row + 1) + QString::number(column + 1) +
         "  (^)");
     matrices_[index].Cells->SetCell(row, column, engine.Display());

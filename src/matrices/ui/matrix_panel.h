@@ -58,6 +58,8 @@ class MatrixPanel {
   void Clear(int index);
   void FillAtRandom(int index);
   void OnGridPressed(int index, const QMouseEvent& press);
+  // On C it only ends the entry of a number: C is written by operations alone.
+  void TakeDisplay(int index, int row, int column);
   void Combine(int key);
   void DivideByB();
   void RunMatrixOperation(MatrixOperation operation);
@@ -89,6 +91,7 @@ class MatrixPanel {
   Label* operationLabel_ = nullptr;
   Label* valueLabel_ = nullptr;
   int active_ = kA;
+  bool pressExplained_ = false;
 };
 
 }  // namespace velquo::matrices

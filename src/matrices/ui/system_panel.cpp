@@ -67,7 +67,16 @@ void SystemPanel::AddControls() {
                                 return column < size_ ? "A i" + QString::number(column + 1) : QString("k i");
                               }});
   grid_->Resize(kInitialRows, kInitialColumns);
-  OnMousePress(grid_->View(), [this](QMouseEvent& press) { OnGridPressed(press); });
+  Grid* view = grid_->View();
+  OnMousePress(view, [this](QMouseEvent& press) {
+    if (const std::optional<std::pair<int, int>> cell = grid_->CellAt(press)) TakeDisplay(cell->first, cell->second);
+  });
+  // Space does the same for those who use the keyboard.
+  OnKeyPress(view, [this, view](QKeyEvent& key) {
+    if (key.key() != Qt::Key_Space || !view->currentIndex().isValid()) return false;
+    TakeDisplay(view->currentIndex().row(), view->currentIndex().column());
+    return true;
+  });
   grid_->View()->setContextMenuPolicy(Qt::PreventContextMenu);
   auto* legend = Add<Label>(frame, "Label3", kLegend, "A i1·X1 + A i2·X2 + .... + A ij·X j  =  K i", Qt::AlignCenter);
   calculator_.Colours.Follow([this, legend] { SetTextColour(legend, calculator_.Colours.WindowText()); });
@@ -167,13 +176,12 @@ void SystemPanel::EndPress() {
   grid_->View()->horizontalScrollBar()->setValue(0);
 }
 
-void SystemPanel::OnGridPressed(const QMouseEvent& press) {
+void SystemPanel::TakeDisplay(int row, int column) {
   if (calculator_.Services.Help.Explains(calculator::Topic::kEquationSystems)) return;
   calculator::Engine& engine = calculator_.Engine;
-  const std::optional<std::pair<int, int>> cell = grid_->CellAt(press);
   const std::optional<double> value = engine.UserLocale().Numbers.Parse(engine.Display());
-  if (!cell || size_ == 0 || engine.ShowsMessage() || !value) return;
-  Take(cell->first, cell->second, *value, engine.Display());
+  if (size_ == 0 || engine.ShowsMessage() || !value) return;
+  Take(row, column, *value, engine.Display());
   engine.EndNumberEntry();
 }
 

@@ -52,7 +52,7 @@ class SystemPanel {
   void Define();
   void Solve();
   void Clear();
-  void OnGridPressed(const QMouseEvent& press);
+  void TakeDisplay(int row, int column);
   void EndPress();
   void ShowFailure(Phrase text);
 

@@ -86,6 +86,17 @@ TEST_F(MatrixPanelTest, DefinesAMatrixAndTakesTheDisplayIntoACell) {
   EXPECT_EQ(desk.Function(), "Borra Matriz A");
 }
 
+TEST_F(MatrixPanelTest, SpaceTakesTheDisplayIntoTheCurrentCell) {
+  Define(1, "1", "2");
+  desk.Enter("9");
+  auto& grid = Window().Find<QTableView>(Grid(1));
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(0, 1));
+  Window().Press(Qt::Key_Space);
+  EXPECT_THAT(Cells(1), ElementsAre("", "9"));
+  EXPECT_THAT(desk.History(), Contains("Matriz B12  (^)"));
+}
+
 TEST_F(MatrixPanelTest, TakesOnlyDigitsForASizeAndRefusesZero) {
   Window().Fill("Text6(1)", "a-1,5x9");
   EXPECT_EQ(Window().Text("Text6(1)"), "15");
@@ -265,6 +276,9 @@ TEST_F(MatrixPanelTest, InHelpModeEveryControlOpensTheTopicOfTheMatrices) {
     Window().Click(control);
     EXPECT_TRUE(desk.ManualHasTopic(desk.Shell.Help.LastTopic())) << control;
   }
+  desk.Shell.Help.BeginWhatsThisMode();
+  Window().ClickCell(Grid(0), 0, 0, Qt::RightButton);
+  EXPECT_FALSE(QApplication::activePopupWidget());
   EXPECT_THAT(Cells(0), ElementsAre("5"));
   EXPECT_EQ(std::ssize(desk.Boxes), 0);
 }

@@ -1,5 +1,7 @@
 #include "matrices/ui/matrix_panel.h"
 
+#include <utility>
+
 #include "calculator/ui/topics.h"
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
@@ -15,7 +17,6 @@ namespace {
 using calculator::KeyGroup;
 
 constexpr int kMatrixCount = 3;
-constexpr QColor kPanelBack{192, 192, 255};
 constexpr QColor kTitleText{255, 255, 192};
 constexpr QColor kLabelText{0, 0, 255};
 constexpr int kKeyHeight = 270;

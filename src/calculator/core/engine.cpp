@@ -12,7 +12,6 @@
 namespace velquo::calculator {
 namespace {
 
-constexpr int kOperationIndent = 32;
 constexpr int kErrorPrefixLength = 3;
 // With decimals chosen, magnitudes outside this range take the exponent form.
 constexpr double kSmallestFixed = 0.00001;

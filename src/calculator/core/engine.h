@@ -16,6 +16,8 @@ enum class StatusSign { Normal, Error, Warning };
 
 inline constexpr int kHistoryLineLimit = 4000;
 inline constexpr int kDisplayLength = 23;
+// The blanks before the name of an operation in the history.
+inline constexpr int kOperationIndent = 32;
 
 // The calculator without its window: the display, the result line, the function line and the history, and what the
 // keys do to them. Numbers travel from key to key as the texts that the user sees.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "platform/core/locale.h"
+
+namespace velquo::matrices {
+
+// What the study of linear dependence tells about matrix `tag`: each dependent row by its number, or that all rows are
+// independent. Lines end in "\n".
+QString DependenceReport(const Locale& locale, const QString& tag, const std::vector<int>& dependentRows);
+
+// The lines of the solutions box: "X1 =2.5", the values rounded to 8 decimals.
+QString SolutionsText(const NumberFormat& numbers, const std::vector<double>& unknowns);
+
+}  // namespace velquo::matrices

@@ -1,0 +1,116 @@
+#include "matrices/core/echelon.h"
+
+#include <cmath>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "matrices/core/elimination.h"
+#include "matrices/core/operations.h"
+#include "matrices/core/reports.h"
+
+namespace velquo::matrices {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Matrix Of(std::initializer_list<std::initializer_list<double>> rows) {
+  Matrix matrix(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
+  int row = 0;
+  for (const auto& values : rows) {
+    int column = 0;
+    for (const double value : values) matrix(row, column++) = value;
+    ++row;
+  }
+  return matrix;
+}
+
+QStringList ShownRows(const Matrix& matrix) {
+  const TextMatrix texts = WriteMatrix(matrix, NumberFormat('.'));
+  QStringList rows;
+  for (int row = 0; row < texts.Rows(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < texts.Columns(); ++column) cells << texts(row, column);
+    rows << cells.join(' ');
+  }
+  return rows;
+}
+
+Echelon Reduced(const Matrix& matrix) { return ReduceToEchelon(matrix, Rank(matrix)); }
+
+TEST(Echelon, KeepsTheRowOrderAndFormulaOfWorkOnPaper) {
+  const Echelon sumOfRows = Reduced(Of({{1, 2, 3}, {4, 5, 6}, {5, 7, 9}}));
+  EXPECT_THAT(ShownRows(sumOfRows.Reduced), ElementsAre("1 2 3", "0 -3 -6", "0 0 0"));
+  EXPECT_THAT(sumOfRows.DependentRows, ElementsAre(3));
+
+  EXPECT_THAT(Reduced(Of({{1, 2}, {2, 4}})).DependentRows, ElementsAre(2));
+  // The zero row changes place with the other, and keeps its number.
+  EXPECT_THAT(Reduced(Of({{0, 0}, {1, 2}})).DependentRows, ElementsAre(1));
+  // Column 1 has no pivot, so the columns change places.
+  EXPECT_THAT(ShownRows(Reduced(Of({{0, 1}, {0, 2}})).Reduced), ElementsAre("1 0", "0 0"));
+  EXPECT_THAT(Reduced(Of({{0, 0}, {0, 0}})).DependentRows, ElementsAre(1, 2));
+  EXPECT_THAT(Reduced(Of({{1, 0}, {0, 1}, {1, 1}, {2, 3}})).DependentRows, ElementsAre(3, 4));
+  EXPECT_THAT(Reduced(Of({{2, 1}, {1, 3}})).DependentRows, IsEmpty());
+}
+
+TEST(Echelon, ShowsRoundingThatCancelsAsZero) {
+  EXPECT_THAT(ShownRows(Reduced(Of({{1, 0.2}, {3, 0.6}})).Reduced), ElementsAre("1 0.2", "0 0"));
+  EXPECT_THAT(Reduced(Of({{0.1, 0.2, 0.3}, {0.3, 0.6, 0.9}, {0.7, 0.1, 0.4}})).DependentRows, ElementsAre(2));
+}
+
+int NonZeroRows(const Matrix& matrix) {
+  int count = 0;
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    bool isZero = true;
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      EXPECT_TRUE(std::isfinite(matrix(row, column)));
+      isZero = isZero && matrix(row, column) == 0;
+    }
+    count += isZero ? 0 : 1;
+  }
+  return count;
+}
+
+// Without division the entries grow at each step; rows are brought back by powers of ten, so that larger matrices
+// and small entries keep their rank.
+TEST(Echelon, HasAsManyNonZeroRowsAsTheRankAtAnySize) {
+  Matrix dominant(50, 50);
+  Matrix small(10, 10);
+  Matrix random(30, 31);
+  Matrix dependent(20, 20);
+  std::mt19937 generator(11);
+  std::uniform_int_distribution<int> entry(-99, 99);
+  for (int row = 0; row < 50; ++row) {
+    for (int column = 0; column < 50; ++column) {
+      dominant(row, column) = row == column ? 100 : 1;
+      if (row < 10 && column < 10) small(row, column) = row == column ? 0.1 : 0.01;
+      if (row < 30 && column < 31) random(row, column) = entry(generator);
+      if (row < 20 && column < 20) dependent(row, column) = row < 15 ? entry(generator) / 7.0 : 0;
+    }
+  }
+  for (int row = 15; row < 20; ++row) {
+    for (int column = 0; column < 20; ++column)
+      dependent(row, column) = dependent(row - 15, column) + dependent(row - 14, column);
+  }
+  for (const Matrix* matrix : {&dominant, &small, &random, &dependent}) {
+    const int rank = Rank(*matrix);
+    EXPECT_EQ(NonZeroRows(ReduceToEchelon(*matrix, rank).Reduced), rank);
+  }
+  EXPECT_EQ(Rank(dependent), 15);
+  EXPECT_THAT(ReduceToEchelon(dependent, 15).DependentRows, ElementsAre(16, 17, 18, 19, 20));
+}
+
+TEST(Reports, NameTheDependentRowsOrSayThatThereAreNone) {
+  const Locale spanish{Language::Spanish, NumberFormat(',')};
+  EXPECT_EQ(DependenceReport(spanish, "A", {3, 1}),
+            "Estudio de Dependencia Lineal.\n\nEn la Matriz A se cumple que:\n\n"
+            "La Fila 3 es L. Dependiente de Otras.\nLa Fila 1 es L. Dependiente de Otras.\n\n"
+            "El resto de Filas son Linealmente Indep. entre sí.");
+  EXPECT_EQ(DependenceReport(spanish, "B", {}),
+            "Todas las Filas de la Matriz B son Linealmente Independientes entre sí.");
+  EXPECT_EQ(SolutionsText(spanish.Numbers, {2.5, 1.0 / 3, -7E20}), "X1 =2,5\nX2 =0,33333333\nX3 =-7E+20\n");
+}
+
+}  // namespace
+}  // namespace velquo::matrices

@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "matrices/ui/matrices_plug_in.h"
+#include "platform/sheet/plain_text.h"
+#include "support/calculator/calculator_desk.h"
+
+namespace velquo::matrices {
+namespace {
+
+using calculator::Key;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MatrixPanelTest : public testing::Test {
+ protected:
+  MatrixPanelTest() { desk.Keys({Key::Matrices}); }
+
+  WindowDriver Window() { return desk.Window(); }
+
+  void Define(int index, const QString& rows, const QString& columns) {
+    Window().Fill(QString("Text6(%1)").arg(index), rows);
+    Window().Fill(QString("Text7(%1)").arg(index), columns);
+    Window().Click(QString("Command54(%1)").arg(index));
+  }
+
+  // Defines the matrix and takes its values from the display, row by row.
+  void Fill(int index, int rows, int columns, const std::vector<const char*>& values) {
+    Define(index, QString::number(rows), QString::number(columns));
+    for (int cell = 0; cell < std::ssize(values); ++cell) {
+      desk.Enter(values[cell]);
+      Window().ClickCell(Grid(index), cell / columns, cell % columns);
+    }
+  }
+
+  static QString Grid(int index) { return QString("MSFlexGrid2(%1)").arg(index); }
+
+  QStringList Cells(int index) {
+    auto& grid = Window().Find<QTableView>(Grid(index));
+    QStringList cells;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+      for (int column = 0; column < grid.model()->columnCount(); ++column)
+        cells << Window().Cell(Grid(index), row, column);
+    }
+    return cells;
+  }
+
+  QString ColumnTitle(int index, int column) {
+    return Window().Find<QTableView>(Grid(index)).model()->headerData(column, Qt::Horizontal).toString();
+  }
+
+  void Choose(int index, const QString& entry) {
+    Window().ClickCell(Grid(index), 0, 0, Qt::RightButton);
+    Window().Choose(entry);
+  }
+
+  std::vector<double> draws;
+  RandomKey random{.Uniform = [this] {
+    const double draw = draws.empty() ? 0 : draws.front();
+    if (!draws.empty()) draws.erase(draws.begin());
+    return draw;
+  }};
+  CalculatorDesk desk{{calculator::FactoryOf<MatricesPlugIn>(random)}};
+};
+
+TEST_F(MatrixPanelTest, DefinesAMatrixAndTakesTheDisplayIntoACell) {
+  EXPECT_TRUE(Window().IsVisible("Picture3"));
+  EXPECT_FALSE(Window().IsEnabled(Grid(0)));
+  Define(0, "2", "3");
+  EXPECT_TRUE(Window().IsEnabled(Grid(0)));
+  EXPECT_EQ(ColumnTitle(0, 2), "A i3");
+  desk.Enter("7.5");
+  Window().ClickCell(Grid(0), 1, 2);
+  EXPECT_THAT(Cells(0), ElementsAre("", "", "", "", "", "7.5"));
+  EXPECT_THAT(desk.History(), Contains("Matriz A23  (^)"));
+
+  // A right click opens the menu and takes nothing.
+  desk.Enter("4");
+  Window().ClickCell(Grid(0), 0, 0, Qt::RightButton);
+  EXPECT_EQ(Window().Cell(Grid(0), 0, 0), "");
+  Window().Choose("MatrizOp(1)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::MatrixIncomplete));
+
+  Window().Click("Command57(0)");
+  EXPECT_THAT(Cells(0), ElementsAre("", "", "", "", "", ""));
+  EXPECT_EQ(desk.Function(), "Borra Matriz A");
+}
+
+TEST_F(MatrixPanelTest, SpaceTakesTheDisplayIntoTheCurrentCell) {
+  Define(1, "1", "2");
+  desk.Enter("9");
+  auto& grid = Window().Find<QTableView>(Grid(1));
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(0, 1));
+  Window().Press(Qt::Key_Space);
+  EXPECT_THAT(Cells(1), ElementsAre("", "9"));
+  EXPECT_THAT(desk.History(), Contains("Matriz B12  (^)"));
+}
+
+TEST_F(MatrixPanelTest, TakesOnlyDigitsForASizeAndRefusesZero) {
+  Window().Fill("Text6(1)", "a-1,5x9");
+  EXPECT_EQ(Window().Text("Text6(1)"), "15");
+  for (const char* rows : {"0", "00", ""}) {
+    Define(0, rows, "2");
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InvalidMatrixSize)) << rows;
+  }
+  EXPECT_FALSE(Window().IsEnabled(Grid(0)));
+  Define(1, "01", "99");
+  EXPECT_EQ(ColumnTitle(1, 98), "B i99");
+}
+
+TEST_F(MatrixPanelTest, ShowsTheDeterminantAndLogsIt) {
+  Fill(0, 2, 2, {"1", "2", "3", "4"});
+  Choose(0, "MatrizOp(5)");
+  EXPECT_EQ(Window().Text("Label7"), "| A |");
+  EXPECT_EQ(Window().Text("Label8"), "-2");
+  EXPECT_THAT(Cells(2), ElementsAre("", "", "", ""));
+  EXPECT_THAT(desk.History().mid(desk.History().size() - 2),
+              ElementsAre("A : Cálculo del Determinante", "-2 =  (| A |)"));
+  EXPECT_EQ(desk.Result(), "-2 =  (| A |)");
+}
+
+TEST_F(MatrixPanelTest, InvertsByBothItemsAndRefusesASingularMatrix) {
+  Fill(0, 5, 5, {"100", "1", "1", "1", "1", "1",   "100", "1", "1", "1", "1", "1",  "100",
+                 "1",   "1", "1", "1", "1", "100", "1",   "1", "1", "1", "1", "100"});
+  for (const char* item : {"MatrizOp(3)", "MatrizOp(4)"}) {
+    Choose(0, item);
+    EXPECT_EQ(Window().Text("Label7"), "Inversa de A");
+    // (99 I + J)^-1 = (I - J / 104) / 99
+    EXPECT_EQ(Window().Cell(Grid(2), 0, 0), "0.010003885003885");
+    EXPECT_EQ(Window().Cell(Grid(2), 0, 1), "-0.0000971250971250971");
+  }
+  const int boxes = std::ssize(desk.Boxes);
+  Fill(1, 2, 2, {"1", "2", "2", "4"});
+  Choose(1, "MatrizOp(3)");
+  EXPECT_EQ(std::ssize(desk.Boxes), boxes + 1);
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::SingularMatrix));
+  EXPECT_EQ(Window().Text("Label7"), "Error");
+  EXPECT_THAT(Cells(2), ElementsAre("", "", "", ""));
+  EXPECT_THAT(desk.History(), Contains("B : Matriz Inversa (por Adjuntos)"));
+}
+
+TEST_F(MatrixPanelTest, RefusesANonSquareMatrixForAnInverseOrADeterminant) {
+  Fill(0, 2, 3, {"1", "2", "3", "4", "5", "6"});
+  Choose(0, "MatrizOp(4)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InverseNeedsSquareMatrix));
+  Choose(0, "MatrizOp(5)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DeterminantNeedsSquareMatrix));
+  Choose(0, "MatrizOp(2)");
+  EXPECT_EQ(Window().Text("Text6(2)"), "3");
+  EXPECT_EQ(ColumnTitle(2, 1), "C i2");
+  EXPECT_THAT(Cells(2), ElementsAre("1", "4", "2", "5", "3", "6"));
+  Choose(0, "MatrizCcopia");
+  EXPECT_EQ(Window().Text("Text7(0)"), "2");
+  EXPECT_EQ(Window().Text("Label7"), "");
+}
+
+TEST_F(MatrixPanelTest, MultipliesByAScalarAsTyped) {
+  Fill(0, 1, 2, {"2", "-4"});
+  desk.AnswerBoxWith("2.5");
+  Choose(0, "MatrizOp(0)");
+  EXPECT_THAT(Cells(2), ElementsAre("5", "-10"));
+  EXPECT_EQ(Window().Text("Label7"), "2.5 * A");
+
+  desk.AnswerBoxWith("");
+  Choose(0, "MatrizOp(0)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InvalidEntry));
+
+  desk.AnswerBoxWith("1E308");
+  Choose(0, "MatrizOp(0)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::OutOfRange));
+  EXPECT_THAT(Cells(2), ElementsAre("", ""));
+}
+
+TEST_F(MatrixPanelTest, StudiesTheRankAndTheDependenceOfTheRows) {
+  Fill(0, 3, 3, {"1", "2", "3", "4", "5", "6", "5", "7", "9"});
+  Choose(0, "MatrizOp(7)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr("La Fila 3 es L. Dependiente de Otras."));
+  EXPECT_EQ(Window().Text("Label8"), "2");
+  EXPECT_EQ(Window().Text("Label7"), "Rango Matriz  A");
+  EXPECT_THAT(Cells(2), ElementsAre("1", "2", "3", "0", "-3", "-6", "0", "0", "0"));
+  EXPECT_EQ(desk.History().last(), "2 =  (Rango Matriz  A)");
+
+  Fill(1, 1, 3, {"0", "0", "2"});
+  const int boxes = std::ssize(desk.Boxes);
+  Choose(1, "MatrizOp(7)");
+  EXPECT_EQ(std::ssize(desk.Boxes), boxes);
+  EXPECT_EQ(Window().Text("Label8"), "1");
+  EXPECT_THAT(Cells(2), ElementsAre("", "", ""));
+}
+
+TEST_F(MatrixPanelTest, CombinesAAndBByTheirGridsSizes) {
+  Fill(0, 2, 3, {"1", "2", "3", "4", "5", "6"});
+  Fill(1, 3, 2, {"1", "0", "0", "1", "1", "1"});
+  // An edited box does not change the matrix that the grid holds.
+  Window().Fill("Text6(0)", "9");
+  Window().Click("Command75(2)");
+  EXPECT_THAT(Cells(2), ElementsAre("4", "5", "10", "11"));
+  EXPECT_EQ(Window().Text("Text6(2)"), "2");
+  EXPECT_EQ(Window().Text("Label7"), "A x B");
+  Window().Click("Command75(0)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::MatrixSizesDiffer));
+  Fill(1, 2, 3, {"1", "1", "1", "1", "1", "1"});
+  Window().Click("Command75(1)");
+  EXPECT_THAT(Cells(2), ElementsAre("0", "1", "2", "3", "4", "5"));
+  Window().Click("Command75(2)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::MatrixSizesIncompatible));
+  Window().Click("Command75(3)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr("ambas sean Cuadradas"));
+}
+
+TEST_F(MatrixPanelTest, MultipliesAByTheInverseOfBAndKeepsTheInverseInB) {
+  Fill(0, 2, 2, {"1", "2", "3", "4"});
+  Fill(1, 2, 2, {"1", "2", "3", "4"});
+  Window().Click("Command75(3)");
+  EXPECT_THAT(Cells(2), ElementsAre("1", "0", "0", "1"));
+  EXPECT_THAT(Cells(1), ElementsAre("-2", "1", "1.5", "-0.5"));
+  EXPECT_EQ(Window().Text("Label7"), "A x B");
+  const QStringList history = desk.History();
+  EXPECT_THAT(history.mid(history.size() - 4),
+              ElementsAre("Multiplica A por la Inversa de B", "B : Matriz Inversa (por Adjuntos)", "B : Copia Matriz C",
+                          "Multiplica A por B"));
+}
+
+TEST_F(MatrixPanelTest, SwapsAAndBThroughC) {
+  Fill(0, 2, 2, {"1", "2", "3", "4"});
+  Choose(0, "ChangeMatriz");
+  EXPECT_EQ(Window().Text("Text6(0)"), "1");
+  EXPECT_THAT(Cells(0), ElementsAre(""));
+  EXPECT_THAT(Cells(1), ElementsAre("1", "2", "3", "4"));
+  EXPECT_THAT(Cells(2), ElementsAre("1", "2", "3", "4"));
+  EXPECT_EQ(desk.Function(), "Intercambia Matrices");
+}
+
+TEST_F(MatrixPanelTest, FillsAMatrixAtRandomOnePressOfTheKeyForEachCell) {
+  draws = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+  Window().Fill("Text6(0)", "2");
+  Window().Fill("Text7(0)", "3");
+  const int before = std::ssize(desk.History());
+  Window().Click("Command77(0)");
+  EXPECT_THAT(Cells(0), ElementsAre("10", "20", "30", "40", "50", "60"));
+  EXPECT_EQ(desk.Display(), "60");
+  const QStringList history = desk.History().mid(before);
+  EXPECT_EQ(history.first(), "A:  Matriz Aleatoria");
+  EXPECT_EQ(history.count("Aleatorio"), 6);
+  EXPECT_THAT(history.mid(history.size() - 2), ElementsAre("Aleatorio", "60"));
+
+  Window().Fill("Text7(1)", "x");
+  Window().Click("Command77(1)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InvalidMatrixSize));
+}
+
+TEST_F(MatrixPanelTest, PrintsTheSheetAndReportsAFailedPrinter) {
+  Fill(0, 2, 2, {"1", "2", "3", "-12.5"});
+  Choose(0, "MatrizOp(5)");
+  Window().Click("Image4");
+  ASSERT_EQ(desk.Printer.Printed.size(), 1u);
+  const QStringList words = PlainLines(desk.Printer.Printed[0]);
+  EXPECT_THAT(words, Contains("3 -12.5"));
+  EXPECT_EQ(words.last(), "| A | = -18.5");
+
+  desk.Printer.Outcome = PrintOutcome::Failed;
+  Choose(0, "MatrizPrinter");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
+  desk.Printer.Outcome = PrintOutcome::Cancelled;
+  const int boxes = std::ssize(desk.Boxes);
+  Window().Click("Image4");
+  EXPECT_EQ(std::ssize(desk.Boxes), boxes);
+}
+
+TEST_F(MatrixPanelTest, InHelpModeEveryControlOpensTheTopicOfTheMatrices) {
+  Fill(0, 1, 1, {"5"});
+  desk.Enter("8");
+  for (const char* control : {"Command54(0)", "Command77(1)", "Command75(2)", "MSFlexGrid2(0)"}) {
+    desk.Shell.Help.BeginWhatsThisMode();
+    Window().Click(control);
+    EXPECT_TRUE(desk.ManualHasTopic(desk.Shell.Help.LastTopic())) << control;
+  }
+  desk.Shell.Help.BeginWhatsThisMode();
+  Window().ClickCell(Grid(0), 0, 0, Qt::RightButton);
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  EXPECT_THAT(Cells(0), ElementsAre("5"));
+  EXPECT_EQ(std::ssize(desk.Boxes), 0);
+}
+
+}  // namespace
+}  // namespace velquo::matrices

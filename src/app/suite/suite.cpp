@@ -5,6 +5,7 @@
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
+#include "scientific/ui/scientific_plug_in.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
@@ -16,6 +17,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns;
+  calculatorPlugIns.push_back(calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random));
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluator/ui/evaluator.h"
+#include "scientific/core/random_numbers.h"
 #include "statistics/core/data/statistics_store.h"
 
 namespace velquo {
@@ -11,6 +12,8 @@ class Shell;
 struct SharedState {
   evaluator::Workspace Evaluator;
   statistics::StatisticsStore Statistics;
+  // Seeded once for the run.
+  scientific::RandomNumbers Random;
 };
 
 // The one place that knows every tool: it tells the shell how each window is made.

@@ -66,6 +66,7 @@ void Panels::ClearAuxiliaryDisplay() {
   ShowAuxiliaryPanel(PanelId::Auxiliary);
   Operands.Clear();
   Results.Clear();
+  EntryStep = 0;
   OnAuxiliaryDisplayCleared();
   engine_.SetDisplay("0");
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calculator/ui/plug_in.h"
+#include "scientific/ui/angle_keys.h"
+
+namespace velquo::scientific {
+
+// A complex number typed in two presses, in polar or rectangular form, and listed in both in the auxiliary display.
+class ComplexKeys {
+ public:
+  ComplexKeys(calculator::Socket& calculator, AngleKeys& angles);
+
+ private:
+  enum Step { PolarStep = -1, RectangularStep = 1 };
+
+  void Press(Step own, void (ComplexKeys::*firstStep)(), void (ComplexKeys::*secondStep)());
+  // The display's value, which the entry keeps. Throws MathError when the display holds no number.
+  double TakeOperand(const char* name);
+  void TakeModulus();
+  void ShowRectangular();
+  void TakeX();
+  void ShowPolar();
+  void ShowResult(const char* name, double value);
+  QString Listed(double value) const;
+
+  calculator::Socket& calculator_;
+  calculator::Engine& engine_;
+  AngleKeys& angles_;
+  double first_ = 0;
+};
+
+}  // namespace velquo::scientific

@@ -80,9 +80,10 @@ double Factorial(double n) {
   Require(std::floor(n) == n, ErrorCode::DecimalNumber);
   Require(n >= 0, ErrorCode::NegativeNumber);
   Require(n <= kLargestFactorial, ErrorCode::OutOfRange);
-  double product = 1;
+  // The wider product rounds only once, at the end.
+  long double product = 1;
   for (int factor = 2; factor <= static_cast<int>(n); ++factor) product *= factor;
-  return product;
+  return static_cast<double>(product);
 }
 
 double Sine(double angle, AngleUnit unit) { return Circular(std::sin(InRadians(angle, unit))); }

@@ -35,7 +35,8 @@ void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (Comple
     angles_.SetUnit(AngleUnit::Degrees);
     engine_.Attempt([&] { (this->*(step == 0 ? firstStep : secondStep))(); });
   }
-  engine_.SetDisplay("0");
+  // The display is already "0" under a message, which must stay in view.
+  if (!engine_.ShowsMessage()) engine_.SetDisplay("0");
   engine_.EndNumberEntry();
 }
 

@@ -87,3 +87,16 @@ TEST(FunctionKeys, ShowTheLocalesSeparator) {
 
 }  // namespace
 }  // namespace velquo::scientific
+
+namespace velquo::scientific {
+namespace {
+
+TEST(ScientificKeys, TheManualHasTheirTopics) {
+  const Desk desk;
+  std::vector<int> topics = {calculator::Topic::kPrimeTest, calculator::Topic::kPrimeList};
+  for (int topic = calculator::Topic::kFunctions; topic <= calculator::Topic::kRoman; ++topic) topics.push_back(topic);
+  for (const int topic : topics) EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
+}
+
+}  // namespace
+}  // namespace velquo::scientific

@@ -95,8 +95,8 @@ Sexagesimal SplitSexagesimal(double degrees) {
 }
 
 QString SexagesimalText(const Sexagesimal& angle, const NumberFormat& numbers) {
-  return numbers.Text(angle.Degrees) + "°  " + numbers.Text(angle.Minutes) + "'  " +
-         numbers.Text(angle.Seconds, "00") + "''  (deg)";
+  return numbers.Text(angle.Degrees) + "°  " + numbers.Text(angle.Minutes) + "'  " + numbers.Text(angle.Seconds, "00") +
+         "''  (deg)";
 }
 
 double ReduceToFirstTurn(double degrees) {

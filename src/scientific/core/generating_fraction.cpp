@@ -53,8 +53,7 @@ Whole Subtract(const Whole& a, const Whole& b) {
   const int order = CompareMagnitudes(a.Digits, b.Digits);
   if (order == 0) return {};
   const bool negative = (order < 0) != a.Negative;
-  const QString magnitude =
-      order > 0 ? SubtractMagnitudes(a.Digits, b.Digits) : SubtractMagnitudes(b.Digits, a.Digits);
+  const QString magnitude = order > 0 ? SubtractMagnitudes(a.Digits, b.Digits) : SubtractMagnitudes(b.Digits, a.Digits);
   return {negative, magnitude};
 }
 
@@ -76,12 +75,12 @@ QString GeneratingFractionText(DecimalKind kind, const DigitGroups& groups, QCha
       return integer + separator + groups.Decimals + " = " + integer + groups.Decimals + " / 1" +
              QString(groups.Decimals.size(), u'0');
     case DecimalKind::PureRecurring:
-      return integer + separator + period + period + "... = " +
-             SignedText(Subtract(WholeOf(integer + period), WholeOf(integer))) + " / " + nines;
+      return integer + separator + period + period +
+             "... = " + SignedText(Subtract(WholeOf(integer + period), WholeOf(integer))) + " / " + nines;
     case DecimalKind::MixedRecurring: {
       const QString before = integer + groups.BeforePeriod;
-      return integer + separator + groups.BeforePeriod + period + period + "... = " +
-             SignedText(Subtract(WholeOf(before + period), WholeOf(before))) + " / " + nines +
+      return integer + separator + groups.BeforePeriod + period + period +
+             "... = " + SignedText(Subtract(WholeOf(before + period), WholeOf(before))) + " / " + nines +
              QString(groups.BeforePeriod.size(), u'0');
     }
   }

@@ -30,7 +30,8 @@ void FillConstantsList(calculator::Socket& calculator) {
   QListWidget& list = *calculator.Panels.ConstantsList();
   const std::span<const PhysicalConstant> constants = PhysicalConstantsTable();
   for (int position = 0; position < static_cast<int>(constants.size()); ++position) {
-    list.addItem(QString("%1 ").arg(position + 1, 2, 10, QLatin1Char('0')) + calculator.Window.Text(constants[position].Name));
+    list.addItem(QString("%1 ").arg(position + 1, 2, 10, QLatin1Char('0')) +
+                 calculator.Window.Text(constants[position].Name));
   }
   QObject::connect(&list, &QListWidget::itemClicked, &list, [&calculator, &list](QListWidgetItem* item) {
     PutConstantInDisplay(calculator, list, list.row(item));

@@ -30,8 +30,8 @@ EverydayKeys::EverydayKeys(calculator::Socket& calculator, RandomNumbers& random
 
   keys.Bind(Key::SetRounding, [this] { SetRoundingDigits(); });
   keys.BindUnary(Key::Round, calculator.Window.Text(Txt::CalcRoundTip), [this](double x) {
-    return RoundHalfEven(x, ToInt32(engine_.UserLocale().Numbers.Read(
-                                calculator_.Displays.IndicatorText(Indicator::Rounding))));
+    return RoundHalfEven(
+        x, ToInt32(engine_.UserLocale().Numbers.Read(calculator_.Displays.IndicatorText(Indicator::Rounding))));
   });
   keys.BindUnary(Key::Floor, [](double x) { return std::floor(x); });
   keys.BindUnary(Key::Truncate, [](double x) { return std::trunc(x); });

@@ -24,7 +24,9 @@ const DigitBox kMixedPeriodBox = {Txt::SciPeriodDigitsPrompt, "46 ", Txt::SciMix
 class FractionDialogue {
  public:
   explicit FractionDialogue(calculator::Socket& calculator)
-      : calculator_(calculator), shell_(calculator.Services), title_("Velquo  -  " + shell_.Text(Txt::SciFractionTitle)) {}
+      : calculator_(calculator),
+        shell_(calculator.Services),
+        title_("Velquo  -  " + shell_.Text(Txt::SciFractionTitle)) {}
 
   void Run() {
     calculator::Engine& engine = calculator_.Engine;
@@ -44,10 +46,11 @@ class FractionDialogue {
     if (!kind) return std::nullopt;
     DigitGroups groups;
     if (!AskDigits(kIntegerBox, true, groups.Integer)) return std::nullopt;
-    const bool complete = *kind == DecimalKind::Exact           ? AskDigits(kDecimalsBox, false, groups.Decimals)
-                          : *kind == DecimalKind::PureRecurring ? AskDigits(kPurePeriodBox, false, groups.Period)
-                                                                : AskDigits(kBeforePeriodBox, false, groups.BeforePeriod) &&
-                                                                      AskDigits(kMixedPeriodBox, false, groups.Period);
+    const bool complete = *kind == DecimalKind::Exact ? AskDigits(kDecimalsBox, false, groups.Decimals)
+                          : *kind == DecimalKind::PureRecurring
+                              ? AskDigits(kPurePeriodBox, false, groups.Period)
+                              : AskDigits(kBeforePeriodBox, false, groups.BeforePeriod) &&
+                                    AskDigits(kMixedPeriodBox, false, groups.Period);
     if (!complete) return std::nullopt;
     return GeneratingFractionText(*kind, groups, calculator_.Window.Numbers().DecimalSeparator());
   }
@@ -56,8 +59,7 @@ class FractionDialogue {
     const QString kinds[] = {shell_.Text(Txt::SciExactDecimal), shell_.Text(Txt::SciPureRecurring),
                              shell_.Text(Txt::SciMixedRecurring)};
     const QString text = shell_.Text(Txt::SciSelectDecimalKind) + "\n\n" + shell_.Text(Txt::SciExamples) + ":\n\n" +
-                         kinds[0] + ": 12.363\n" + kinds[1] + ": 365.22222222....\n" + kinds[2] +
-                         ": 13.1246464646...";
+                         kinds[0] + ": 12.363\n" + kinds[1] + ": 365.22222222....\n" + kinds[2] + ": 13.1246464646...";
     const BoxAnswer answer = shell_.Boxes.ShowMessageBox({
         .Text = text,
         .Title = title_,
@@ -100,11 +102,12 @@ void ShowRomanNumeral(calculator::Engine& engine) {
     if (!value) throw MathWarning{ErrorCode::InvalidEntry};
     if (*value <= 0) throw MathWarning{ErrorCode::NegativeOrZero};
     if (*value > kLargestRomanNumeral) throw MathWarning{ErrorCode::OutOfRange};
-    if (display.contains(engine.UserLocale().Numbers.DecimalSeparator()) || display.contains(u'E', Qt::CaseInsensitive)) {
+    if (display.contains(engine.UserLocale().Numbers.DecimalSeparator()) ||
+        display.contains(u'E', Qt::CaseInsensitive)) {
       throw MathWarning{ErrorCode::InvalidNumberFormat};
     }
-    engine.SetResult(display + "  =  " + ConvertToRomanNumeral(*value) + " (" + engine.UserLocale().Text(Txt::SciRoman) +
-                     ')');
+    engine.SetResult(display + "  =  " + ConvertToRomanNumeral(*value) + " (" +
+                     engine.UserLocale().Text(Txt::SciRoman) + ')');
     engine.AppendHistoryLine(engine.Result());
   });
 }

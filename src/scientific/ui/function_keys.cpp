@@ -17,15 +17,9 @@ struct UnaryKey {
 };
 
 constexpr UnaryKey kUnaryKeys[] = {
-    {Key::Log, nullptr, DecimalLog},
-    {Key::PowerOfTen, nullptr, PowerOfTen},
-    {Key::Ln, nullptr, NaturalLog},
-    {Key::PowerOfE, nullptr, PowerOfE},
-    {Key::Reciprocal, nullptr, Reciprocal},
-    {Key::SquareRoot, "sqr", SquareRoot},
-    {Key::Square, "x²", Square},
-    {Key::CubeRoot, "x¹/ ³", CubeRoot},
-    {Key::Cube, "x³", Cube},
+    {Key::Log, nullptr, DecimalLog},      {Key::PowerOfTen, nullptr, PowerOfTen}, {Key::Ln, nullptr, NaturalLog},
+    {Key::PowerOfE, nullptr, PowerOfE},   {Key::Reciprocal, nullptr, Reciprocal}, {Key::SquareRoot, "sqr", SquareRoot},
+    {Key::Square, "x²", Square},          {Key::CubeRoot, "x¹/ ³", CubeRoot},     {Key::Cube, "x³", Cube},
     {Key::Factorial, nullptr, Factorial},
 };
 

@@ -43,10 +43,8 @@ TEST(Angles, SexagesimalTextIsReadFieldByField) {
 
 TEST(Angles, SexagesimalSplitCarriesRoundedSeconds) {
   const std::pair<double, const char*> kCases[] = {
-      {30.2555555555556, "30°  15'  20''  (deg)"},
-      {10.1, "10°  6'  00''  (deg)"},
-      {10.9999, "11°  0'  00''  (deg)"},
-      {0.5, "0°  30'  00''  (deg)"},
+      {30.2555555555556, "30°  15'  20''  (deg)"}, {10.1, "10°  6'  00''  (deg)"},
+      {10.9999, "11°  0'  00''  (deg)"},           {0.5, "0°  30'  00''  (deg)"},
       {-10.5125, "-10°  -30'  -45''  (deg)"},
   };
   for (const auto& [degrees, text] : kCases) EXPECT_EQ(SexagesimalText(SplitSexagesimal(degrees), kPoint), text);
@@ -72,8 +70,8 @@ TEST(Temperatures, ConvertBetweenScalesToHundredths) {
     TemperatureScale To;
     const char* Result;
   } kCases[] = {
-      {100, Celsius, Fahrenheit, "212"}, {0, Celsius, Kelvin, "273.15"},    {32, Fahrenheit, Celsius, "0"},
-      {0, Kelvin, Celsius, "-273.15"},   {0, Kelvin, Fahrenheit, "-459.67"}, {0, Fahrenheit, Kelvin, "255.37"},
+      {100, Celsius, Fahrenheit, "212"}, {0, Celsius, Kelvin, "273.15"},       {32, Fahrenheit, Celsius, "0"},
+      {0, Kelvin, Celsius, "-273.15"},   {0, Kelvin, Fahrenheit, "-459.67"},   {0, Fahrenheit, Kelvin, "255.37"},
       {37, Celsius, Fahrenheit, "98.6"}, {21.456, Celsius, Celsius, "21.456"},
   };
   for (const auto& row : kCases) {

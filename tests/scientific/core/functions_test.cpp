@@ -124,8 +124,8 @@ TEST(TrigonometricKeys, WorkInTheUsersUnitAndKeepRightAnglesExact) {
 
 TEST(ScientificNotation, ShowsTheSignificantDigits) {
   const std::pair<double, const char*> kCases[] = {
-      {123000, "1,23e+05"},  {1234, "1,234e+03"},   {1234.5, "1,23450e+03"}, {0.0012345, "1,2345e-03"},
-      {0, "0,00e+00"},       {-1234, "-1,234e+03"}, {1.5E+20, "1,50e+20"},   {1234567890123, "1,2345678901e+12"},
+      {123000, "1,23e+05"}, {1234, "1,234e+03"},   {1234.5, "1,23450e+03"}, {0.0012345, "1,2345e-03"},
+      {0, "0,00e+00"},      {-1234, "-1,234e+03"}, {1.5E+20, "1,50e+20"},   {1234567890123, "1,2345678901e+12"},
   };
   for (const auto& [value, text] : kCases) EXPECT_EQ(ScientificNotationText(value, kComma), text) << value;
 }

@@ -32,9 +32,14 @@ TEST(ComplexNumbers, ConvertBetweenForms) {
     const char* Modulus;
     const char* Degrees;
   } kCases[] = {
-      {3, 4, "5", "53.13010235"},   {3, -4, "5", "-53.13010235"}, {-3, -4, "5", "233.13010235"},
-      {-5, 0, "5", "180"},          {0, -2, "2", "270"},          {0, 2, "2", "90"},
-      {0, 0, "0", "0"},             {1E200, 1E200, "1.4142135623731E+200", "45"},
+      {3, 4, "5", "53.13010235"},
+      {3, -4, "5", "-53.13010235"},
+      {-3, -4, "5", "233.13010235"},
+      {-5, 0, "5", "180"},
+      {0, -2, "2", "270"},
+      {0, 2, "2", "90"},
+      {0, 0, "0", "0"},
+      {1E200, 1E200, "1.4142135623731E+200", "45"},
   };
   for (const auto& row : kCases) {
     const Polar polar = FromRectangular(row.X, row.Y);
@@ -127,9 +132,9 @@ TEST(GeneratingFraction, TakesDigitsOnly) {
 
 TEST(RomanNumerals, UseQAndHBeyondThousands) {
   const std::pair<double, const char*> kCases[] = {
-      {1999, "MCMXCIX"}, {4, "IV"},     {9, "IX"},    {40, "XL"}, {400, "CD"},      {4000, "MQ"},
-      {5000, "Q"},       {9000, "MH"},  {10000, "H"}, {3888, "MMMDCCCLXXXVIII"},    {39999, "HHHMHCMXCIX"},
-      {0, ""},           {-5, ""},      {2.5, "II"},  {3.5, "IV"},
+      {1999, "MCMXCIX"},      {4, "IV"},   {9, "IX"},    {40, "XL"},   {400, "CD"},
+      {4000, "MQ"},           {5000, "Q"}, {9000, "MH"}, {10000, "H"}, {3888, "MMMDCCCLXXXVIII"},
+      {39999, "HHHMHCMXCIX"}, {0, ""},     {-5, ""},     {2.5, "II"},  {3.5, "IV"},
   };
   for (const auto& [n, numeral] : kCases) EXPECT_EQ(ConvertToRomanNumeral(n), numeral) << n;
 }

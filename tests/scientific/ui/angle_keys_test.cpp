@@ -6,11 +6,17 @@ namespace {
 using calculator::Key;
 
 const KeyCase kAngleCases[] = {
-    {"typing degrees, minutes and seconds", "", {"30", Key::DmsMark, "15", Key::DmsMark, "20", Key::DmsMark},
-     "30°15'20''", "0"},
+    {"typing degrees, minutes and seconds",
+     "",
+     {"30", Key::DmsMark, "15", Key::DmsMark, "20", Key::DmsMark},
+     "30°15'20''",
+     "0"},
     {"a mark is not doubled", "", {"30", Key::DmsMark, Key::DmsMark}, "30°", "0"},
     {"digits after the seconds are cut", "30°15'20''5", {Key::DmsMark}, "30°15'20''", "0"},
-    {"no mark in radians", "", {Key::AngleUnit, Key::AngleUnit, "30", Key::DmsMark}, "0",
+    {"no mark in radians",
+     "",
+     {Key::AngleUnit, Key::AngleUnit, "30", Key::DmsMark},
+     "0",
      "Error:  Modo Angular No válido."},
     {"to decimal degrees", "30°15'20''", {Key::FromDms}, "30.2555555555556", "30°15'20''  (deg)"},
     {"to decimal grads", "30°15'20''", {Key::AngleUnit, Key::FromDms}, "30.152", "30°15'20''  (gra)"},

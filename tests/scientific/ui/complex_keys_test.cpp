@@ -52,8 +52,8 @@ TEST_F(ComplexKeys, RectangularEntryGivesTheAngleOfEachQuadrant) {
     Take(row.X, Key::ComplexRectangular);
     Take(row.Y, Key::ComplexRectangular);
     EXPECT_THAT(Polar(), testing::ElementsAreArray(row.Polar)) << row.X << ", " << row.Y;
-    EXPECT_THAT(Rectangular(), ElementsAre("Coordenadas Rectangulares", QString("x = ") + row.X,
-                                           QString("y = ") + row.Y + " i"));
+    EXPECT_THAT(Rectangular(),
+                ElementsAre("Coordenadas Rectangulares", QString("x = ") + row.X, QString("y = ") + row.Y + " i"));
   }
 }
 

@@ -91,7 +91,8 @@ TEST_F(GeneratingFraction, WritesTheFractionOfEachKind) {
   EXPECT_EQ(calculator.Function(), "Fracción Generatriz");
   const std::string kindBox = calculator.Boxes[calculator.Boxes.size() - 4].Text.toStdString();
   EXPECT_THAT(kindBox, testing::HasSubstr("Exacto: 12.363\nPeriódico Puro: 365.22222222....\n"));
-  EXPECT_THAT(calculator.Boxes.back().Text.toStdString(), testing::EndsWith("46 en el caso del número 13.1246464646..."));
+  EXPECT_THAT(calculator.Boxes.back().Text.toStdString(),
+              testing::EndsWith("46 en el caso del número 13.1246464646..."));
 }
 
 TEST_F(GeneratingFraction, RefusesAGroupThatIsNotDigits) {

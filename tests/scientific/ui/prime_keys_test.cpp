@@ -38,10 +38,10 @@ class PrimeList : public testing::Test {
 };
 
 TEST_F(PrimeList, ShowsThePrimesOfAnInterval) {
-  EXPECT_THAT(List("1", "10"), testing::ElementsAre("         Listado de Números Primos", "",
-                                                    "               Inicio: 1", "               Fin: 10", "",
-                                                    "     Números Primos encontrados: 4", "",
-                                                    "   2          3          5          7       ", ""));
+  EXPECT_THAT(List("1", "10"),
+              testing::ElementsAre("         Listado de Números Primos", "", "               Inicio: 1",
+                                   "               Fin: 10", "", "     Números Primos encontrados: 4", "",
+                                   "   2          3          5          7       ", ""));
   EXPECT_EQ(calculator.Display(), "10");
   EXPECT_EQ(calculator.Result(), "0");
   EXPECT_EQ(calculator.Boxes[1].Text, "Desea buscar todos los Números Primos desde el  1  Hasta el:");
@@ -59,9 +59,9 @@ TEST_F(PrimeList, RefusesAWrongInterval) {
     const char* End;
     ErrorCode Code;
   } kCases[] = {
-      {"10", "10", ErrorCode::InvalidInterval},  {"20", "10", ErrorCode::InvalidInterval},
+      {"10", "10", ErrorCode::InvalidInterval},   {"20", "10", ErrorCode::InvalidInterval},
       {"1", "1000000000", ErrorCode::OutOfRange}, {"0", "", ErrorCode::NegativeOrZero},
-      {"1", "2.5", ErrorCode::DecimalNumber},    {"x", "", ErrorCode::InvalidNumberFormat},
+      {"1", "2.5", ErrorCode::DecimalNumber},     {"x", "", ErrorCode::InvalidNumberFormat},
   };
   for (const auto& row : kCases) {
     calculator.AnswerBoxWith(row.Start);

@@ -16,8 +16,9 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterShellWindows(shell);
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
-  std::vector<calculator::PlugInFactory> calculatorPlugIns;
-  calculatorPlugIns.push_back(calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random));
+  std::vector<calculator::PlugInFactory> calculatorPlugIns = {
+      calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random),
+  };
   RegisterCalculator(shell, calculatorPlugIns);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);

@@ -34,10 +34,10 @@ class Panels {
   // The two lists of the auxiliary display, in which keys of several steps show their working.
   LineList Operands;
   LineList Results;
-  // The code of the key of several steps whose entry is under way, 0 when none. Such a key acts only while it is 0 or
-  // its own code.
+  // The key of several steps whose entry is under way, or 0. Each such key has its own code, and while one entry is
+  // under way the other keys of several steps only clear the display.
   int EntryStep = 0;
-  // Does what the "C" key of the auxiliary display does, which also abandons any entry.
+  // Does what the "C" key of the auxiliary display does, which ends any entry.
   void ClearAuxiliaryDisplay();
   // The place to abandon an entry of several steps.
   std::function<void()> OnAuxiliaryDisplayCleared = [] {};

@@ -100,6 +100,18 @@ TEST_F(PrimeList, StopsPastItsLimit) {
   EXPECT_EQ(lines.last(), "Se ha superado el Límite de Almacenamiento.");
 }
 
+TEST_F(PrimeList, ItsKeyWaitsForTheListingThatRuns) {
+  calculator.HandleBox([this](WindowDriver& box) {
+    calculator.Parts().Keys.Press(Key::PrimeList);
+    box.Fill("inputtxt", "1");
+    box.Click("But1(0)");
+  });
+  calculator.AnswerBoxWith("10");
+  calculator.Keys({Key::PrimeList});
+  EXPECT_EQ(calculator.Boxes.size(), 2U);
+  EXPECT_TRUE(calculator.Shell.Tools.IsShown(Tool::ReportViewer));
+}
+
 TEST_F(PrimeList, AnEscapeBeforehandDoesNotStopIt) {
   calculator.Window().Press(Qt::Key_Escape);
   EXPECT_EQ(List("1", "10").size(), 9);

@@ -11,7 +11,7 @@ namespace {
 __extension__ using Wide = unsigned __int128;
 
 constexpr double kFirstInexactWhole = 9007199254740992.0;  // 2^53
-constexpr std::uint64_t kLargest32BitPrimeWitness = 4759123141;
+constexpr std::uint64_t kFewWitnessesSufficeBelow = 4759123141;
 
 std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
   return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % modulus);
@@ -53,7 +53,7 @@ bool IsPrime(std::uint64_t n) {
   for (; oddPart % 2 == 0; oddPart /= 2) ++twos;
   // These witnesses decide every number below 4759123141, and the twelve smallest primes every 64-bit one.
   constexpr std::array<std::uint64_t, 3> kFewWitnesses = {2, 7, 61};
-  if (n < kLargest32BitPrimeWitness) {
+  if (n < kFewWitnessesSufficeBelow) {
     for (const std::uint64_t witness : kFewWitnesses) {
       if (!PassesRound(n, witness, oddPart, twos)) return false;
     }

@@ -11,23 +11,20 @@ using calculator::Key;
 
 constexpr QChar kDegreeMark = u'°';
 
-struct UnitKey {
+// A key that converts the display into its own unit or scale.
+template <typename Unit>
+struct ConversionKey {
   Key Id;
-  AngleUnit Target;
+  Unit Target;
 };
 
-constexpr UnitKey kUnitKeys[] = {
+constexpr ConversionKey<AngleUnit> kUnitKeys[] = {
     {Key::ToDegrees, AngleUnit::Degrees},
     {Key::ToRadians, AngleUnit::Radians},
     {Key::ToGrads, AngleUnit::Grads},
 };
 
-struct ScaleKey {
-  Key Id;
-  TemperatureScale Target;
-};
-
-constexpr ScaleKey kScaleKeys[] = {
+constexpr ConversionKey<TemperatureScale> kScaleKeys[] = {
     {Key::ToCelsius, TemperatureScale::Celsius},
     {Key::ToKelvin, TemperatureScale::Kelvin},
     {Key::ToFahrenheit, TemperatureScale::Fahrenheit},
@@ -42,9 +39,9 @@ AngleKeys::AngleKeys(calculator::Socket& calculator) : calculator_(calculator), 
   keys.Bind(Key::FromDms, [this] { ConvertDmsToDegrees(); });
   keys.Bind(Key::ToDms, [this] { ConvertToDms(); });
   keys.Bind(Key::ReduceAngle, [this] { ReduceAngleToFirstTurn(); });
-  for (const UnitKey& key : kUnitKeys) keys.Bind(key.Id, [this, &key] { ConvertAngleUnit(key.Target); });
+  for (const auto& key : kUnitKeys) keys.Bind(key.Id, [this, &key] { ConvertAngleUnit(key.Target); });
   keys.Bind(Key::TemperatureScale, [this] { CycleTemperatureScale(); });
-  for (const ScaleKey& key : kScaleKeys) keys.Bind(key.Id, [this, &key] { ConvertTemperature(key.Id, key.Target); });
+  for (const auto& key : kScaleKeys) keys.Bind(key.Id, [this, &key] { ConvertTemperature(key.Id, key.Target); });
 }
 
 AngleUnit AngleKeys::Unit() const {

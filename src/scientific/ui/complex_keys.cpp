@@ -40,57 +40,48 @@ void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (Comple
   engine_.EndNumberEntry();
 }
 
-double ComplexKeys::TakeOperand(const char* name) {
+double ComplexKeys::TakeOperand(const char* name, calculator::LineList& list, const char* unit) {
   const double value = engine_.DisplayValue();
   engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name + "   (^)");
+  list.Add(QString(name) + " = " + engine_.Display() + unit);
   return value;
 }
 
 void ComplexKeys::TakeModulus() {
-  first_ = TakeOperand("m");
-  calculator_.Panels.Results.Add("m = " + engine_.Display());
+  first_ = TakeOperand("m", calculator_.Panels.Results);
   calculator_.Panels.EntryStep = PolarStep;
 }
 
 void ComplexKeys::ShowRectangular() {
-  const double degrees = TakeOperand("Ø");
   calculator::Panels& panels = calculator_.Panels;
-  panels.Results.Add("Ø = " + engine_.Display() + " °");
+  const double degrees = TakeOperand("Ø", panels.Results, " °");
   // A number that overflows ends the entry without a result.
   panels.EntryStep = 0;
   const Rectangular number = FromPolar(first_, degrees);
-  ShowResult("x", number.X);
-  panels.Operands.Add("x = " + Listed(number.X));
-  ShowResult("y", number.Y);
-  panels.Operands.Add("y = " + Listed(number.Y) + " i");
+  ShowResult("x", number.X, panels.Operands);
+  ShowResult("y", number.Y, panels.Operands, " i");
 }
 
 void ComplexKeys::TakeX() {
-  first_ = TakeOperand("x");
-  calculator_.Panels.Operands.Add("x = " + engine_.Display());
+  first_ = TakeOperand("x", calculator_.Panels.Operands);
   calculator_.Panels.EntryStep = RectangularStep;
 }
 
 void ComplexKeys::ShowPolar() {
-  const double y = TakeOperand("y");
   calculator::Panels& panels = calculator_.Panels;
-  panels.Operands.Add("y = " + engine_.Display() + " i");
+  const double y = TakeOperand("y", panels.Operands, " i");
   panels.EntryStep = 0;
   const Polar number = FromRectangular(first_, y);
-  ShowResult("m", number.Modulus);
-  panels.Results.Add("m = " + Listed(number.Modulus));
+  ShowResult("m", number.Modulus, panels.Results);
   // In the fourth quadrant the angle is negative: it is listed as the positive one too.
-  if (y < 0 && first_ > 0) {
-    ShowResult("Ø", number.Degrees + 360);
-    panels.Results.Add("Ø = " + Listed(number.Degrees + 360) + " °");
-  }
-  ShowResult("Ø", number.Degrees);
-  panels.Results.Add("Ø = " + Listed(number.Degrees) + " °");
+  if (y < 0 && first_ > 0) ShowResult("Ø", number.Degrees + 360, panels.Results, " °");
+  ShowResult("Ø", number.Degrees, panels.Results, " °");
 }
 
-void ComplexKeys::ShowResult(const char* name, double value) {
+void ComplexKeys::ShowResult(const char* name, double value, calculator::LineList& list, const char* unit) {
   engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name);
   engine_.SetDisplay(engine_.UserLocale().Numbers.Text(value));
+  list.Add(QString(name) + " = " + Listed(value) + unit);
 }
 
 QString ComplexKeys::Listed(double value) const {

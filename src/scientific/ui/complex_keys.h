@@ -14,13 +14,14 @@ class ComplexKeys {
   enum Step { PolarStep = -1, RectangularStep = 1 };
 
   void Press(Step own, void (ComplexKeys::*firstStep)(), void (ComplexKeys::*secondStep)());
-  // The display's value, which the entry keeps. Throws MathError when the display holds no number.
-  double TakeOperand(const char* name);
+  // The display's value, listed as typed. Throws MathError when the display holds no number.
+  double TakeOperand(const char* name, calculator::LineList& list, const char* unit = "");
   void TakeModulus();
   void ShowRectangular();
   void TakeX();
   void ShowPolar();
-  void ShowResult(const char* name, double value);
+  // In the display, and listed to 8 decimals.
+  void ShowResult(const char* name, double value, calculator::LineList& list, const char* unit = "");
   QString Listed(double value) const;
 
   calculator::Socket& calculator_;

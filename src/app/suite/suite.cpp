@@ -6,6 +6,7 @@
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
 #include "matrices/ui/matrices_plug_in.h"
+#include "scientific/ui/scientific_plug_in.h"
 #include "scientific/ui/solvers_plug_in.h"
 #include "shell/ui/shell_windows.h"
 #include "units_elements/ui/elements/periodic_table.h"
@@ -18,6 +19,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns = {
+      calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random),
       calculator::FactoryOf<scientific::SolversPlugIn>(shared.Statistics),
       calculator::FactoryOf<matrices::MatricesPlugIn>(shared.MatrixRandom),
   };

@@ -2,6 +2,7 @@
 
 #include "evaluator/ui/evaluator.h"
 #include "matrices/core/random_fill.h"
+#include "scientific/core/random_numbers.h"
 #include "statistics/core/data/statistics_store.h"
 
 namespace velquo {
@@ -12,8 +13,11 @@ class Shell;
 struct SharedState {
   evaluator::Workspace Evaluator;
   statistics::StatisticsStore Statistics;
-  // The random numbers with which the matrix panel fills a matrix.
-  matrices::RandomKey MatrixRandom{.Uniform = matrices::SeededUniformSource()};
+  // Seeded once for the run, and drawn by the calculator's random key.
+  scientific::RandomNumbers Random;
+  // The matrix panel's random fill presses that key.
+  matrices::RandomKey MatrixRandom{.Uniform = [this] { return Random.Next(); },
+                                   .Base = [this] { return static_cast<double>(Random.Base); }};
 };
 
 // The one place that knows every tool: it tells the shell how each window is made.

@@ -1,16 +1,9 @@
 #include "matrices/core/random_fill.h"
 
 #include <cmath>
-#include <memory>
-#include <random>
 #include <string>
 
 namespace velquo::matrices {
-
-std::function<double()> SeededUniformSource() {
-  auto generator = std::make_shared<std::mt19937_64>(std::random_device{}());
-  return [generator] { return std::uniform_real_distribution<double>(0, 1)(*generator); };
-}
 
 QString DrawRandomEntry(const RandomKey& key, const NumberFormat& numbers) {
   const double base = key.Base();

@@ -10,6 +10,7 @@
 #include "texts/calculator.h"
 #include "texts/common.h"
 #include "texts/matrices.h"
+#include "texts/scientific.h"
 
 namespace velquo::matrices {
 namespace {
@@ -303,7 +304,7 @@ void MatrixPanel::FillAtRandom(int index) {
   // Each cell is one press of the random key, logged as the key logs itself. The lines go straight into the history,
   // and only the last press goes through the display.
   const NumberFormat& numbers = engine.UserLocale().Numbers;
-  const QString keyLine = QString(calculator::kOperationIndent, u' ') + Text(Txt::MatRandom);
+  const QString keyLine = QString(calculator::kOperationIndent, u' ') + Text(Txt::SciRandom);
   TextMatrix cells(rows, columns);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -315,7 +316,7 @@ void MatrixPanel::FillAtRandom(int index) {
   }
   matrix.Cells->SetCells(std::move(cells), true);
   matrix.Cells->View()->setEnabled(true);
-  Log(Text(Txt::MatRandom));
+  Log(Text(Txt::SciRandom));
   engine.ShowText(matrix.Cells->Cells()(rows - 1, columns - 1));
   engine.FormatDisplayNumber();
 }

@@ -28,9 +28,10 @@ double Rounded(long double value) {
 double ComputeFactorial(int n) {
   if (n < 0) throw MathWarning{ErrorCode::NegativeNumber};
   if (n > kLargestFactorial) throw MathWarning{ErrorCode::OutOfRange};
-  double product = 1;
+  // The wider product rounds only once, at the end.
+  long double product = 1;
   for (int factor = 2; factor <= n; ++factor) product *= factor;
-  return product;
+  return static_cast<double>(product);
 }
 
 double ComputeCombinations(std::int64_t m, std::int64_t n) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/checked_math.h"
 #include "platform/core/number_format.h"
+#include "scientific/core/primes.h"
 
 namespace velquo::scientific {
 namespace {
@@ -20,16 +21,6 @@ constexpr std::uint64_t kTrialLimit = 1000;
 
 std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
   return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % modulus);
-}
-
-std::uint64_t PowerModulo(std::uint64_t base, std::uint64_t exponent, std::uint64_t modulus) {
-  std::uint64_t result = 1;
-  base %= modulus;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = MultiplyModulo(result, base, modulus);
-    base = MultiplyModulo(base, base, modulus);
-  }
-  return result;
 }
 
 // Brent's variant of Pollard's rho: a factor of a composite odd `number`, not always a prime one.
@@ -127,28 +118,6 @@ WholeDivision DivideWhole(double dividend, double divisor) {
   if (!HasFraction(shown)) return {shown, 0};
   const double whole = std::floor(quotient);
   return {whole, Checked(dividend - whole * divisor)};
-}
-
-bool IsPrime(std::uint64_t number) {
-  if (number < 2) return false;
-  for (std::uint64_t prime : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    if (number % prime == 0) return number == prime;
-  }
-  std::uint64_t odd = number - 1;
-  int twos = 0;
-  for (; odd % 2 == 0; odd /= 2) ++twos;
-  // These bases decide every number below 3.3 * 10^24.
-  for (std::uint64_t base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    std::uint64_t x = PowerModulo(base, odd, number);
-    if (x == 1 || x == number - 1) continue;
-    bool isWitness = true;
-    for (int i = 1; i < twos && isWitness; ++i) {
-      x = MultiplyModulo(x, x, number);
-      isWitness = x != number - 1;
-    }
-    if (isWitness) return false;
-  }
-  return true;
 }
 
 std::vector<std::uint64_t> PrimeFactors(std::uint64_t number) {

@@ -31,8 +31,6 @@ struct WholeDivision {
 };
 WholeDivision DivideWhole(double dividend, double divisor);
 
-// For numbers below 2^53.
-bool IsPrime(std::uint64_t number);
 // The prime factors in ascending order, each as often as it divides. 1 has none.
 std::vector<std::uint64_t> PrimeFactors(std::uint64_t number);
 

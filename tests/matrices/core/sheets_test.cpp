@@ -86,13 +86,6 @@ TEST(RandomEntry, DrawsFromZeroToTheBaseWithItsDecimals) {
   key.Base = [] { return 10.2; };
   draw = 0.123;
   EXPECT_EQ(DrawRandomEntry(key, NumberFormat(',')), "1,23");
-
-  // Seeded once, so that draws in quick succession differ.
-  key = {.Uniform = SeededUniformSource()};
-  QStringList draws;
-  for (int index = 0; index < 200; ++index) draws << DrawRandomEntry(key, NumberFormat('.'));
-  draws.removeDuplicates();
-  EXPECT_GT(draws.size(), 80);
 }
 
 }  // namespace

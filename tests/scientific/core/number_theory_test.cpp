@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
+#include "scientific/core/primes.h"
 #include "support/printers.h"
 
 namespace velquo::scientific {

@@ -7,13 +7,6 @@
 namespace velquo::scientific {
 namespace {
 
-constexpr std::uint64_t kLargePrime = 999999999999989;
-
-void TestALargePrime(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(IsPrime(kLargePrime));
-}
-BENCHMARK(TestALargePrime)->Unit(benchmark::kMicrosecond);
-
 // Products of two primes of about the same size are the slowest to split.
 void FactoriseSemiprimes(benchmark::State& state) {
   for (auto _ : state) {

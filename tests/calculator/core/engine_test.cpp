@@ -155,7 +155,7 @@ TEST(CalculatorEngine, TheKeyAfterAMessageKeepsItsResult) {
 TEST(CalculatorEngine, LogsEveryEntryAndOperation) {
   Engine engine(kEnglish);
   Press(engine, "12+3=<c");
-  EXPECT_THAT(HistoryOf(engine), ElementsAre("Historic", "1", "12", "0", "> +", "3", "> RESULT=", "15",
+  EXPECT_THAT(HistoryOf(engine), ElementsAre("History", "1", "12", "0", "> +", "3", "> RESULT=", "15",
                                              "> Last digit Corrector", "1", "> Correct / Clear"));
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
 #include "shell/ui/shell_windows.h"
+#include "statistics/chart/ui/chart_window.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
 
@@ -17,6 +18,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns;
   RegisterCalculator(shell, calculatorPlugIns);
+  statistics::RegisterChart(shell, shared.Statistics);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
   RegisterGeometry(shell);

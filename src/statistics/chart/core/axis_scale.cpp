@@ -49,14 +49,16 @@ QString TickLabel(double value, double step, const NumberFormat& numbers) {
   if (std::abs(value) < step * 1e-6) value = 0;
   const double magnitude = std::max(std::abs(value), step);
   if (magnitude >= kLargestPlainLabel || step < std::pow(10.0, -kMostDecimals)) {
-    return numbers.Text(value, "0.###E+00");
+    return numbers.Text(value, "0.###E+00").replace(QString(numbers.DecimalSeparator()) + 'E', "E");
   }
   const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, kMostDecimals);
   // A step of 2.5 needs one more.
   const double scaled = step * std::pow(10.0, decimals);
   const int extra = std::abs(scaled - std::round(scaled)) > 1e-6 ? 1 : 0;
   const std::string pattern = decimals + extra == 0 ? "0" : "0." + std::string(decimals + extra, '#');
-  return numbers.Text(value, pattern);
+  QString text = numbers.Text(value, pattern);
+  if (text.endsWith(numbers.DecimalSeparator())) text.chop(1);
+  return text;
 }
 
 namespace {

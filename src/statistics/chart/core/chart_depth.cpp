@@ -69,7 +69,7 @@ class DepthScene {
     AddFace(solid, {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}, colour);  // bottom
     AddFace(solid, {{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}, colour);  // left
     AddFace(solid, {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}, colour);  // right
-    solid.Depth = camera_.Depth({(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2});
+    solid.Depth = FloorDepth((x0 + x1) / 2, (z0 + z1) / 2);
   }
 
   // The stretch between two rows of an area or a line: a slanted prism from `bottom` to `top` at each end.
@@ -83,8 +83,11 @@ class DepthScene {
     AddFace(solid, {{x0, b0, z0}, {x1, b1, z0}, {x1, b1, z1}, {x0, b0, z1}}, colour);
     if (closesLeft) AddFace(solid, {{x0, b0, z1}, {x0, t0, z1}, {x0, t0, z0}, {x0, b0, z0}}, colour);
     if (closesRight) AddFace(solid, {{x1, b1, z0}, {x1, t1, z0}, {x1, t1, z1}, {x1, b1, z1}}, colour);
-    solid.Depth = camera_.Depth({(x0 + x1) / 2, (b0 + t0 + b1 + t1) / 4, (z0 + z1) / 2});
+    solid.Depth = FloorDepth((x0 + x1) / 2, (z0 + z1) / 2);
   }
+
+  // Things that stand on a floor are ordered by where they stand, whatever their height.
+  double FloorDepth(double x, double z) const { return camera_.Depth({x, 0, z}); }
 
   static QColor Shaded(const QColor& colour, double light) {
     const double factor = 0.42 + 0.7 * light;

@@ -42,8 +42,10 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
     const double share = std::abs(values[row]) / total;
     const double sweep = -360 * share;
     if (share > 0) {
-      painter.setPen(outlined ? QPen(Qt::white, 1) : Qt::NoPen);
-      painter.setBrush(SliceColour(context.SeriesOf(column).Fill, row));
+      const QColor colour = SliceColour(context.SeriesOf(column).Fill, row);
+      // Thousands of thin slices would leave the ground showing between them.
+      painter.setPen(outlined ? QPen(Qt::white, 1) : QPen(colour, 1));
+      painter.setBrush(colour);
       painter.drawPie(disc, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
 
       QPainterPath slice(centre);

@@ -7,7 +7,7 @@
 namespace velquo::statistics {
 namespace {
 
-constexpr double kYawDegrees = 24;
+constexpr double kYawDegrees = 16;
 constexpr double kOverheadPitchDegrees = 72;
 // The camera of the perspective stands this many box sizes away.
 constexpr double kCameraDistance = 2.6;

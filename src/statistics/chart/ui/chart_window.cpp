@@ -5,6 +5,7 @@
 
 #include "platform/core/colour.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/text_fit.h"
 #include "texts/chart.h"
 #include "texts/common.h"
 
@@ -168,9 +169,8 @@ void ChartWindow::ChooseInitialSeries() {
 
 void ChartWindow::PlotSerie(int kind) {
   Tick("PlotSerie", 3, kind);
-  options_.Kind = static_cast<SeriesKind>(kind);
-  if (LoadSeriesIntoChart(options_.Kind)) return;
-  RepaintChart();
+  seriesKind_ = static_cast<SeriesKind>(kind);
+  LoadSeriesIntoChart(seriesKind_);
 }
 
 bool ChartWindow::LoadSeriesIntoChart(SeriesKind kind) {
@@ -208,6 +208,7 @@ bool ChartWindow::LoadSeriesIntoChart(SeriesKind kind) {
   if (kind != SeriesKind::Y) data_.Columns[0] = values(Side::X);
   if (kind != SeriesKind::X) data_.Columns[1] = values(Side::Y);
   data_.RowCount = kind == SeriesKind::Y ? countY : countX;
+  options_.Kind = kind;
   options_.Series[0].Shown = kind != SeriesKind::Y;
   options_.Series[1].Shown = kind != SeriesKind::X;
   fit_ = FitShownPairs(kind, data_);
@@ -223,9 +224,9 @@ void ChartWindow::ChooseChartType(int index) {
   options_.Type = static_cast<ChartType>(index);
   ApplyMenuStates();
   ShowInformation(Text(Txt::StatisticsChartTitle) + '\n' +
-                      Text(options_.Kind == SeriesKind::XY  ? Txt::ChartXyKind
-                           : options_.Kind == SeriesKind::X ? Txt::ChartXKind
-                                                            : Txt::ChartYKind) +
+                      Text(seriesKind_ == SeriesKind::XY  ? Txt::ChartXyKind
+                           : seriesKind_ == SeriesKind::X ? Txt::ChartXKind
+                                                          : Txt::ChartYKind) +
                       "  -  " + Text(TypeName(index)),
                   false);
   if (Entry("estadix(5)")->isChecked() && !Entry("estadix(5)")->isEnabled()) {
@@ -254,8 +255,8 @@ void ChartWindow::ApplyMenuStates() {
           "conectary",  "estadi",  "EstoX",   "estadix(5)",  "EstoY",     "estadiy(5)"},
          true);
   const int i = typeIndex_;
-  const bool isX = options_.Kind == SeriesKind::X;
-  const bool isY = options_.Kind == SeriesKind::Y;
+  const bool isX = seriesKind_ == SeriesKind::X;
+  const bool isY = seriesKind_ == SeriesKind::Y;
   if (i == 1 || i == 6 || i == 9 || i == 13) {
     enable({"escalax", "anchurabarra", "estadi", "conectarx", "conectary"}, false);
     if (isX) enable({"datosy", "barraapila"}, false);
@@ -296,6 +297,10 @@ void ChartWindow::ApplySeriesMarker(int style, int series) {
   chosen.MarkerSize = chosen.Marker == MarkerStyle::Dot ? kDotSize : markerSize_;
   chosen.MarkerFill = PaletteColour(series + 2);
   RepaintChart();
+}
+
+void ChartWindow::SetStatisticEntriesEnabled(int series, bool enabled) {
+  for (int i = 0; i < 6; ++i) Entry(ElementName(series == 1 ? "estadix" : "estadiy", i))->setEnabled(enabled);
 }
 
 void ChartWindow::ShowPointSizePopup() {
@@ -441,9 +446,25 @@ void ChartWindow::ShowRegressionBoxes() {
   const bool shown = options_.Type == ChartType::Xy2d && Entry("estadix(5)")->isChecked() && fit_;
   for (QLineEdit* box : boxes_) box->setVisible(shown);
   if (!shown) return;
-  boxes_[1]->setText("a = " + Numbers().Text(fit_->RegressionA));
-  boxes_[2]->setText("b = " + Numbers().Text(fit_->RegressionB));
-  boxes_[3]->setText("r² = " + (fit_->RegressionR2 ? Numbers().Text(*fit_->RegressionR2) : QString("—")));
+  const std::optional<double> figures[] = {fit_->RegressionA, fit_->RegressionB, fit_->RegressionR2};
+  const char* names[] = {"a = ", "b = ", "r² = "};
+  for (int i = 0; i < 3; ++i) {
+    QLineEdit* box = boxes_[i + 1];
+    const auto text = [&](int digits) {
+      if (!figures[i]) return names[i] + QString("—");
+      return names[i] +
+             Numbers().Text(digits == 15 ? *figures[i] : QString::number(*figures[i], 'g', digits).toDouble());
+    };
+    // The boxes are narrow: a figure that does not fit is shown a little smaller, or with fewer digits.
+    const QSize room = box->contentsRect().size() - QSize(8, 2);
+    box->setFont(QFont());
+    for (const int digits : {15, 10, 8, 6}) {
+      const FittedFont fitted = FitFont(box->font(), text(digits), room, Qt::AlignLeft | Qt::AlignVCenter);
+      box->setText(text(digits));
+      box->setFont(fitted.Font);
+      if (fitted.Fits) break;
+    }
+  }
 }
 
 void ChartWindow::PrintChart() {

@@ -25,7 +25,7 @@ class ChartWindow : public ToolWindow {
   ChartWindow(Shell& shell, const StatisticsStore& store);
 
   const ChartOptions& Options() const { return options_; }
-  SeriesKind ChartSeriesKind() const { return options_.Kind; }
+  SeriesKind ChartSeriesKind() const { return seriesKind_; }
   int ChartTypeIndex() const { return typeIndex_; }
   const ChartPicture& Picture() const { return picture_; }
   QWidget* Surface() const { return surface_; }
@@ -44,6 +44,8 @@ class ChartWindow : public ToolWindow {
   void ShowColourPopup(int element, const QString& partName);
   void ChooseColour(bool predefined);
   void ShowPointSizePopup();
+  // Opens or closes the six entries of a series' statistics menu; 1 is X, 2 is Y.
+  void SetStatisticEntriesEnabled(int series, bool enabled);
   void ClickChart(QPointF at);
   void PrintChart();
 
@@ -69,6 +71,8 @@ class ChartWindow : public ToolWindow {
   const StatisticsStore& store_;
   ChartOptions options_;
   ChartData data_;
+  // The series last chosen; the chart keeps drawing the one last loaded.
+  SeriesKind seriesKind_ = SeriesKind::XY;
   int typeIndex_ = 0;
   std::optional<Regression> fit_;
   ChartPicture picture_;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "statistics/chart/core/chart_parts.h"
 #include "statistics/chart/core/projection.h"
@@ -14,19 +16,25 @@ constexpr double kRowDepth = 0.34;
 // The base height in twips that makes a slab of this share of the box's height.
 constexpr double kBaseTwipsPerHeight = 2400;
 constexpr double kLineThickness = 0.035;
+constexpr double kFewestPixelsPerSolid = 2;
 
 struct Face {
-  QPolygonF Outline;
+  std::array<QPointF, 4> Outline;
   QColor Fill;
   double Depth = 0;
 };
 
-// One thing of the data, whose faces are drawn together: a bar, a stretch of an area or of a line.
+// One thing of the data, whose faces are drawn together: a bar, a stretch of an area or of a line. A viewer sees at
+// most three faces of such a prism.
 struct Solid {
-  std::vector<Face> Faces;
+  std::array<Face, 6> Faces;
+  int FaceCount = 0;
   double Depth = 0;
   int Series = 0;
   int Row = -1;
+
+  bool IsEmpty() const { return FaceCount == 0; }
+  std::span<Face> Shown() { return {Faces.data(), static_cast<std::size_t>(FaceCount)}; }
 };
 
 Point3 Normal(Point3 a, Point3 b, Point3 c) {
@@ -43,32 +51,29 @@ class DepthScene {
   DepthScene(Context& context, const ChartCamera& camera) : context_(context), camera_(camera) {}
 
   // A face whose corners go round anticlockwise when seen from outside, so that its normal points out.
-  void AddFace(Solid& solid, std::initializer_list<Point3> corners, const QColor& colour) const {
-    const std::vector<Point3> points(corners);
+  void AddFace(Solid& solid, std::array<Point3, 4> corners, const QColor& colour) const {
     Point3 centre{};
-    for (const Point3& p : points) {
-      centre.X += p.X / points.size();
-      centre.Y += p.Y / points.size();
-      centre.Z += p.Z / points.size();
+    for (const Point3& p : corners) {
+      centre.X += p.X / 4;
+      centre.Y += p.Y / 4;
+      centre.Z += p.Z / 4;
     }
-    const Point3 normal = Normal(points[0], points[1], points[2]);
-    if (!camera_.IsFacing(centre, normal)) return;
-    Face face;
-    for (const Point3& p : points) face.Outline << camera_.Project(p);
-    const double light = camera_.Light(normal);
-    face.Fill = Shaded(colour, light);
+    const Point3 normal = Normal(corners[0], corners[1], corners[2]);
+    if (solid.FaceCount == static_cast<int>(solid.Faces.size()) || !camera_.IsFacing(centre, normal)) return;
+    Face& face = solid.Faces[solid.FaceCount++];
+    for (int i = 0; i < 4; ++i) face.Outline[i] = camera_.Project(corners[i]);
+    face.Fill = Shaded(colour, camera_.Light(normal));
     face.Depth = camera_.Depth(centre);
-    solid.Faces.push_back(std::move(face));
   }
 
   void AddBox(Solid& solid, Point3 low, Point3 high, const QColor& colour) const {
     const double x0 = low.X, y0 = low.Y, z0 = low.Z, x1 = high.X, y1 = high.Y, z1 = high.Z;
-    AddFace(solid, {{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}, colour);  // front
-    AddFace(solid, {{x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}}, colour);  // back
-    AddFace(solid, {{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}, colour);  // top
-    AddFace(solid, {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}, colour);  // bottom
-    AddFace(solid, {{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}, colour);  // left
-    AddFace(solid, {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}, colour);  // right
+    AddFace(solid, {{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}, colour);  // front
+    AddFace(solid, {{{x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}}}, colour);  // back
+    AddFace(solid, {{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}, colour);  // top
+    AddFace(solid, {{{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}}, colour);  // bottom
+    AddFace(solid, {{{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}}}, colour);  // left
+    AddFace(solid, {{{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}}, colour);  // right
     solid.Depth = FloorDepth((x0 + x1) / 2, (z0 + z1) / 2);
   }
 
@@ -77,12 +82,12 @@ class DepthScene {
                   double z0, double z1, const QColor& colour, bool closesLeft, bool closesRight) const {
     const auto [b0, t0] = start;
     const auto [b1, t1] = end;
-    AddFace(solid, {{x0, b0, z0}, {x0, t0, z0}, {x1, t1, z0}, {x1, b1, z0}}, colour);
-    AddFace(solid, {{x1, b1, z1}, {x1, t1, z1}, {x0, t0, z1}, {x0, b0, z1}}, colour);
-    AddFace(solid, {{x0, t0, z0}, {x0, t0, z1}, {x1, t1, z1}, {x1, t1, z0}}, colour);
-    AddFace(solid, {{x0, b0, z0}, {x1, b1, z0}, {x1, b1, z1}, {x0, b0, z1}}, colour);
-    if (closesLeft) AddFace(solid, {{x0, b0, z1}, {x0, t0, z1}, {x0, t0, z0}, {x0, b0, z0}}, colour);
-    if (closesRight) AddFace(solid, {{x1, b1, z0}, {x1, t1, z0}, {x1, t1, z1}, {x1, b1, z1}}, colour);
+    AddFace(solid, {{{x0, b0, z0}, {x0, t0, z0}, {x1, t1, z0}, {x1, b1, z0}}}, colour);
+    AddFace(solid, {{{x1, b1, z1}, {x1, t1, z1}, {x0, t0, z1}, {x0, b0, z1}}}, colour);
+    AddFace(solid, {{{x0, t0, z0}, {x0, t0, z1}, {x1, t1, z1}, {x1, t1, z0}}}, colour);
+    AddFace(solid, {{{x0, b0, z0}, {x1, b1, z0}, {x1, b1, z1}, {x0, b0, z1}}}, colour);
+    if (closesLeft) AddFace(solid, {{{x0, b0, z1}, {x0, t0, z1}, {x0, t0, z0}, {x0, b0, z0}}}, colour);
+    if (closesRight) AddFace(solid, {{{x1, b1, z0}, {x1, t1, z0}, {x1, t1, z1}, {x1, b1, z1}}}, colour);
     solid.Depth = FloorDepth((x0 + x1) / 2, (z0 + z1) / 2);
   }
 
@@ -99,18 +104,21 @@ class DepthScene {
     std::ranges::sort(solids, [](const Solid& a, const Solid& b) { return a.Depth > b.Depth; });
     QPainter& painter = context_.Painter;
     for (Solid& solid : solids) {
-      std::ranges::sort(solid.Faces, [](const Face& a, const Face& b) { return a.Depth > b.Depth; });
-      for (const Face& face : solid.Faces) {
+      std::ranges::sort(solid.Shown(), [](const Face& a, const Face& b) { return a.Depth > b.Depth; });
+      QPolygonF picked;
+      QRectF box;
+      for (const Face& face : solid.Shown()) {
         painter.setBrush(face.Fill);
-        // Without an edge of their own colour, faces that meet leave a hairline of the background between them.
-        painter.setPen(outlined ? QPen(face.Fill.darker(135), 0.8) : QPen(face.Fill, 0.8));
-        painter.drawPolygon(face.Outline);
-        context_.AddHit({.What = ChartHit::Part::Series,
-                         .Series = solid.Series,
-                         .Row = solid.Row,
-                         .Box = face.Outline.boundingRect(),
-                         .Shape = face.Outline});
+        // Thick faces get a darker edge to tell them apart; thin ones one of their own colour, which closes the gaps.
+        painter.setPen(outlined ? QPen(face.Fill.darker(135), 0.8) : QPen(face.Fill, 0));
+        painter.drawConvexPolygon(face.Outline.data(), 4);
+        const QPolygonF outline(QList<QPointF>(face.Outline.begin(), face.Outline.end()));
+        box |= outline.boundingRect();
+        // Only a few solids are large enough for their outline to matter when picking.
+        if (outlined) picked = picked.united(outline);
       }
+      context_.AddHit(
+          {.What = ChartHit::Part::Series, .Series = solid.Series, .Row = solid.Row, .Box = box, .Shape = picked});
     }
   }
 
@@ -155,12 +163,12 @@ void PaintDepth(Context& context) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   DepthScene scene(context, camera);
-  std::vector<Solid> backdrop(1);
-  if (base > 0) scene.AddBox(backdrop[0], {0, 0, 0}, {kBoxWidth, base, depth}, QColor(190, 190, 200));
-  for (const Face& face : backdrop[0].Faces) {
+  Solid slab;
+  if (base > 0) scene.AddBox(slab, {0, 0, 0}, {kBoxWidth, base, depth}, QColor(190, 190, 200));
+  for (const Face& face : slab.Shown()) {
     painter.setBrush(face.Fill);
     painter.setPen(QPen(face.Fill.darker(125), 0.8));
-    painter.drawPolygon(face.Outline);
+    painter.drawConvexPolygon(face.Outline.data(), 4);
   }
   const QColor wall(246, 246, 250);
   const auto quad = [&](QPointF a, QPointF b, QPointF c, QPointF d, const QColor& fill) {
@@ -185,9 +193,20 @@ void PaintDepth(Context& context) {
   painter.drawLine(at(0, 0, 0), at(kBoxWidth, 0, 0));
   painter.restore();
 
-  // The data, from the back to the front.
+  // The data, from the back to the front. Rows narrower than a pixel or two are drawn in groups, each as high as its
+  // highest and as low as its lowest: thinner solids would leave gaps, and cost time without showing more.
+  const QPointF floorLeft = camera.Project({0, 0, 0});
+  const QPointF floorRight = camera.Project({kBoxWidth, 0, 0});
+  const double slotPixels = std::hypot(floorRight.x() - floorLeft.x(), floorRight.y() - floorLeft.y()) / rows;
+  const int group = std::max(1, static_cast<int>(std::ceil(kFewestPixelsPerSolid / std::max(slotPixels, 1e-9))));
+  const int groups = (context.Rows + group - 1) / group;
+  const double groupWidth = slot * group;
+  const auto groupCentre = [&](int index) {
+    return (index * group + std::min(group, context.Rows - index * group) / 2.0) * slot;
+  };
+
   std::vector<Solid> solids;
-  solids.reserve(static_cast<std::size_t>(context.Rows) * context.Shown.size() + 1);
+  solids.reserve(static_cast<std::size_t>(groups) * context.Shown.size() + 1);
   const double share = 1 / (1 + 0.6 * std::max(0.0, options.BarGap));
   for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
     const int column = context.Shown[lane];
@@ -196,51 +215,57 @@ void PaintDepth(Context& context) {
     const double z1 = z0 + kRowDepth;
     const bool asLine = shape == ChartType::Lines2d || (shape == ChartType::Combination2d && column == 1);
     const bool asBar = shape == ChartType::Bars2d || (shape == ChartType::Combination2d && column == 0);
-    const auto levels = [&](int row) {
-      const double from = context.Base(column, row);
-      const double value = from + context.Plotted(column, row);
-      const double low = from == 0 ? zero : height(from);
-      return std::pair(std::min(low, height(value)), std::max(low, height(value)));
+    // Of a group: where it starts (zero, or the series below), and the lowest and highest value.
+    struct Levels {
+      double From, Low, High;
     };
+    std::vector<Levels> levels(groups, {zero, 1e300, -1e300});
     for (int row = 0; row < context.Rows; ++row) {
+      Levels& level = levels[row / group];
+      const double from = context.Base(column, row);
+      const double value = height(from + context.Plotted(column, row));
+      if (from != 0) level.From = height(from);
+      level.Low = std::min(level.Low, value);
+      level.High = std::max(level.High, value);
+    }
+    for (int index = 0; index < groups; ++index) {
       Solid solid;
       solid.Series = column + 1;
-      solid.Row = row;
-      const auto [low, high] = levels(row);
+      solid.Row = index * group;
+      const Levels& level = levels[index];
       if (asBar || shape == ChartType::Steps2d) {
-        const double half = slot * (asBar ? share : 1) / 2;
+        const double half = groupWidth * (asBar && group == 1 ? share : 1) / 2;
         const double inset = asBar ? kRowDepth * 0.18 : 0;
-        scene.AddBox(solid, {centreOf(row) - half, low + base, z0 + inset},
-                     {centreOf(row) + half, high + base, z1 - inset}, colour);
-      } else if (row + 1 < context.Rows) {
-        const auto [nextLow, nextHigh] = levels(row + 1);
-        const double value = height(context.Base(column, row) + context.Plotted(column, row));
-        const double next = height(context.Base(column, row + 1) + context.Plotted(column, row + 1));
-        const bool first = row == 0;
-        const bool last = row + 2 == context.Rows;
+        const double low = std::min(level.From, level.Low);
+        const double high = std::max(level.From, level.High);
+        scene.AddBox(solid, {groupCentre(index) - half, low + base, z0 + inset},
+                     {groupCentre(index) + half, high + base, z1 - inset}, colour);
+      } else if (index + 1 < groups) {
+        const Levels& next = levels[index + 1];
+        const bool first = index == 0;
+        const bool last = index + 2 == groups;
         if (asLine) {
+          // A group's line covers the values between its lowest and its highest.
           const double half = kLineThickness / 2;
-          scene.AddStretch(solid, centreOf(row), centreOf(row + 1), {value - half + base, value + half + base},
-                           {next - half + base, next + half + base}, z0 + kRowDepth * 0.2, z1 - kRowDepth * 0.2, colour,
-                           first, last);
+          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1),
+                           {level.Low - half + base, level.High + half + base},
+                           {next.Low - half + base, next.High + half + base}, z0 + kRowDepth * 0.2,
+                           z1 - kRowDepth * 0.2, colour, first, last);
         } else {
-          // An area stands on zero, or on the series below it.
-          const double from = context.Base(column, row) == 0 ? zero : low;
-          const double nextFrom = context.Base(column, row + 1) == 0 ? zero : nextLow;
-          scene.AddStretch(solid, centreOf(row), centreOf(row + 1), {from + base, value + base},
-                           {nextFrom + base, next + base}, z0, z1, colour, first, last);
+          // Values below zero hang from it.
+          const auto span = [&](const Levels& l) {
+            return std::pair(std::min(l.From, l.Low) + base, std::max(l.From, l.High) + base);
+          };
+          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1), span(level), span(next), z0, z1, colour,
+                           first, last);
         }
-        (void)high;
-        (void)nextHigh;
       }
-      if (!solid.Faces.empty()) solids.push_back(std::move(solid));
+      if (!solid.IsEmpty()) solids.push_back(solid);
     }
   }
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, context.Rows <= 300);
-  const QPointF a = at(0, 0, 0);
-  const QPointF b = at(slot, 0, 0);
-  scene.Paint(solids, std::hypot(b.x() - a.x(), b.y() - a.y()) >= 6);
+  painter.setRenderHint(QPainter::Antialiasing, groups <= 300);
+  scene.Paint(solids, slotPixels * group >= 6);
   painter.restore();
 
   // Labels on the front edges.
@@ -255,9 +280,6 @@ void PaintDepth(Context& context) {
     DrawFreeText(painter, taken, QRectF(p.x() - 300 - kTickLength - 3, p.y() - line / 2, 300, line),
                  Qt::AlignRight | Qt::AlignVCenter, scale.Labels[i]);
   }
-  const QPointF floorLeft = camera.Project({0, 0, 0});
-  const QPointF floorRight = camera.Project({kBoxWidth, 0, 0});
-  const double slotPixels = std::hypot(floorRight.x() - floorLeft.x(), floorRight.y() - floorLeft.y()) / rows;
   const int step = RowLabelStep(context, slotPixels);
   for (int number = step; number <= context.Rows; number += step) {
     const QPointF p = camera.Project({centreOf(number - 1), 0, 0});

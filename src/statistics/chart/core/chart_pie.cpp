@@ -7,12 +7,16 @@ namespace velquo::statistics::chart_parts {
 namespace {
 
 constexpr double kGoldenAngle = 137.508;
+constexpr int kManyHues = 60;
 // Slices smaller than this share of the pie get no label.
 constexpr double kSmallestLabelledShare = 0.025;
 
-QColor SliceColour(const QColor& seriesColour, int row) {
-  const int hue = (std::max(seriesColour.hsvHue(), 0) + static_cast<int>(std::lround(row * kGoldenAngle))) % 360;
-  return QColor::fromHsv(hue, row % 2 == 0 ? 170 : 120, row % 3 == 0 ? 235 : 215);
+// Few slices get hues far apart; many go round the colour circle, so that the pie still reads as a whole.
+QColor SliceColour(const QColor& seriesColour, int row, int rows) {
+  const double turn = rows > kManyHues ? 300.0 * row / rows : row * kGoldenAngle;
+  const int hue = (std::max(seriesColour.hsvHue(), 0) + static_cast<int>(std::lround(turn))) % 360;
+  if (rows > kManyHues) return QColor::fromHsv(hue, 165, 228).toRgb();
+  return QColor::fromHsv(hue, row % 2 == 0 ? 170 : 120, row % 3 == 0 ? 235 : 215).toRgb();
 }
 
 void PaintPie(Context& context, int column, const QRectF& cell, const QString& name) {
@@ -30,7 +34,7 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
   const bool outlined = context.Rows <= 120;
 
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::Antialiasing, outlined);
   // A shadow under the pie.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 40));
@@ -42,16 +46,24 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
     const double share = std::abs(values[row]) / total;
     const double sweep = -360 * share;
     if (share > 0) {
-      const QColor colour = SliceColour(context.SeriesOf(column).Fill, row);
+      const QColor colour = SliceColour(context.SeriesOf(column).Fill, row, context.Rows);
       // Thousands of thin slices would leave the ground showing between them.
-      painter.setPen(outlined ? QPen(Qt::white, 1) : QPen(colour, 1));
+      painter.setPen(outlined ? QPen(Qt::white, 1) : QPen(colour, 0));
       painter.setBrush(colour);
-      painter.drawPie(disc, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
 
-      QPainterPath slice(centre);
-      slice.arcTo(disc, start, sweep);
-      slice.closeSubpath();
-      const QPolygonF shape = slice.toFillPolygon();
+      // Thin slices are drawn, and every slice picked, by its arc in steps of a few degrees.
+      QPolygonF shape;
+      shape << centre;
+      const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / 4)));
+      for (int step = 0; step <= steps; ++step) {
+        const double angle = (start + sweep * step / steps) * std::numbers::pi / 180;
+        shape << centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
+      }
+      if (outlined) {
+        painter.drawPie(disc, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
+      } else {
+        painter.drawConvexPolygon(shape);
+      }
       context.AddHit({.What = ChartHit::Part::Series,
                       .Series = column + 1,
                       .Row = row,
@@ -77,6 +89,13 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
       }
     }
     start += sweep;
+  }
+  if (!outlined) {
+    // Smooths the rim that the quick slices leave.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(70, 70, 80, 150), 1));
+    painter.drawEllipse(disc);
   }
   painter.restore();
   DrawAxisTitle(context, name, {cell.center().x(), cell.top() + line * 0.7}, false);

@@ -291,7 +291,12 @@ void DrawFlatAxes(Context& context, const FlatFrame& frame) {
                                 context.Area.bottom() - plot.bottom() + 5)});
 }
 
-QPen SeriesPen(const QColor& colour, double width) {
+// Past this many points a chart is drawn with the quick forms: thin lines and pieces in place of whole outlines.
+constexpr int kManyPoints = 600;
+
+// A wide line through thousands of points costs far more than it shows.
+QPen SeriesPen(const QColor& colour, double width, std::size_t points) {
+  if (points > kManyPoints) return QPen(colour, 0);
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
@@ -352,11 +357,21 @@ void DrawAreas(Context& context, const FlatFrame& frame, bool asSteps) {
   for (const int column : context.Shown) {
     const QColor fill = context.SeriesOf(column).Fill;
     const QPolygonF area = SeriesOutline(context, frame, column, asSteps, true);
+    const QPolygonF top = SeriesOutline(context, frame, column, asSteps, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Translucent(fill, context.Shown.size() > 1 && !context.IsStacked() ? 170 : 225));
-    painter.drawPolygon(area);
-    painter.setPen(SeriesPen(fill.darker(150), 1.5));
-    painter.drawPolyline(SeriesOutline(context, frame, column, asSteps, false));
+    if (context.Rows <= kManyPoints) {
+      painter.drawPolygon(area);
+    } else {
+      // A jagged outline of thousands of corners is slow to fill; its pieces down to the base are quick.
+      const int count = static_cast<int>(top.size());
+      for (int i = 0; i + 1 < count; ++i) {
+        const QPointF piece[] = {top[i], top[i + 1], area[2 * count - 2 - i], area[2 * count - 1 - i]};
+        painter.drawPolygon(piece, 4);
+      }
+    }
+    painter.setPen(SeriesPen(fill.darker(150), 1.5, top.size()));
+    painter.drawPolyline(top);
     context.AddHit({.What = ChartHit::Part::Series, .Series = column + 1, .Box = area.boundingRect(), .Shape = area});
   }
 }
@@ -386,7 +401,7 @@ void DrawPointSeries(Context& context, const FlatFrame& frame, int column, const
   if (series.GuideLines) DrawGuideLines(painter, frame, points, series.Fill);
   if (series.Joined && points.size() > 1) {
     const QPolygonF line(QList<QPointF>(points.begin(), points.end()));
-    painter.setPen(SeriesPen(series.Fill, 2));
+    painter.setPen(SeriesPen(series.Fill, 2, points.size()));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     // A band around thousands of points would cost more than it helps; their markers answer for them.

@@ -110,6 +110,7 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
   }
   Tick("barrabase", 3, 1);
   options_.BaseHeight = 200;
+  isLoading_ = false;
   RepaintChart();
 }
 
@@ -425,6 +426,7 @@ void ChartWindow::ClickChart(QPointF at) {
 }
 
 void ChartWindow::RepaintChart() {
+  if (isLoading_) return;
   const double ratio = devicePixelRatioF();
   const QSize size = surface_->size();
   if (image_.size() != size * ratio) image_ = QPixmap(size * ratio);

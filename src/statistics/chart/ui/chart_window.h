@@ -78,6 +78,8 @@ class ChartWindow : public ToolWindow {
   ChartPicture picture_;
   QPixmap image_;
   int markerSize_ = 150;
+  // The load paints once, at its end.
+  bool isLoading_ = true;
   int popupTarget_ = 0;
   QString label_;
 

@@ -14,7 +14,7 @@ namespace velquo::statistics::chart_parts {
 
 inline constexpr double kTwipsPerPixel = 12;
 inline constexpr double kLabelPixels = 12;
-inline constexpr double kTopMargin = 34;
+inline constexpr double kTopMargin = 40;
 inline constexpr double kSideMargin = 14;
 inline constexpr double kTickLength = 5;
 

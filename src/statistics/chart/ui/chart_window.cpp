@@ -450,22 +450,26 @@ void ChartWindow::ShowRegressionBoxes() {
   if (!shown) return;
   const std::optional<double> figures[] = {fit_->RegressionA, fit_->RegressionB, fit_->RegressionR2};
   const char* names[] = {"a = ", "b = ", "r² = "};
-  for (int i = 0; i < 3; ++i) {
-    QLineEdit* box = boxes_[i + 1];
-    const auto text = [&](int digits) {
-      if (!figures[i]) return names[i] + QString("—");
-      return names[i] +
-             Numbers().Text(digits == 15 ? *figures[i] : QString::number(*figures[i], 'g', digits).toDouble());
-    };
-    // The boxes are narrow: a figure that does not fit is shown a little smaller, or with fewer digits.
-    const QSize room = box->contentsRect().size() - QSize(8, 2);
-    box->setFont(QFont());
-    for (const int digits : {15, 10, 8, 6}) {
-      const FittedFont fitted = FitFont(box->font(), text(digits), room, Qt::AlignLeft | Qt::AlignVCenter);
-      box->setText(text(digits));
-      box->setFont(fitted.Font);
-      if (fitted.Fits) break;
+  const auto text = [&](int i, int digits) {
+    if (!figures[i]) return names[i] + QString("—");
+    return names[i] + Numbers().Text(digits == 15 ? *figures[i] : QString::number(*figures[i], 'g', digits).toDouble());
+  };
+  // The boxes are narrow: figures that do not fit are shown a little smaller, or with fewer digits, alike in all three.
+  const QSize room = boxes_[1]->contentsRect().size() - QSize(8, 2);
+  for (const int digits : {15, 10, 8, 6}) {
+    QFont font = boxes_[0]->font();
+    bool fits = true;
+    for (int i = 0; i < 3; ++i) {
+      const FittedFont fitted = FitFont(boxes_[0]->font(), text(i, digits), room, Qt::AlignLeft | Qt::AlignVCenter);
+      fits = fits && fitted.Fits;
+      if (fitted.Font.pointSizeF() < font.pointSizeF()) font = fitted.Font;
     }
+    if (!fits && digits != 6) continue;
+    for (int i = 0; i < 3; ++i) {
+      boxes_[i + 1]->setFont(font);
+      boxes_[i + 1]->setText(text(i, digits));
+    }
+    break;
   }
 }
 

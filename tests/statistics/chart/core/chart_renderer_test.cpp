@@ -129,8 +129,8 @@ TEST(ChartRenderer, StatisticLinesLieAtTheirValues) {
     }
   }
   ASSERT_GE(highest, 0);
-  const double top = 34;
-  const double bottom = top + (kArea.height() - 34 - 2 * 14.0 - 19);
+  const double top = 40;
+  const double bottom = top + (kArea.height() - 40 - 2 * 14.0 - 19);
   EXPECT_NEAR((highest + lowest) / 2.0, (top + bottom) / 2, 12);
 }
 

@@ -326,5 +326,20 @@ TEST_F(EnglishChartWindow, SpeaksTheUsersLanguage) {
   EXPECT_TRUE(window.ClippedTexts().isEmpty()) << window.ClippedTexts().join(", ").toStdString();
 }
 
+TEST(ChartWindowLanguages, NothingIsClipped) {
+  for (const Language language : {Language::Spanish, Language::English, Language::French, Language::Catalan}) {
+    StatisticsStore store;
+    store.Assign(Side::X, {1.123456789, 2, 4, 7, 9});
+    store.Assign(Side::Y, {3, 4.987654321, 9, 13, 20});
+    Desk desk(language, ',');
+    RegisterChart(desk.Shell, store);
+    WindowDriver window = desk.Open(Tool::Chart);
+    window.Choose("estadix(5)");
+    EXPECT_TRUE(window.ClippedTexts().isEmpty()) << window.ClippedTexts().join(", ").toStdString();
+    window.Choose("tipo(13)");
+    EXPECT_TRUE(window.ClippedTexts().isEmpty()) << window.ClippedTexts().join(", ").toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace velquo::statistics

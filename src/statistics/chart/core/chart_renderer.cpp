@@ -370,9 +370,13 @@ void DrawAreas(Context& context, const FlatFrame& frame, bool asSteps) {
         painter.drawPolygon(piece, 4);
       }
     }
-    painter.setPen(SeriesPen(fill.darker(150), 1.5, top.size()));
-    painter.drawPolyline(top);
     context.AddHit({.What = ChartHit::Part::Series, .Series = column + 1, .Box = area.boundingRect(), .Shape = area});
+  }
+  // The tops after all fills, so that one series does not hide the outline of the other.
+  for (const int column : context.Shown) {
+    const QPolygonF top = SeriesOutline(context, frame, column, asSteps, false);
+    painter.setPen(SeriesPen(context.SeriesOf(column).Fill.darker(150), 1.5, top.size()));
+    painter.drawPolyline(top);
   }
 }
 

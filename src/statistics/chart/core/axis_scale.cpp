@@ -123,7 +123,7 @@ AxisScale ScaleAxis(const AxisData& data, const AxisOptions& options, int wanted
   if (used.Divisions) used.Divisions = std::clamp(*used.Divisions, kFewestDivisions, kMostDivisions);
   if (used.Type == ScaleType::Percent) {
     used.Auto = true;
-    return LinearScale(0, 100, used, wantedDivisions, numbers);
+    return LinearScale(!data.IsEmpty && data.Lowest < 0 ? -100 : 0, 100, used, wantedDivisions, numbers);
   }
   if (used.Type == ScaleType::Logarithmic) {
     double low = used.Auto ? data.LowestPositive : used.Minimum;

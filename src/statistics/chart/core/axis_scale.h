@@ -36,7 +36,7 @@ struct AxisData {
 double RoundStep(double span, int divisions);
 
 // `wantedDivisions` is the count that fits the room when the axis has none of its own. A range that is empty is
-// widened, and a percent axis runs from 0 to 100.
+// widened, and a percent axis runs from 0, or -100 for negative data, to 100.
 AxisScale ScaleAxis(const AxisData& data, const AxisOptions& options, int wantedDivisions, const NumberFormat& numbers,
                     bool fromZero);
 

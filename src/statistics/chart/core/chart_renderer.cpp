@@ -158,6 +158,19 @@ struct FlatFrame {
   }
 };
 
+// The pairs of the XY chart; on a percent axis each value is its share of the largest magnitude.
+ChartPairs XyPairs(const Context& context) {
+  ChartPairs pairs = PairsShown(context.Options.Kind, context.Data);
+  const auto toPercent = [](std::vector<double>& values) {
+    double largest = 0;
+    for (const double value : values) largest = std::max(largest, std::abs(value));
+    for (double& value : values) value = largest == 0 ? 0 : 100 * value / largest;
+  };
+  if (context.Options.Of(Axis::X).Type == ScaleType::Percent) toPercent(pairs.X);
+  if (context.Options.Of(Axis::Y).Type == ScaleType::Percent) toPercent(pairs.Y);
+  return pairs;
+}
+
 double WidestLabel(const Context& context, const AxisScale& scale) {
   double widest = 0;
   for (const QString& label : scale.Labels) widest = std::max(widest, context.Metrics.horizontalAdvance(label));
@@ -176,10 +189,9 @@ FlatFrame LayOutFlat(const Context& context) {
   AxisData yData;
   AxisData xData;
   if (isXy) {
-    const ChartPairs pairs = PairsShown(context.Options.Kind, context.Data);
+    const ChartPairs pairs = XyPairs(context);
     for (double value : pairs.Y) yData.Add(value);
     for (double value : pairs.X) xData.Add(value);
-    if (context.Options.Of(Axis::Y).Type == ScaleType::Percent) yData = AxisData{};
   } else {
     yData = ValueRange(context);
   }
@@ -460,7 +472,7 @@ void DrawStatisticLines(Context& context, const FlatFrame& frame) {
     if (series.Statistic == StatisticLine::None) continue;
     ChartPairs pairs;
     if (isXy) {
-      pairs = PairsShown(context.Options.Kind, context.Data);
+      pairs = XyPairs(context);
     } else {
       for (int row = 0; row < context.Rows; ++row) {
         pairs.X.push_back(row + 1);
@@ -564,7 +576,7 @@ void PaintFlat(Context& context) {
         DrawPointSeries(context, frame, column, RowPoints(context, frame, column), column + 1);
       break;
     case ChartType::Xy2d: {
-      const ChartPairs pairs = PairsShown(context.Options.Kind, context.Data);
+      const ChartPairs pairs = XyPairs(context);
       DrawPointSeries(context, frame, 0, PairPoints(frame, pairs), 1);
       break;
     }

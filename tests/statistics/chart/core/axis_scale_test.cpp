@@ -67,6 +67,7 @@ TEST(AxisScale, AutomaticRangesEndOnTicks) {
       {"nothing at all", AxisData{}, {}, true, "0 0.2 0.4 0.6 0.8 1"},
       {"decades", Spanning({-4, 0.5, 300}), logarithmic, false, "0.1 1 10 100 1000"},
       {"percent", Spanning({3, 20}), percent, true, "0 20 40 60 80 100"},
+      {"percent below zero", Spanning({-3, 20}), percent, true, "-100 -50 0 50 100"},
   };
   for (const Case& c : kCases) {
     const AxisScale scale = ScaleAxis(c.Data, c.Options, 5, kPoint, c.FromZero);

@@ -323,6 +323,7 @@ TEST_F(EnglishChartWindow, SpeaksTheUsersLanguage) {
   EXPECT_EQ(window.Text("grados(0)"), "  0");
   EXPECT_EQ(window.Text("marcasserieY(16)"), " Dot");
   EXPECT_EQ(window.Text("escalaytipo(0)"), " Linear");
+  EXPECT_TRUE(desk_.ManualHasTopic(1083));
   EXPECT_TRUE(window.ClippedTexts().isEmpty()) << window.ClippedTexts().join(", ").toStdString();
 }
 

@@ -144,8 +144,14 @@ struct FlatFrame {
   bool HasValueX = false;
   double Slot = 1;
 
-  double PixelX(double value) const { return Plot.left() + X.Fraction(value) * Plot.width(); }
-  double PixelY(double value) const { return Plot.bottom() - Y.Fraction(value) * Plot.height(); }
+  // Far outside the plot a place is only a direction, and it is kept finite.
+  double PixelX(double value) const {
+    return std::clamp(Plot.left() + X.Fraction(value) * Plot.width(), Plot.left() - kFar, Plot.right() + kFar);
+  }
+  double PixelY(double value) const {
+    return std::clamp(Plot.bottom() - Y.Fraction(value) * Plot.height(), Plot.top() - kFar, Plot.bottom() + kFar);
+  }
+  static constexpr double kFar = 1e6;
   double RowCentre(int row) const { return Plot.left() + (row + 0.5) * Slot; }
   // Where bars and areas start: at zero, or at the edge nearest to it.
   double Baseline() const {
@@ -401,12 +407,54 @@ QPolygonF BandAround(const QPolygonF& line) {
   return stroker.createStroke(path).toFillPolygon();
 }
 
+// The part of a segment inside `area` (Liang and Barsky's method).
+std::optional<QLineF> ClipSegment(const QLineF& line, const QRectF& area) {
+  double enter = 0;
+  double leave = 1;
+  const double dx = line.dx();
+  const double dy = line.dy();
+  const std::pair<double, double> edges[] = {{-dx, line.x1() - area.left()},
+                                             {dx, area.right() - line.x1()},
+                                             {-dy, line.y1() - area.top()},
+                                             {dy, area.bottom() - line.y1()}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0) {
+      if (q < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) enter = std::max(enter, t);
+    if (p > 0) leave = std::min(leave, t);
+    if (enter > leave) return std::nullopt;
+  }
+  return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
+
+// A line through points that may lie far outside the plot, where the painter would spend long on them: what lies
+// outside is cut off first.
+void DrawClippedLine(QPainter& painter, const QPolygonF& line, const QRectF& area) {
+  const QRectF safe = area.adjusted(-2000, -2000, 2000, 2000);
+  if (std::ranges::all_of(line, [&](const QPointF& point) { return safe.contains(point); })) {
+    return painter.drawPolyline(line);
+  }
+  std::vector<QLineF> pieces;
+  for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+    if (const auto piece = ClipSegment({line[i], line[i + 1]}, area.adjusted(-4, -4, 4, 4))) pieces.push_back(*piece);
+  }
+  painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
+}
+
 void DrawGuideLines(QPainter& painter, const FlatFrame& frame, const std::vector<QPointF>& points,
                     const QColor& colour) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(Translucent(colour.darker(120), 150), 1, Qt::DashLine));
-  for (const QPointF& point : points) painter.drawLine(point, QPointF(point.x(), frame.Plot.bottom()));
+  const QRectF& plot = frame.Plot;
+  for (const QPointF& point : points) {
+    if (point.x() < plot.left() || point.x() > plot.right()) continue;
+    painter.drawLine(QPointF(point.x(), std::clamp(point.y(), plot.top(), plot.bottom())),
+                     QPointF(point.x(), plot.bottom()));
+  }
   painter.restore();
 }
 
@@ -419,9 +467,11 @@ void DrawPointSeries(Context& context, const FlatFrame& frame, int column, const
     const QPolygonF line(QList<QPointF>(points.begin(), points.end()));
     painter.setPen(SeriesPen(series.Fill, 2, points.size()));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(line);
+    DrawClippedLine(painter, line, frame.Plot);
     // A band around thousands of points would cost more than it helps; their markers answer for them.
-    if (points.size() <= 400) {
+    const QRectF near = frame.Plot.adjusted(-2000, -2000, 2000, 2000);
+    if (points.size() <= 400 &&
+        std::ranges::all_of(points, [&](const QPointF& point) { return near.contains(point); })) {
       const QPolygonF band = BandAround(line);
       context.AddHit({.What = ChartHit::Part::Series, .Series = hitSeries, .Box = band.boundingRect(), .Shape = band});
     }
@@ -520,8 +570,7 @@ void DrawStatisticLines(Context& context, const FlatFrame& frame) {
         const double last = isXy ? frame.X.Maximum : context.Rows;
         if (!frame.Y.IsLogarithmic && !frame.X.IsLogarithmic) {
           // A line far outside the plot is cut where it crosses it.
-          QLineF drawn(at(first), at(last));
-          painter.drawLine(drawn);
+          if (const auto drawn = ClipSegment({at(first), at(last)}, frame.Plot)) painter.drawLine(*drawn);
         } else {
           QPolygonF curve;
           for (int i = 0; i <= 200; ++i) {
@@ -532,7 +581,7 @@ void DrawStatisticLines(Context& context, const FlatFrame& frame) {
             if (y > 0 || !frame.Y.IsLogarithmic)
               curve << QPointF(isXy ? frame.PixelX(x) : frame.Plot.left() + (x - 0.5) * frame.Slot, frame.PixelY(y));
           }
-          painter.drawPolyline(curve);
+          DrawClippedLine(painter, curve, frame.Plot);
         }
       }
     }

@@ -221,6 +221,21 @@ TEST_F(ChartWindowTest, AManualRangeIsTakenAsAPair) {
   }
 }
 
+TEST_F(ChartWindowTest, PointsFarOutsideAManualRangeAreCutOff) {
+  // Wide lines and dashes that run a million pixels beyond the plot would hold the painter up for minutes.
+  WindowDriver window = OpenWith({1, 2, 3, 4}, {9e5, -9e5, 8e5, 2});
+  window.Choose("xguiax");
+  window.Choose("estadix(5)");
+  desk_.AnswerBoxWith("0");
+  desk_.AnswerBoxWith("100");
+  window.Choose("manualyesc");
+  window.Choose("tipo(4)");
+  window.Choose("tipo(7)");
+  EXPECT_DOUBLE_EQ(Chart().Picture().Axes[1].Maximum, 100);
+  // Only the point inside the range can be picked.
+  EXPECT_EQ(std::ranges::count(Chart().Picture().Hits, ChartHit::Part::Point, &ChartHit::What), 1);
+}
+
 TEST_F(ChartWindowTest, DivisionsChangeByOneAndStayInRange) {
   WindowDriver window = OpenWith({1, 2, 3}, {0, 5, 10});
   const int divisions = Chart().Picture().Axes[1].Divisions;

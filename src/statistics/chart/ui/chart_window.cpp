@@ -53,8 +53,7 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
     return false;
   });
 
-  static_cast<Label*>(label1_)->SetSurface(
-      {.Fill = QColor(224, 224, 224), .Border = QColor(150, 150, 160), .Radius = 2});
+  label1_->SetSurface({.Fill = QColor(224, 224, 224), .Border = QColor(150, 150, 160), .Radius = 2});
   label1_->setFont(BoldScreenFont(9.75));
   label1_->setWordWrap(true);
   QPalette blue = label1_->palette();
@@ -67,6 +66,13 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
   OnClick(print, [this] { PrintChart(); });
   AddAboutButton(Client(), "Image1", {7140, 5040, 525, 525})->setCursor(Qt::PointingHandCursor);
 
+  AddRegressionBoxes();
+  ApplyStartState();
+  isLoading_ = false;
+  RepaintChart();
+}
+
+void ChartWindow::AddRegressionBoxes() {
   const TwipRect kBoxPlaces[] = {
       {1230, 90, 1095, 285}, {2430, 90, 1365, 285}, {3870, 90, 1365, 285}, {5310, 90, 1365, 285}};
   for (int i = 0; i < 4; ++i) {
@@ -84,7 +90,9 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
   }
   boxes_[0]->setText("Y = a X + b");
   boxes_[0]->setEnabled(false);
+}
 
+void ChartWindow::ApplyStartState() {
   // The chart starts as its menus show it.
   Tick("PlotSerie", 3, 0);
   Tick("persp3d", 5, 0);
@@ -110,8 +118,6 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
   }
   Tick("barrabase", 3, 1);
   options_.BaseHeight = 200;
-  isLoading_ = false;
-  RepaintChart();
 }
 
 void ChartWindow::LoadChartTexts() {

@@ -52,6 +52,9 @@ class ChartWindow : public ToolWindow {
  private:
   void OnActivated(FocusChange change) override;
   void LoadChartTexts();
+  void AddRegressionBoxes();
+  // The marks of the menus at load, and the chart as they show it.
+  void ApplyStartState();
   void BuildMenus();
   void ApplyChartColours();
   void ChooseInitialSeries();
@@ -84,7 +87,7 @@ class ChartWindow : public ToolWindow {
   QString label_;
 
   QWidget* surface_;
-  QLabel* label1_;
+  Label* label1_;
   std::array<QLineEdit*, 4> boxes_{};
   QMenu* colours_ = nullptr;
   QMenu* pointSizes_ = nullptr;

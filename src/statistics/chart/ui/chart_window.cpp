@@ -195,7 +195,7 @@ bool ChartWindow::LoadSeriesIntoChart(SeriesKind kind) {
   if (kind == SeriesKind::X && countX == 0) refusal = Txt::ChartNoX;
   if (kind == SeriesKind::Y && countY == 0) refusal = Txt::ChartNoY;
   if (refusal) {
-    ShowInformation(Text(*refusal), true);
+    ShowInformation(Text(*refusal));
     shell_.PlaySoundEffect(Sound::Hey);
     return false;
   }
@@ -231,11 +231,10 @@ void ChartWindow::ChooseChartType(int index) {
   options_.Type = static_cast<ChartType>(index);
   ApplyMenuStates();
   ShowInformation(Text(Txt::StatisticsChartTitle) + '\n' +
-                      Text(seriesKind_ == SeriesKind::XY  ? Txt::ChartXyKind
-                           : seriesKind_ == SeriesKind::X ? Txt::ChartXKind
-                                                          : Txt::ChartYKind) +
-                      "  -  " + Text(TypeName(index)),
-                  false);
+                  Text(seriesKind_ == SeriesKind::XY  ? Txt::ChartXyKind
+                       : seriesKind_ == SeriesKind::X ? Txt::ChartXKind
+                                                      : Txt::ChartYKind) +
+                  "  -  " + Text(TypeName(index)));
   if (Entry("estadix(5)")->isChecked() && !Entry("estadix(5)")->isEnabled()) {
     Tick("estadix", 6, 0);
     ShowStatisticLine(0, 1);
@@ -285,11 +284,7 @@ void ChartWindow::ApplyMenuStates() {
   Entry("opcion3d")->setEnabled(i > 8);
 }
 
-void ChartWindow::ShowInformation(const QString& text, bool isError) {
-  label_ = text;
-  label1_->setText(text);
-  (void)isError;
-}
+void ChartWindow::ShowInformation(const QString& text) { label1_->setText(text); }
 
 void ChartWindow::ShowStatisticLine(int line, int series) {
   SeriesOptions& chosen = options_.Series[series - 1];

@@ -60,7 +60,7 @@ class ChartWindow : public ToolWindow {
   void ChooseInitialSeries();
   bool LoadSeriesIntoChart(SeriesKind kind);
   void ApplyMenuStates();
-  void ShowInformation(const QString& text, bool isError);
+  void ShowInformation(const QString& text);
   void RepaintChart();
   void ShowRegressionBoxes();
   QColor PaletteColour(int element) const;
@@ -84,7 +84,6 @@ class ChartWindow : public ToolWindow {
   // The load paints once, at its end.
   bool isLoading_ = true;
   int popupTarget_ = 0;
-  QString label_;
 
   QWidget* surface_;
   Label* label1_;

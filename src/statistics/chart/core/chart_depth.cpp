@@ -12,7 +12,9 @@ namespace {
 // The chart's box, in its own units.
 constexpr double kBoxWidth = 1.7;
 constexpr double kBoxHeight = 1;
-constexpr double kRowDepth = 0.34;
+// The depth of a series' row, which follows the width of a row of data within these bounds.
+constexpr double kDeepestRow = 0.34;
+constexpr double kShallowestRow = 0.14;
 // The base height in twips that makes a slab of this share of the box's height.
 constexpr double kBaseTwipsPerHeight = 2400;
 constexpr double kLineThickness = 0.035;
@@ -135,7 +137,8 @@ void PaintDepth(Context& context) {
   const ChartType shape = FlatShape(options.Type);
   const bool stacked = context.IsStacked();
   const int lanes = std::max(1, stacked ? 1 : static_cast<int>(context.Shown.size()));
-  const double depth = kRowDepth * lanes;
+  const double rowDepth = std::clamp(1.3 * kBoxWidth / std::max(context.Rows, 1), kShallowestRow, kDeepestRow);
+  const double depth = rowDepth * lanes;
   const double base = kBoxHeight * std::clamp(options.BaseHeight, 0, 1000) / kBaseTwipsPerHeight;
   const double line = context.Metrics.height();
 
@@ -211,8 +214,8 @@ void PaintDepth(Context& context) {
   for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
     const int column = context.Shown[lane];
     const QColor colour = context.SeriesOf(column).Fill;
-    const double z0 = (stacked ? 0 : static_cast<double>(lane)) * kRowDepth;
-    const double z1 = z0 + kRowDepth;
+    const double z0 = (stacked ? 0 : static_cast<double>(lane)) * rowDepth;
+    const double z1 = z0 + rowDepth;
     const bool asLine = shape == ChartType::Lines2d || (shape == ChartType::Combination2d && column == 1);
     const bool asBar = shape == ChartType::Bars2d || (shape == ChartType::Combination2d && column == 0);
     // Of a group: where it starts (zero, or the series below), and the lowest and highest value.
@@ -235,7 +238,7 @@ void PaintDepth(Context& context) {
       const Levels& level = levels[index];
       if (asBar || shape == ChartType::Steps2d) {
         const double half = groupWidth * (asBar && group == 1 ? share : 1) / 2;
-        const double inset = asBar ? kRowDepth * 0.18 : 0;
+        const double inset = asBar ? rowDepth * 0.18 : 0;
         const double low = std::min(level.From, level.Low);
         const double high = std::max(level.From, level.High);
         scene.AddBox(solid, {groupCentre(index) - half, low + base, z0 + inset},
@@ -249,8 +252,8 @@ void PaintDepth(Context& context) {
           const double half = kLineThickness / 2;
           scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1),
                            {level.Low - half + base, level.High + half + base},
-                           {next.Low - half + base, next.High + half + base}, z0 + kRowDepth * 0.2,
-                           z1 - kRowDepth * 0.2, colour, first, last);
+                           {next.Low - half + base, next.High + half + base}, z0 + rowDepth * 0.2, z1 - rowDepth * 0.2,
+                           colour, first, last);
         } else {
           // Values below zero hang from it.
           const auto span = [&](const Levels& l) {

@@ -75,7 +75,7 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
         const QPointF direction(std::cos(middle), -std::sin(middle));
         const QPointF anchor = centre + direction * (radius + 6);
         const QString text =
-            QString::number(row + 1) + "  (" + context.Numbers.Text(100 * share, share >= 0.1 ? "0" : "0.#") + " %)";
+            QString::number(row + 1) + "  (" + TickLabel(100 * share, share >= 0.1 ? 1 : 0.1, context.Numbers) + " %)";
         const double width = context.Metrics.horizontalAdvance(text) + 4;
         const QRectF box(direction.x() >= 0 ? anchor.x() : anchor.x() - width,
                          anchor.y() - line / 2 + direction.y() * line / 2, width, line);

@@ -173,6 +173,35 @@ TEST_F(ChartWindowTest, MenusOpenAndCloseByChartType) {
   EXPECT_EQ(Label(window).section('\n', 1), Text(Txt::ChartXKind) + "  -  " + Text(Txt::ChartBars2d));
 }
 
+TEST_F(ChartWindowTest, EntriesHandTheirSettingsToTheChart) {
+  struct Case {
+    const char* Type;
+    const char* Entry;
+    std::function<bool(const ChartOptions&)> Holds;
+  };
+  const Case kCases[] = {
+      {"tipo(10)", "persp3d(1)", [](const ChartOptions& o) { return o.View == Projection::Orthogonal; }},
+      {"tipo(10)", "persp3d(2)", [](const ChartOptions& o) { return o.View == Projection::Oblique; }},
+      {"tipo(10)", "persp3d(4)", [](const ChartOptions& o) { return o.View == Projection::Overhead; }},
+      {"tipo(10)", "grados(5)", [](const ChartOptions& o) { return o.Elevation == 45; }},
+      {"tipo(10)", "grados(10)", [](const ChartOptions& o) { return o.Elevation == 90; }},
+      {"tipo(10)", "barrabase(2)", [](const ChartOptions& o) { return o.BaseHeight == 300; }},
+      {"tipo(2)", "AnchoBarra(3)", [](const ChartOptions& o) { return o.BarGap == 2.25; }},
+      {"tipo(2)", "AnchoBarra(6)", [](const ChartOptions& o) { return o.BarGap == 20; }},
+      {"tipo(7)", "marcasejex(3)", [](const ChartOptions& o) { return o.Of(Axis::X).Ticks == TickStyle::Outside; }},
+      {"tipo(7)", "escalaytipo(1)", [](const ChartOptions& o) { return o.Of(Axis::Y).Type == ScaleType::Logarithmic; }},
+      {"tipo(7)", "xguiax", [](const ChartOptions& o) { return o.Series[0].GuideLines; }},
+      {"tipo(4)", "yconectano", [](const ChartOptions& o) { return !o.Series[1].Joined; }},
+  };
+  WindowDriver window = OpenWith({1, 2, 3}, {4, 5, 6});
+  for (const Case& c : kCases) {
+    window.Choose(c.Type);
+    window.Choose(c.Entry);
+    EXPECT_TRUE(c.Holds(Chart().Options())) << c.Entry;
+    EXPECT_TRUE(window.IsChecked(c.Entry)) << c.Entry;
+  }
+}
+
 TEST_F(ChartWindowTest, EachStackingEntryChoosesItself) {
   WindowDriver window = OpenWith({1, 2}, {3, 4});
   window.Choose("tipo(2)");

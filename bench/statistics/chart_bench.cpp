@@ -48,5 +48,16 @@ void PaintChart(benchmark::State& state) {
 }
 BENCHMARK(PaintChart)->DenseRange(1, 7)->DenseRange(9, 13)->Unit(benchmark::kMillisecond);
 
+// Everything drawn on the XY chart at once: guide lines, markers, the line and a statistic line.
+void PaintBusyXyChart(benchmark::State& state) {
+  FullStore desk;
+  WindowDriver window = desk.Chart.Open(Tool::Chart);
+  window.Choose("xguiax");
+  window.Choose("estadix(4)");
+  auto& chart = *desk.Chart.Shell.Tools.Find<ChartWindow>(Tool::Chart);
+  for (auto _ : state) chart.ChooseChartType(7);
+}
+BENCHMARK(PaintBusyXyChart)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velquo::statistics

@@ -71,6 +71,25 @@ TEST_F(ChartWindowTest, OpensPairsAsAnXyChartInItsTickedStartState) {
   EXPECT_TRUE(window.IsEnabled("escalax"));
 }
 
+TEST_F(ChartWindowTest, EachOpeningStartsAfreshButKeepsTheColours) {
+  WindowDriver window = OpenWith({1, 2, 3}, {4, 5, 6});
+  window.Choose("tipo(10)");
+  window.Choose("grados(9)");
+  window.Choose("ColorGrid");
+  desk_.Dialogs.NextColour = QColor(9, 99, 199);
+  window.Choose("ColorDef");
+  store_.Append(Side::X, 7);
+  store_.Append(Side::Y, 8);
+
+  desk_.Shell.Tools.Close(Tool::Chart);
+  window = desk_.Open(Tool::Chart);
+  EXPECT_EQ(Chart().ChartTypeIndex(), 7);
+  EXPECT_EQ(Chart().Options().Elevation, 40);
+  EXPECT_TRUE(window.IsChecked("grados(4)"));
+  EXPECT_EQ(Chart().Options().GridColour, QColor(9, 99, 199));
+  EXPECT_EQ(std::ranges::count(Chart().Picture().Hits, ChartHit::Part::Point, &ChartHit::What), 4);
+}
+
 TEST_F(ChartWindowTest, ChoosesTheFirstSeriesThatItCanShow) {
   struct Case {
     std::vector<double> X, Y;

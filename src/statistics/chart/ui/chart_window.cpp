@@ -38,6 +38,7 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
   shell_.Session.CurrentToolName = Text(Txt::ChartToolName);
   SetMenuBarColor({255, 224, 192});
 
+  surface_->setAccessibleName(Text(Txt::ChartBoxTitle));
   surface_->setAttribute(Qt::WA_OpaquePaintEvent);
   surface_->setMouseTracking(true);
   OnEvent(surface_, QEvent::Paint, [this](QEvent&) {

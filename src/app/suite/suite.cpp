@@ -9,6 +9,7 @@
 #include "scientific/ui/scientific_plug_in.h"
 #include "scientific/ui/solvers_plug_in.h"
 #include "shell/ui/shell_windows.h"
+#include "statistics/chart/ui/chart_window.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
 
@@ -24,6 +25,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
       calculator::FactoryOf<matrices::MatricesPlugIn>(shared.MatrixRandom),
   };
   RegisterCalculator(shell, calculatorPlugIns);
+  statistics::RegisterChart(shell, shared.Statistics);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
   RegisterGeometry(shell);

@@ -346,6 +346,7 @@ TEST_F(Calendar, StoresTheInformationRowsAndStartsTheScreenSaver) {
 TEST_F(Calendar, HasItsHelpTopic) {
   EXPECT_TRUE(desk.ManualHasTopic(1092));
   window.Choose("temasAyucal");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), 1092);
 }
 
 }  // namespace

@@ -59,8 +59,13 @@ BENCHMARK(ChangingTheDayWithAFullList)->Unit(benchmark::kMillisecond);
 
 // Target: under 16 ms.
 void PaintingTwelveMonths(benchmark::State& state) {
-  MonthSheet months{.Value = QDate(2023, 10, 12), .FirstMonth = QDate(2023, 10, 1), .Columns = 4, .Rows = 3,
-                    .FontPixels = 12, .Today = QDate(2023, 10, 12), .ShowWeekNumbers = true};
+  MonthSheet months{.Value = QDate(2023, 10, 12),
+                    .FirstMonth = QDate(2023, 10, 1),
+                    .Columns = 4,
+                    .Rows = 3,
+                    .FontPixels = 12,
+                    .Today = QDate(2023, 10, 12),
+                    .ShowWeekNumbers = true};
   months.Colours = {Qt::cyan, Qt::darkBlue, Qt::white, Qt::black, Qt::gray, Qt::white};
   const QSizeF size = MonthSheetSize(months);
   QImage image(size.toSize() * 2, QImage::Format_ARGB32_Premultiplied);

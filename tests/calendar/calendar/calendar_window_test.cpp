@@ -252,7 +252,7 @@ TEST_F(Calendar, SwitchesViewsAndTheEventsPane) {
   EXPECT_LT(window.Window().width(), withPane);
 }
 
-TEST_F(Calendar, CalculatesWithTheUsersDecimalSeparator) {
+TEST(CalendarWithDecimalComma, CalculatesWithTheUsersDecimalSeparator) {
   CalendarDesk commaDesk(Language::Spanish, ',');
   WindowDriver calendar = commaDesk.OpenCalendar();
   calendar.Choose("operacal");
@@ -262,6 +262,27 @@ TEST_F(Calendar, CalculatesWithTheUsersDecimalSeparator) {
   calendar.Click("Command1");
   EXPECT_THAT(commaDesk.LastBoxText().toStdString(), testing::HasSubstr("Días:      13/10/2023 12:00:00"));
   EXPECT_THAT(commaDesk.LastBoxText().toStdString(), testing::HasSubstr("12/10/2023  más  1,5"));
+}
+
+TEST(CalendarWithDecimalComma, KeepsTheSeparatorsOfEventTexts) {
+  CalendarDesk commaDesk(Language::Spanish, ',');
+  WindowDriver calendar = commaDesk.OpenCalendar();
+  commaDesk.AnswerBoxWith("Correr 10.5 km, o 6,5 millas");
+  calendar.Find<MonthView>("MonthView1").OnDateDoubleClicked();
+  commaDesk.Settle();
+  EXPECT_EQ(calendar.Rows("List1"), QStringList{"10/12  Correr 10.5 km, o 6,5 millas"});
+}
+
+TEST_F(Calendar, OpensTheSystemDateAndClosesTheYearViewerByARightClick) {
+  Show(QDate(2020, 5, 5));
+  window.Choose("SysDate");
+  EXPECT_EQ(desk.System.DateTimeSettingsOpenings, 1);
+  EXPECT_EQ(Shown(), QDate(2023, 10, 12));
+  window.Choose("calano");
+  EXPECT_TRUE(window.IsVisible("Picture1"));
+  window.Click("DTPicker1", Qt::RightButton);
+  EXPECT_FALSE(window.IsVisible("Picture1"));
+  EXPECT_FALSE(window.IsChecked("calano"));
 }
 
 TEST_F(Calendar, SetsAndClearsAReferenceDate) {

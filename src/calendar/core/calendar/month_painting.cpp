@@ -81,9 +81,9 @@ void PaintMonth(QPainter& painter, const MonthSheet& sheet, const Measures& meas
   QString caption = sheet.Names.standaloneMonthName(month.month(), QLocale::LongFormat);
   if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
   painter.drawText(title, Qt::AlignCenter, caption + ' ' + QString::number(month.year()));
-  if (row == 0 && column == 0) PaintArrow(painter, ArrowArea(measures, area, true), true, colours.TitleText);
-  if (row == 0 && column == sheet.Columns - 1) {
-    PaintArrow(painter, ArrowArea(measures, area, false), false, colours.TitleText);
+  if (sheet.ShowsPageArrows && row == 0) {
+    if (column == 0) PaintArrow(painter, ArrowArea(measures, area, true), true, colours.TitleText);
+    if (column == sheet.Columns - 1) PaintArrow(painter, ArrowArea(measures, area, false), false, colours.TitleText);
   }
 
   // The weekdays' initials, under a rule.

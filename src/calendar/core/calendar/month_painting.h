@@ -30,6 +30,7 @@ struct MonthSheet {
   QDate Today;
   bool ShowWeekNumbers = false;
   int FirstWeekday = Qt::Monday;  // Qt's numbers, 1 Monday .. 7 Sunday.
+  bool ShowsPageArrows = true;    // Not on paper.
   QLocale Names;
   MonthColours Colours;
 

@@ -21,6 +21,7 @@ void CalendarWindow::PrintCalendar(bool inColour) {
   const double points = viewEntries_[0]->isChecked() ? 22 : monthView_->Points();
   months.FontPixels = points * kSheetPixelsPerPoint;
   months.ShowToday = false;
+  months.ShowsPageArrows = false;
   if (!inColour) months.Colours = BlackAndWhite();
   shell_.Print(MonthsSheet(months));
 }

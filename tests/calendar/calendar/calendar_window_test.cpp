@@ -370,5 +370,14 @@ TEST_F(Calendar, HasItsHelpTopic) {
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 1092);
 }
 
+TEST(CalendarInEveryLanguage, ClipsNoText) {
+  for (const Language language : {Language::Spanish, Language::English, Language::French, Language::Catalan}) {
+    CalendarDesk desk(language);
+    WindowDriver window = desk.OpenCalendar();
+    for (const char* entry : {"Events", "operacal", "calano", "UserColor"}) window.Choose(entry);
+    EXPECT_EQ(window.ClippedTexts(), QStringList()) << static_cast<int>(language);
+  }
+}
+
 }  // namespace
 }  // namespace velquo::calendar

@@ -263,17 +263,14 @@ void CalendarWindow::PlaceZodiacPicture() {
 }
 
 void CalendarWindow::PlaceLowerParts() {
-  const TwipRect client = PlaceOf(Client());
-  const int width = client.Width > 0 ? client.Width : Client()->width() * kTwipsPerPixel;
-  const int height = Client()->height() * kTwipsPerPixel;
   const int top = MonthViewHeight() + 20;
   Place(infoFrame_, {45, top, MonthViewWidth() + 90 + eventsPaneWidth_ - 100, 1400});
   Place(operationsFrame_, {45, top, 2955, 1400});
   if (!yearViewer_->isHidden()) {
     const TwipRect viewer = PlaceOf(yearViewer_);
+    const int height = Client()->height() * kTwipsPerPixel;
     Place(yearViewer_, {viewer.Left, height - viewer.Height - 60, viewer.Width, viewer.Height});
   }
-  (void)width;
   if (!infoFrame_->isHidden()) FillDateInfoGrid();
 }
 

@@ -1,6 +1,8 @@
 #include "calendar/ui/calendar/calendar_window.h"
 
+#include <QAbstractScrollArea>
 #include <QDateEdit>
+#include <QScrollBar>
 
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_tool.h"
@@ -60,7 +62,6 @@ CalendarWindow::CalendarWindow(Shell& shell)
   yearPicker_->setDisplayFormat("yyyy");
   yearPicker_->setDateRange(kFirstDate, kLastDate);
   yearPicker_->setToolTip(Text(Txt::CalYearViewerTip));
-  yearPicker_->setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(yearPicker_, &QDateEdit::dateChanged, this, [this](QDate day) {
     if (!isSyncingYear_) ShowDay(day);
   });
@@ -82,6 +83,12 @@ CalendarWindow::CalendarWindow(Shell& shell)
   SetMenuBarColor(Qt::white);
   for (int kind = 0; kind < 5; ++kind) infoRowEntries_[kind]->setChecked(settings_.CalendarInfoRows[kind]);
   SetCaption();
+  // The scroll bars' and pickers' own menus would wait for an answer inside their handler.
+  for (auto* area : findChildren<QAbstractScrollArea*>()) {
+    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+  for (auto* picker : findChildren<QDateEdit*>()) picker->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void CalendarWindow::Open() {

@@ -1,3 +1,5 @@
+#include <QHeaderView>
+
 #include "calendar/ui/calendar/calendar_window.h"
 #include "texts/calendar.h"
 #include "texts/common.h"
@@ -113,8 +115,13 @@ void CalendarWindow::SetColourTargets(const std::array<ColourNumber, 7>& colours
   for (Panel* frame : {infoFrame_, operationsFrame_, eventsPane_, yearViewer_}) {
     frame->SetSurface({.Fill = colour(1), .Radius = 0});
   }
-  SetColours(infoGrid_, colour(5), colour(6));
+  // The cells show slot 6, and the area around them slot 1.
+  SetColours(infoGrid_, colour(5), colour(1));
   infoGrid_->SetHeaderColours(colour(6), colour(5));
+  QPalette around = infoGrid_->verticalHeader()->palette();
+  around.setColor(QPalette::Window, colour(1));
+  infoGrid_->verticalHeader()->setPalette(around);
+  infoGrid_->Refresh();
   SetTextColour(countsLabel_, colour(5));
   countsLabel_->SetSurface({.Fill = colour(6), .Border = Theme::kOutline, .Radius = 2});
 }

@@ -12,7 +12,8 @@ void CalendarWindow::BuildInfoGrid() {
                                    .ColumnCount = [] { return 1; },
                                    .Cell = [this](int row, int) { return infoRows_[row].Value; },
                                    .RowTitle = [this](int row) { return infoRows_[row].Label; },
-                                   .Alignment = [](int) { return Qt::AlignLeft | Qt::AlignVCenter; }});
+                                   .Alignment = [](int) { return Qt::AlignLeft | Qt::AlignVCenter; },
+                                   .BackColour = [this](int, int) { return ToColour(settings_.CalendarColours[6]); }});
   infoGrid_->SetRowTitleWidth(1150);
   infoGrid_->SetColumnWidths({3900});
   infoGrid_->setWordWrap(false);

@@ -16,10 +16,11 @@ namespace {
 TEST(EventList, KeepsAlphabeticalOrderWithoutRegardToCase) {
   EventList events(QLocale(QLocale::Spanish));
   events.Assign({"03/15  zoo", "01/06  Reyes", "03/15  Árbol", "03/15  abeto"});
-  events.Insert("02/14  San Valentín");
-  events.Insert("03/15  Boda");
+  EXPECT_EQ(events.Insert("02/14  San Valentín"), 1);
+  EXPECT_EQ(events.Insert("03/15  Boda"), 4);
+  EXPECT_EQ(events.Insert("12/31  Nochevieja"), 6);
   EXPECT_EQ(events.Texts(), QStringList({"01/06  Reyes", "02/14  San Valentín", "03/15  abeto", "03/15  Árbol",
-                                         "03/15  Boda", "03/15  zoo"}));
+                                         "03/15  Boda", "03/15  zoo", "12/31  Nochevieja"}));
 }
 
 TEST(EventList, CountsTheDayTheMonthAndWhatIsStillToComeThisMonth) {

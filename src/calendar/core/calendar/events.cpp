@@ -21,7 +21,9 @@ QStringList EventList::Texts() const {
 int EventList::Insert(const QString& text) {
   const auto place = std::ranges::upper_bound(
       events_, text, [this](const QString& a, const QString& b) { return collator_.compare(a, b) < 0; }, &Event::Text);
-  return static_cast<int>(events_.insert(place, Event{text, false}) - events_.begin());
+  // The insertion may move the events, so the distance is taken from the new beginning.
+  const auto inserted = events_.insert(place, Event{text, false});
+  return static_cast<int>(inserted - events_.begin());
 }
 
 void EventList::Remove(int row) {

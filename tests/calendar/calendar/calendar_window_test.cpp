@@ -11,6 +11,7 @@
 #include "calendar/ui/calendar/sky_pictures.h"
 #include "platform/core/files.h"
 #include "platform/sheet/plain_text.h"
+#include "platform/ui/label.h"
 
 namespace velquo::calendar {
 namespace {
@@ -114,6 +115,9 @@ TEST_F(Calendar, AddsEditsAndDeletesEventsWithTheirCounts) {
   AddEvent(QDate(2023, 10, 12), "");
   EXPECT_EQ(Events(), QStringList({"10/12  ", "10/20  Cena"}));
   EXPECT_TRUE(window.IsVisible("Image1"));
+  Select(1);
+  window.Click("Image1");
+  EXPECT_EQ(window.Find<QListView>("List1").currentIndex().row(), 0);
 
   Select(1);
   desk.AnswerBoxWith("03/04  Ver \"X\", hoy");
@@ -310,6 +314,22 @@ TEST_F(Calendar, CancelledColoursComeBack) {
   EXPECT_EQ(desk.Shell.Settings.CalendarColours, saved);
   EXPECT_EQ(Months().Sheet().Colours.MonthBack, Qt::white);
   EXPECT_FALSE(window.IsVisible("Picture3"));
+}
+
+TEST_F(Calendar, ARightClickOffersTheDefaultOfOneColour) {
+  window.Choose("UserColor");
+  window.Click("Command4");
+  desk.Dialogs.NextColour = QColor(10, 20, 30);
+  window.Click("CalendaColor(4)");
+  desk.Dialogs.NextColour = QColor(10, 20, 30);
+  window.Click("CalendaColor(5)");
+  window.Click("CalendaColor(4)", Qt::RightButton);
+  window.Choose("DefColor1");
+  EXPECT_EQ(window.Find<Label>("Label5(4)").CurrentSurface().Fill, QColor(255, 192, 128));
+  EXPECT_EQ(window.Find<Label>("Label5(5)").CurrentSurface().Fill, QColor(10, 20, 30));
+  window.Click("Command5");
+  EXPECT_FALSE(window.IsVisible("Picture3"));
+  EXPECT_EQ(desk.Shell.Settings.CalendarColours[5], ToColourNumber(QColor(10, 20, 30)));
 }
 
 TEST_F(Calendar, PrintsInBlackAndWhiteWithoutTouchingTheColours) {

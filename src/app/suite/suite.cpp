@@ -2,6 +2,7 @@
 
 #include "banking/ui/banking.h"
 #include "calculator/ui/register_calculator.h"
+#include "calendar/ui/calendar/calendar_tool.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
@@ -29,6 +30,7 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
   RegisterGeometry(shell);
+  RegisterCalendar(shell);
   RegisterStopwatch(shell);
   RegisterBanking(shell);
   RegisterLottery(shell);

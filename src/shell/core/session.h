@@ -27,6 +27,8 @@ struct Session {
   QString CurrentOperationName;
   double AngleUnitFactor = kDegreeFactor;
   AlarmState AlarmArmedState = AlarmState::NothingArmed;
+  // While the program closes its windows to end: a window with unsaved work asks until it may go.
+  bool IsShuttingDown = false;
 
   QString DataFolder() const { return AppFolder + "datos/"; }
   QString SoundFolder() const { return AppFolder + "mmedia/"; }

@@ -65,7 +65,10 @@ bool ShutDown(Shell& shell) {
     shell.Session.CurrentOperationName = shell.Text(Txt::Save);
     shell.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
   }
-  if (!shell.Tools.CloseAllBut(Tool::ControlCentre)) return false;
+  shell.Session.IsShuttingDown = true;
+  const bool areToolsClosed = shell.Tools.CloseAllBut(Tool::ControlCentre);
+  shell.Session.IsShuttingDown = false;
+  if (!areToolsClosed) return false;
   shell.Help.CloseViewers();
   PlayProgramSound(shell, "exit.wav");
   shell.EndProgram(shell.Settings.SoundEnabled ? Ending::AfterExitSound : Ending::Orderly);

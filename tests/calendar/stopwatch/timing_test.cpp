@@ -195,6 +195,15 @@ TEST_F(Timing, OpensItsHelp) {
   window.Click("Image1");
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 6001);
   EXPECT_TRUE(desk.ManualHasTopic(6001));
+  EXPECT_TRUE(desk.ManualHasTopic(1091));
+}
+
+TEST_F(Timing, ShiftF10StartsTheScreenSaver) {
+  window.Press(Qt::Key_F10);
+  window.Press(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(desk.System.ScreenSaverStarts, 0);
+  window.Press(Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(desk.System.ScreenSaverStarts, 1);
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ class StopwatchWindow : public ToolWindow {
   }
 
  private:
+  bool OnKeyPreview(QKeyEvent& key) override {
+    if (key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier) return false;
+    shell_.RunPowerAction(PowerAction::ScreenSaver);
+    return true;
+  }
+
   bool MayClose() override {
     display_.StopTicking();
     alarm_.SwitchOff();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velquo {
+
+class Shell;
+
+// The calendar window: months, events, day information, saints, date operations and colours.
+void RegisterCalendar(Shell& shell);
+
+}  // namespace velquo

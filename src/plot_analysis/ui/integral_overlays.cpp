@@ -73,7 +73,8 @@ void IntegralOverlay::OnBoundsValidated(Range shownX) {
 }
 
 void IntegralOverlay::OnXBoundChanged() {
-  if (context_.Interval->isVisible()) context_.Interval->Cancel();
+  // The user is typing the bound, and keeps the focus.
+  if (context_.Interval->isVisible()) context_.Interval->Hide();
 }
 
 void IntegralOverlay::OnResized() { context_.Interval->Arrange(); }

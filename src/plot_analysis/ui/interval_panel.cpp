@@ -115,6 +115,11 @@ void IntervalPanel::Cancel() {
   HideCursors();
 }
 
+void IntervalPanel::Hide() {
+  hide();
+  HideCursors();
+}
+
 void IntervalPanel::ShowInterval(const QString& start, const QString& end) {
   boxes_[0]->setText(start);
   boxes_[1]->setText(end);
@@ -210,6 +215,7 @@ double IntervalPanel::ClampToShownX(double x) const {
 }
 
 std::optional<double> IntervalPanel::Number(int index) const {
+  if (boxes_[index]->text().trimmed().isEmpty()) return std::nullopt;
   return context_.Numbers().Parse(boxes_[index]->text());
 }
 

@@ -21,6 +21,8 @@ class IntervalPanel : public evaluator::PlotPanel {
   // Opens the panel in that mode, or closes it when it is open in that mode already.
   void OpenOrClose(IntervalMode mode);
   void Cancel();
+  // The same, but the focus stays where it is.
+  void Hide();
   // Without the cursors, the panel or its boxes changing.
   bool IsOpenIn(IntervalMode mode) const { return isVisible() && mode_ == mode; }
   void ShowInterval(const QString& start, const QString& end);

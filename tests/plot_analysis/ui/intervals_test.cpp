@@ -102,7 +102,7 @@ TEST(OrdinateDifference, MarksTheFallBetweenTwoPoints) {
   plot.Click("Command15");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::IntervalHasNoPoint));
   plot.Fill("Text1(1)", "1\r");
-  EXPECT_FALSE(plot.IsVisible("Label11(1)"));
+  EXPECT_EQ(plot.Window().findChild<QWidget*>("Label11(1)"), nullptr);
 }
 
 }  // namespace

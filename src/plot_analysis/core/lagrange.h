@@ -13,8 +13,9 @@ namespace velquo::plot_analysis {
 class LagrangePolynomial {
  public:
   // Nothing when `keepGoing`, asked once for each point, says to stop. The work grows with the square of the points.
-  static std::optional<LagrangePolynomial> Fit(std::span<const double> x, std::span<const double> y,
-                                               const std::function<bool()>& keepGoing = [] { return true; });
+  static std::optional<LagrangePolynomial> Fit(
+      std::span<const double> x, std::span<const double> y,
+      const std::function<bool()>& keepGoing = [] { return true; });
 
   // Nothing where the value is not finite.
   std::optional<double> ValueAt(double x) const;

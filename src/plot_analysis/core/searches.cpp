@@ -31,8 +31,8 @@ Extrema FindExtrema(std::span<const double> values, int depth) {
   const int count = static_cast<int>(values.size());
   for (int i = 0; i < count; ++i) {
     const bool endsPair = i > 0 && values[i] == values[i - 1];
-    const bool isPair = endsPair && (i < 2 || values[i - 2] != values[i]) &&
-                        (i + 1 >= count || values[i + 1] != values[i]);
+    const bool isPair =
+        endsPair && (i < 2 || values[i - 2] != values[i]) && (i + 1 >= count || values[i + 1] != values[i]);
     if (!isPair) kept.push_back(i);
   }
 

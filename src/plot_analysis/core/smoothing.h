@@ -23,8 +23,8 @@ constexpr int HalfWindowOfB(int neighbours) { return (neighbours + 1) / 2; }
 
 // `n` passes of a three-point mean; the first reads the values, and each later pass updates in place, so that a row's
 // mean already uses the new value of the row before it. `keepGoing` is asked before each pass.
-std::optional<std::vector<double>> SmoothByA(std::span<const double> values, int n,
-                                             const std::function<bool()>& keepGoing = [] { return true; });
+std::optional<std::vector<double>> SmoothByA(
+    std::span<const double> values, int n, const std::function<bool()>& keepGoing = [] { return true; });
 
 // The mean of each value and `HalfWindowOfB(n)` values on each side, the first and last value standing in for those
 // beyond the ends. Its cost does not grow with `n`.

@@ -11,16 +11,15 @@ AnalysisContext::AnalysisContext(PlotHost& host) : Host(host) {}
 
 AnalysisContext::~AnalysisContext() = default;
 
-void AnalysisContext::SetOperation(const QString& name) const { Window().Services().Session.CurrentOperationName = name; }
+void AnalysisContext::SetOperation(const QString& name) const {
+  Window().Services().Session.CurrentOperationName = name;
+}
 
 void AnalysisContext::ShowError(ErrorCode code) const { Window().Services().Boxes.ShowErrorMessage(code); }
 
 void AnalysisContext::ShowRefusal(const QString& text, const QString& title) const {
-  Window().Services().Boxes.ShowMessageBox({.Text = text,
-                                            .Title = title,
-                                            .Style = BoxStyle::Error,
-                                            .Icon = BoxIcon::Error,
-                                            .MessageSoundId = Sound::Hey});
+  Window().Services().Boxes.ShowMessageBox(
+      {.Text = text, .Title = title, .Style = BoxStyle::Error, .Icon = BoxIcon::Error, .MessageSoundId = Sound::Hey});
 }
 
 QString AnalysisContext::ErrorText(ErrorCode code) const {

@@ -9,7 +9,7 @@
 namespace velquo {
 class Button;
 class BusyPointer;
-}
+}  // namespace velquo
 
 namespace velquo::plot_analysis {
 

@@ -68,9 +68,10 @@ void RegressionOverlay::Refresh() {
   }
   const std::optional<statistics::Regression> fit = statistics::ComputeRegression(f.X, f.Y, model);
   if (!fit) {
-    context_.ShowError(usable < statistics::kFewestPairsToFit ? ErrorCode::TooFewPairs
-                                                              : ErrorCode::RegressionIncompatible);
-    return Abandon();
+    // Given up first, so that a redraw behind the box does not fit again.
+    Abandon();
+    return context_.ShowError(usable < statistics::kFewestPairsToFit ? ErrorCode::TooFewPairs
+                                                                     : ErrorCode::RegressionIncompatible);
   }
 
   const QString caption = ' ' + context_.Text(kModelCaptions[modelIndex]);
@@ -78,8 +79,7 @@ void RegressionOverlay::Refresh() {
   context_.Results->Show(
       {.Title = (context_.Table().IsSmoothed() ? "Smooth F(x)  -  " : "F(x)  -  ") +
                 context_.Text(Txt::RegressionAnalysis) + "  - " + caption,
-       .Headings = {context_.Text(Txt::PlotRegression) + ':' + caption,
-                    statistics::RegressionModelNames[modelIndex],
+       .Headings = {context_.Text(Txt::PlotRegression) + ':' + caption, statistics::RegressionModelNames[modelIndex],
                     QString::number(fit->RegressionPairCount) + ' ' + context_.Text(Txt::AnalysisPoints), ""},
        .Rows = {{"a", numbers.Text(fit->RegressionA)},
                 {"b", numbers.Text(fit->RegressionB)},

@@ -40,11 +40,13 @@ void DerivativeOverlay::ShowState() {
 void DerivativeOverlay::ChooseOrder(int order) {
   const bool wasShown = context_.Host.Options().DerivativeOrder == order;
   if (context_.Table().RowCount() < order + 1) {
-    context_.ShowRefusal(context_.ErrorText(ErrorCode::CannotShowDerivative) + QString::number(order) +
-                             context_.Text(Txt::AnalysisDerivativeNeedsPoints) + ' ' + QString::number(order + 1) + ' ' +
-                             context_.Text(Txt::AnalysisPoints) + '.',
-                         "Velquo Orbena  -  DerarIvir");
     context_.Host.ShowDerivative(0);
+    ShowState();
+    context_.ShowRefusal(context_.ErrorText(ErrorCode::CannotShowDerivative) + QString::number(order) +
+                             context_.Text(Txt::AnalysisDerivativeNeedsPoints) + ' ' + QString::number(order + 1) +
+                             ' ' + context_.Text(Txt::AnalysisPoints) + '.',
+                         "Velquo Orbena  -  DerarIvir");
+    if (context_.Window().IsClosed()) return;
   } else {
     context_.Host.ShowDerivative(wasShown ? 0 : order);
     primes_ = order;

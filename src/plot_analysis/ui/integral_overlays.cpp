@@ -116,8 +116,8 @@ void IntegralOverlay::Draw(PlotCanvas& canvas) const {
   };
   const QRectF area = scale.Area();
   for (int line = 0; line < 3; ++line) {
-    canvas.DrawText({area.left() - evaluator::PlotScale::kSideMargin + 5, area.top() - kTextLines[line]},
-                    lines[line], {.Points = 8});
+    canvas.DrawText({area.left() - evaluator::PlotScale::kSideMargin + 5, area.top() - kTextLines[line]}, lines[line],
+                    {.Points = 8});
   }
 }
 
@@ -132,17 +132,17 @@ void IntegralOverlay::ReportTheoreticalIntegral() {
   context_.Interval->ShowInterval(context_.Host.FormatPlotNumber(first), context_.Host.FormatPlotNumber(last));
   const Locale& locale = context_.Window().UserLocale();
   MessageBoxes& boxes = context_.Window().Services().Boxes;
-  const BoxAnswer answer = boxes.ShowMessageBox(
-      {.Text = IntegralReportText(locale, {.GraphTitle = context_.Table().Titles.GraphTitle,
-                                           .Integral = *integral,
-                                           .FirstX = first,
-                                           .LastX = last,
-                                           .PlotDecimals = context_.Host.Options().PlotDecimals}),
-       .Title = IntegralReportTitle(locale),
-       .Style = BoxStyle::Information,
-       .Buttons = ButtonSet::OkPrint,
-       .Icon = BoxIcon::Information,
-       .MessageSoundId = Sound::Info});
+  const BoxAnswer answer =
+      boxes.ShowMessageBox({.Text = IntegralReportText(locale, {.GraphTitle = context_.Table().Titles.GraphTitle,
+                                                                .Integral = *integral,
+                                                                .FirstX = first,
+                                                                .LastX = last,
+                                                                .PlotDecimals = context_.Host.Options().PlotDecimals}),
+                            .Title = IntegralReportTitle(locale),
+                            .Style = BoxStyle::Information,
+                            .Buttons = ButtonSet::OkPrint,
+                            .Icon = BoxIcon::Information,
+                            .MessageSoundId = Sound::Info});
   if (answer.MessageBoxResult == 1) boxes.PrintLastMessage(answer);
 }
 
@@ -164,7 +164,8 @@ void OrdinateDifferences::MakeDifferencePair(int firstRow, int secondRow) {
   const std::optional<double> x = table.Number(secondRow, Column::X);
   if (!first || !second || !x) return;
   const QPointF corner(*x + 5 * context_.Host.Scale().UnitsPerPixelX(), (*first + *second) / 2);
-  const int annotation = context_.Host.Notes().PlaceAnnotation(context_.Host.FormatPlotNumber(*first - *second), corner);
+  const int annotation =
+      context_.Host.Notes().PlaceAnnotation(context_.Host.FormatPlotNumber(*first - *second), corner);
   pairs_.push_back({firstRow, secondRow, annotation});
   context_.Host.RedrawPlot();
 }

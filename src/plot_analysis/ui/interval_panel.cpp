@@ -58,14 +58,12 @@ IntervalPanel::IntervalPanel(AnalysisContext& context)
                 context.Text(Txt::AnalysisIntervalTitle), [this] { Cancel(); }),
       context_(context) {
   const auto text = [&](Phrase phrase) { return context.Text(phrase); };
-  showCursors_ =
-      AddKey("Command14", {90, 360, 2565, 285}, Txt::AnalysisShowCursors, Txt::AnalysisShowCursorsTip, [this] {
-        ToggleCursors();
-      });
+  showCursors_ = AddKey("Command14", {90, 360, 2565, 285}, Txt::AnalysisShowCursors, Txt::AnalysisShowCursorsTip,
+                        [this] { ToggleCursors(); });
   showCursors_->setCheckable(true);
   const auto addBox = [&](int index, int top, Phrase caption, Phrase tip) {
-    auto* label = Add<Label>(this, ElementName("Label10", index == 0 ? 3 : 5), {120, top + 30, 600, 225},
-                             text(caption));
+    auto* label =
+        Add<Label>(this, ElementName("Label10", index == 0 ? 3 : 5), {120, top + 30, 600, 225}, text(caption));
     label->setToolTip(text(tip));
     auto* box = Add<QLineEdit>(this, ElementName("Text5", index), {750, top, 1905, 285});
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,8 +101,8 @@ void IntervalPanel::OpenOrClose(IntervalMode mode) {
   boxes_[0]->setText(numbers.Text(context_.IntegrationInterval.Min));
   boxes_[1]->setText(numbers.Text(context_.IntegrationInterval.Max));
   mode_ = mode;
-  Title()->setText(context_.Text(mode == IntervalMode::Integral ? Txt::AnalysisIntervalTitle
-                                                                : Txt::AnalysisOrdinateDifference));
+  Title()->setText(
+      context_.Text(mode == IntervalMode::Integral ? Txt::AnalysisIntervalTitle : Txt::AnalysisOrdinateDifference));
   OpenAtCorner();
   HideCursors();
   boxes_[0]->setFocus();

@@ -20,8 +20,7 @@ class AnalysisHub : public PlotOverlay {
     QWidget* surface = host.DrawingSurface();
     context_->Results = new ResultsPanel(host, [context = context_.get()] { context->CloseResultsPanel(); });
     context_->Interval = new IntervalPanel(*context_);
-    Button* escape =
-        Add<Button>(surface, "Command1", {150, 120, 2400, 285}, host.Frame().Text(Txt::PressEscToCancel));
+    Button* escape = Add<Button>(surface, "Command1", {150, 120, 2400, 285}, host.Frame().Text(Txt::PressEscToCancel));
     escape->hide();
     OnClick(escape, [this] { OnEscape(); });
     context_->EscapeButton = escape;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluator/ui/evaluator.h"
+#include "evaluator/ui/plot/plot_overlay.h"
 
 namespace velquo::plot_analysis {
 

@@ -10,6 +10,7 @@ namespace {
 constexpr QColor kPanelBlue{24, 100, 176};
 constexpr QColor kTitleInk{255, 192, 128};
 constexpr int kColumnWidth = 1538;
+constexpr double kGridPoints = 7.5;
 
 }  // namespace
 
@@ -23,15 +24,15 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
   GridSource source{
       .RowCount = [this] { return static_cast<int>(results_.Rows.size()) + 1; },
       .ColumnCount = [] { return 4; },
-      .Cell =
-          [this](int row, int column) {
-            return row < std::ssize(results_.Rows) ? results_.Rows[row][column] : QString();
-          },
+      .Cell = [this](int row,
+                     int column) { return row < std::ssize(results_.Rows) ? results_.Rows[row][column] : QString(); },
       .ColumnTitle = [this](int column) { return results_.Headings[column]; },
       .Alignment = [](int) { return Qt::AlignHCenter | Qt::AlignTop; },
   };
   grid_ = Add<Grid>(this, "MSFlexGrid1", {30, 300, 6360, 855}, std::move(source));
   grid_->SetColumnWidths({kColumnWidth});
+  // Small enough for the heading and the three rows of a regression.
+  grid_->setFont(ScreenFont(kGridPoints));
   MoveFormByDrag(grid_->viewport(), this);
 
   QMenu* menu = AddPopupMenu(this, "imprMym");

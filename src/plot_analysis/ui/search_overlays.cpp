@@ -51,7 +51,8 @@ void AddItems(AnalysisContext& context, QMenu* menu, const QString& array, std::
 }
 
 evaluator::ResultsTable::Row RowOf(const AnalysisContext& context, int row, Column column) {
-  return {context.Table().Text(row, Column::X, context.Numbers()), context.Table().Text(row, column, context.Numbers())};
+  return {context.Table().Text(row, Column::X, context.Numbers()),
+          context.Table().Text(row, column, context.Numbers())};
 }
 
 }  // namespace
@@ -84,9 +85,11 @@ void ZeroSearch::FindZeros(int item) {
   const QString name = ' ' + CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 2);
   if (searched.Values.Count() < searched.Needed) {
-    context_.ShowRefusal(context_.ErrorText(ErrorCode::TooFewPointsToEstimate) + ' ' +
-                             context_.Text(Txt::AnalysisZerosOf) + ' ' + name,
-                         kSearchTitle);
+    // Released first, so that a redraw behind the box does not search again.
+    context_.ReleaseResults();
+    context_.ShowRefusal(
+        context_.ErrorText(ErrorCode::TooFewPointsToEstimate) + ' ' + context_.Text(Txt::AnalysisZerosOf) + ' ' + name,
+        kSearchTitle);
     return context_.CloseResultsPanel();
   }
   if (context_.Owns(ResultsUser::Zeros, item)) {
@@ -112,13 +115,13 @@ void ExtremumSearch::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   extremes->addSeparator();
   QMenu* depths = AddMenu(extremes, "profundMym", ' ' + context_.Text(Txt::AnalysisSearchDepth));
   for (int depth = 1; depth <= kDeepestSearch; ++depth) {
-    depths_[depth - 1] = AddTickEntry(depths, ElementName("MymNivel", depth),
-                                      ' ' + context_.Text(Txt::AnalysisLevel) + ' ' + QString::number(depth),
-                                      [this, depth] {
-                                        depth_ = depth;
-                                        ShowState();
-                                        if (context_.ResultsOwner == ResultsUser::Extremes) context_.Host.RedrawPlot();
-                                      });
+    depths_[depth - 1] =
+        AddTickEntry(depths, ElementName("MymNivel", depth),
+                     ' ' + context_.Text(Txt::AnalysisLevel) + ' ' + QString::number(depth), [this, depth] {
+                       depth_ = depth;
+                       ShowState();
+                       if (context_.ResultsOwner == ResultsUser::Extremes) context_.Host.RedrawPlot();
+                     });
   }
   context_.StateShowers.push_back([this] { ShowState(); });
   ShowState();
@@ -151,18 +154,17 @@ void ExtremumSearch::Search(int item) {
   const QString name = CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 3);
   if (searched.Values.Count() < searched.Needed) {
+    context_.ReleaseResults();
     context_.ShowRefusal(context_.ErrorText(ErrorCode::TooFewPointsToEstimate) + ' ' +
-                             context_.Text(Txt::AnalysisMaximaAndMinimaOf) + ' ' + (item == 1 ? "\n" : "") + name +
-                             '.',
+                             context_.Text(Txt::AnalysisMaximaAndMinimaOf) + ' ' + (item == 1 ? "\n" : "") + name + '.',
                          kSearchTitle);
     return context_.CloseResultsPanel();
   }
   BusyPointer busy;
-  evaluator::ResultsTable results{
-      .Title = name + " - " + context_.Text(Txt::AnalysisPossibleExtrema) + " - " + context_.Text(Txt::AnalysisLevel) +
-               ' ' + QString::number(depth_),
-      .Headings = {context_.Text(Txt::AnalysisXMax), context_.Text(Txt::AnalysisYMax), context_.Text(Txt::AnalysisXMin),
-                   context_.Text(Txt::AnalysisYMin)}};
+  evaluator::ResultsTable results{.Title = name + " - " + context_.Text(Txt::AnalysisPossibleExtrema) + " - " +
+                                           context_.Text(Txt::AnalysisLevel) + ' ' + QString::number(depth_),
+                                  .Headings = {context_.Text(Txt::AnalysisXMax), context_.Text(Txt::AnalysisYMax),
+                                               context_.Text(Txt::AnalysisXMin), context_.Text(Txt::AnalysisYMin)}};
   const Extrema extrema = plot_analysis::FindExtrema(searched.Values.Y, depth_);
   results.Rows.resize(std::max(extrema.Maxima.size(), extrema.Minima.size()));
   for (std::size_t i = 0; i < extrema.Maxima.size(); ++i) {

@@ -75,14 +75,14 @@ std::optional<int> SmoothingOverlay::AskForN(SmoothingMethod method, int rows) {
     return std::nullopt;
   }
   const int most = MostNeighboursOfB(rows);
-  const QString prompt =
-      isA ? text(Txt::AnalysisSmoothingIntro) + '\n' + text(Txt::AnalysisSmoothingAMean) + '\n' +
-                text(Txt::AnalysisSmoothingARepeat) + "\n\n" + text(Txt::AnalysisSmoothingARange) + "\n\n" +
-                text(Txt::AnalysisSmoothingChoose) + '\n' + text(Txt::AnalysisSmoothingADefault)
-          : text(Txt::AnalysisSmoothingIntro) + '\n' + text(Txt::AnalysisSmoothingBMean) + '\n' +
-                text(Txt::AnalysisSmoothingBNeighbours) + "\n\n" + text(Txt::AnalysisSmoothingBRange) + ' ' +
-                QString::number(most) + ").\n\n" + text(Txt::AnalysisSmoothingChoose) + '\n' +
-                text(Txt::AnalysisSmoothingBDefault);
+  const QString prompt = isA ? text(Txt::AnalysisSmoothingIntro) + '\n' + text(Txt::AnalysisSmoothingAMean) + '\n' +
+                                   text(Txt::AnalysisSmoothingARepeat) + "\n\n" + text(Txt::AnalysisSmoothingARange) +
+                                   "\n\n" + text(Txt::AnalysisSmoothingChoose) + '\n' +
+                                   text(Txt::AnalysisSmoothingADefault)
+                             : text(Txt::AnalysisSmoothingIntro) + '\n' + text(Txt::AnalysisSmoothingBMean) + '\n' +
+                                   text(Txt::AnalysisSmoothingBNeighbours) + "\n\n" +
+                                   text(Txt::AnalysisSmoothingBRange) + ' ' + QString::number(most) + ").\n\n" +
+                                   text(Txt::AnalysisSmoothingChoose) + '\n' + text(Txt::AnalysisSmoothingBDefault);
   const BoxAnswer answer =
       boxes.ShowMessageBox({.Text = prompt,
                             .Title = title,

@@ -57,9 +57,8 @@ TEST(Lagrange, LeavesOutTwoPointsThatShareAnXAndCanStop) {
   EXPECT_THAT(polynomial->ValueAt(1), Optional(0.0));
   EXPECT_THAT(polynomial->ValueAt(0), Optional(1.0));
   int asked = 0;
-  EXPECT_FALSE(LagrangePolynomial::Fit(std::vector{0.0, 1.0, 2.0}, std::vector{0.0, 1.0, 4.0}, [&] {
-    return ++asked < 2;
-  }));
+  EXPECT_FALSE(
+      LagrangePolynomial::Fit(std::vector{0.0, 1.0, 2.0}, std::vector{0.0, 1.0, 4.0}, [&] { return ++asked < 2; }));
 }
 
 TEST(Smoothing, MethodAUpdatesInPlaceFromItsSecondPass) {
@@ -72,7 +71,8 @@ TEST(Smoothing, MethodAUpdatesInPlaceFromItsSecondPass) {
 TEST(Smoothing, MethodBRepeatsTheEndsBeyondTheTable) {
   std::vector<double> values;
   for (int i = 1; i <= 10; ++i) values.push_back(i);
-  EXPECT_THAT(SmoothByB(values, 2), Pointwise(DoubleNear(1e-12), {4.0 / 3, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 29.0 / 3}));
+  EXPECT_THAT(SmoothByB(values, 2),
+              Pointwise(DoubleNear(1e-12), {4.0 / 3, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 29.0 / 3}));
   EXPECT_THAT(SmoothByB(values, 3), Pointwise(DoubleNear(1e-12), {1.6, 2.2, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.8, 9.4}));
   EXPECT_EQ(HalfWindowOfB(3) * 2, 4);
   EXPECT_EQ(MostNeighboursOfB(10), 5);

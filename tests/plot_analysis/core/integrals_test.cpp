@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "plot_analysis/core/integrals.h"
+
+#include <gmock/gmock.h>
 
 namespace velquo::plot_analysis {
 namespace {

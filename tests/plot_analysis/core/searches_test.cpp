@@ -1,8 +1,8 @@
+#include "plot_analysis/core/searches.h"
+
 #include <cmath>
 
 #include <gmock/gmock.h>
-
-#include "plot_analysis/core/searches.h"
 
 namespace velquo::plot_analysis {
 namespace {

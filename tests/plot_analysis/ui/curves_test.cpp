@@ -55,9 +55,9 @@ TEST(Lagrange, RetabulatesALongTableWithSixtyPoints) {
 
 TEST(Smoothing, ReplacesFUntilSwitchedOff) {
   AnalysisDesk desk;
-  WindowDriver plot = desk.ShowSeries(
-      {.Points = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}},
-       .GraphTitle = "Line"});
+  WindowDriver plot =
+      desk.ShowSeries({.Points = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}},
+                       .GraphTitle = "Line"});
   desk.AnswerBoxWith("3");
   plot.Choose("suavePlot(1)");
   EXPECT_EQ(desk.Boxes.back().InputPreset, "2");
@@ -75,9 +75,8 @@ TEST(Smoothing, ReplacesFUntilSwitchedOff) {
 
 TEST(Smoothing, RefusesWhatItCannotUse) {
   const std::tuple<const char*, int, const char*> kCases[] = {
-      {"suavePlot(0)", 4, nullptr}, {"suavePlot(1)", 9, nullptr},  {"suavePlot(0)", 5, "2,5"},
-      {"suavePlot(0)", 5, "0"},     {"suavePlot(0)", 5, "10001"}, {"suavePlot(1)", 10, "6"},
-      {"suavePlot(1)", 10, "x"},    {"suavePlot(1)", 10, ""},
+      {"suavePlot(0)", 4, nullptr}, {"suavePlot(1)", 9, nullptr}, {"suavePlot(0)", 5, "2,5"}, {"suavePlot(0)", 5, "0"},
+      {"suavePlot(0)", 5, "10001"}, {"suavePlot(1)", 10, "6"},    {"suavePlot(1)", 10, "x"},  {"suavePlot(1)", 10, ""},
   };
   for (const auto& [entry, rows, answer] : kCases) {
     AnalysisDesk desk;
@@ -108,7 +107,8 @@ TEST(Derivative, ShowsOneOrderAtATimeWithItsScale) {
   AnalysisDesk desk;
   WindowDriver plot = desk.TabulateAndPlot("x", "0", "1", "2");
   plot.Press(Qt::Key_F2, Qt::ShiftModifier);
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::CannotShowDerivative) + "2ª Derivada. La Función debe contener al menos 3 Puntos.");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::CannotShowDerivative) +
+                                    "2ª Derivada. La Función debe contener al menos 3 Puntos.");
   EXPECT_FALSE(plot.IsChecked("menumderiv(2)") || plot.IsVisible("Text1(0)"));
 
   desk.Tabulate("x^3", "0", "4", "5");

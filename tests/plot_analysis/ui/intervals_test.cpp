@@ -53,8 +53,10 @@ TEST(TheoreticalIntegral, UsesTheChosenIntervalAndPrints) {
 
 TEST(IntervalPanel, RefusesWhatItCannotApply) {
   const std::tuple<const char*, const char*, ErrorCode> kCases[] = {
-      {"-", "2", ErrorCode::InvalidEntry},         {"2", "2.0", ErrorCode::PlotIntervalEndsEqual},
-      {"-0.1", "2", ErrorCode::StartOutsidePlot},  {"1", "4.5", ErrorCode::EndOutsidePlot},
+      {"-", "2", ErrorCode::InvalidEntry},
+      {"2", "2.0", ErrorCode::PlotIntervalEndsEqual},
+      {"-0.1", "2", ErrorCode::StartOutsidePlot},
+      {"1", "4.5", ErrorCode::EndOutsidePlot},
   };
   for (const auto& [start, end, code] : kCases) {
     AnalysisDesk desk;
@@ -77,8 +79,8 @@ TEST(IntervalPanel, CursorsFollowTheBoxesAndWriteThemWhenDropped) {
   QWidget& cursor = plot.Find<QWidget>("Picture6(1)");
   const QPoint grip = cursor.rect().center();
   QTest::mousePress(&cursor, Qt::LeftButton, {}, grip);
-  QMouseEvent move(QEvent::MouseMove, QPointF(grip) - QPointF(3000, 0), cursor.mapToGlobal(QPointF(grip)),
-                   Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent move(QEvent::MouseMove, QPointF(grip) - QPointF(3000, 0), cursor.mapToGlobal(QPointF(grip)), Qt::NoButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(&cursor, &move);
   QTest::mouseRelease(&cursor, Qt::LeftButton, {}, cursor.rect().center());
   EXPECT_EQ(plot.Text("Text5(1)"), "0");

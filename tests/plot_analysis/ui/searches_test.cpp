@@ -28,7 +28,8 @@ TEST(ZeroSearch, SearchesTheDerivativeAndRefusesTooShortATable) {
   EXPECT_EQ(desk.Results(), "-1 -1|");
 
   desk.Tabulate("x", "0", "1", "2");
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::TooFewPointsToEstimate) + " Ceros de la   1ª Derivada de F(x)");
+  EXPECT_EQ(desk.LastBoxText(),
+            desk.ErrorText(ErrorCode::TooFewPointsToEstimate) + " Ceros de la   1ª Derivada de F(x)");
   EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(1)"));
 }
 

@@ -44,6 +44,8 @@ std::optional<GraphicIntegral> ComputeGraphicIntegral(std::span<const double> x,
   GraphicIntegral integral{.Inside = FindPointsInside(x, interval)};
   const auto [count, a, b] = integral.Inside;
   if (count < kFewestPointsToIntegrate) return std::nullopt;
+  integral.FirstX = x[a];
+  integral.LastX = x[b];
   const double chordRun = x[b] - x[a];
   const double slope = chordRun != 0 ? (y[b] - y[a]) / chordRun : 0;
   for (int i = a; i < b; ++i) {

@@ -31,6 +31,9 @@ struct IntegralBar {
 
 struct GraphicIntegral {
   PointsInside Inside;
+  // The X of the first and of the last point inside.
+  double FirstX = 0;
+  double LastX = 0;
   std::vector<IntegralBar> Bars;
   double PositiveArea = 0;
   double NegativeArea = 0;

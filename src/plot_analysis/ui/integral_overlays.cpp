@@ -103,11 +103,10 @@ void IntegralOverlay::Draw(PlotCanvas& canvas) const {
   const evaluator::PlotBounds& bounds = scale.Bounds();
   canvas.DrawLine({bounds.X.Min, bounds.Y.Min}, {bounds.X.Min, bounds.Y.Max}, canvas.Ink(PlotColorElement::Text));
 
-  const Samples f = context_.F();
   const auto number = [&](double value) { return canvas.FormatPlotNumber(value); };
   const QString lines[] = {
-      context_.Text(Txt::AnalysisXStartIs) + ' ' + number(f.X[drawn_->Inside.First]) + "   " +
-          context_.Text(Txt::AnalysisXEndIs) + ' ' + number(f.X[drawn_->Inside.Last]),
+      context_.Text(Txt::AnalysisXStartIs) + ' ' + number(drawn_->FirstX) + "   " + context_.Text(Txt::AnalysisXEndIs) +
+          ' ' + number(drawn_->LastX),
       context_.Text(Txt::AnalysisArea) + " + = " + number(drawn_->PositiveArea) + "   " +
           context_.Text(Txt::AnalysisArea) + " - = " + number(drawn_->NegativeArea),
       context_.Text(isCorrected_ ? Txt::AnalysisCorrectedIntegralIs : Txt::AnalysisIntegralIs) + ' ' +

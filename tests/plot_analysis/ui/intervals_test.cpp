@@ -51,6 +51,17 @@ TEST(TheoreticalIntegral, UsesTheChosenIntervalAndPrints) {
   EXPECT_FALSE(plot.IsVisible("Picture5"));
 }
 
+TEST(GraphicIntegral, RedrawsWhatItMeasuredAfterTheTableShrinks) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x", "0", "4", "41");
+  plot.Choose("integralGRAF");
+  // A resize draws again without measuring again.
+  desk.Table.SetRowCount(2);
+  plot.Window().resize(900, 700);
+  desk.Settle();
+  EXPECT_TRUE(plot.IsChecked("integralGRAF"));
+}
+
 TEST(IntervalPanel, RefusesWhatItCannotApply) {
   const std::tuple<const char*, const char*, ErrorCode> kCases[] = {
       {"-", "2", ErrorCode::InvalidEntry},

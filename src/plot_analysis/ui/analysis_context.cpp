@@ -30,6 +30,10 @@ void AnalysisContext::ShowStates() const {
   for (const auto& show : StateShowers) show();
 }
 
+std::function<void()> AnalysisContext::Explaining(int topic, std::function<void()> action) const {
+  return Window().Services().Help.Explaining(topic, std::move(action));
+}
+
 QString AnalysisContext::Ordinal(int order) const {
   constexpr Phrase kOrdinals[] = {Txt::AnalysisOrdinal1, Txt::AnalysisOrdinal2, Txt::AnalysisOrdinal3};
   return Text(kOrdinals[std::clamp(order, 1, 3) - 1]);

@@ -53,6 +53,8 @@ class AnalysisContext {
   int SearchedOrder() const { return std::max(1, Host.Options().DerivativeOrder); }
   // "1ª" and its like.
   QString Ordinal(int order) const;
+  // `action`, or in what's-this mode the help topic.
+  std::function<void()> Explaining(int topic, std::function<void()> action) const;
 
   // Who has the results panel, and for which of its menu entries.
   ResultsUser ResultsOwner = ResultsUser::None;

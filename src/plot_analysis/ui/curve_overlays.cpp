@@ -14,6 +14,8 @@ namespace {
 
 using statistics::RegressionModel;
 
+constexpr int kRegressionTopic = 1143;
+constexpr int kLagrangeTopic = 1144;
 constexpr Phrase kModelCaptions[] = {Txt::Linear, Txt::AnalysisPower, Txt::AnalysisExponential};
 
 }  // namespace
@@ -25,7 +27,7 @@ void RegressionOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) 
   for (int model = 0; model < 3; ++model) {
     models_[model] = AddTickEntry(
         models, ElementName("PlotRegression", model), ' ' + context_.Text(kModelCaptions[model]),
-        [this, model] { ChooseModel(model); }, Qt::CTRL | kKeys[model]);
+        context_.Explaining(kRegressionTopic, [this, model] { ChooseModel(model); }), Qt::CTRL | kKeys[model]);
   }
   context_.StateShowers.push_back([this] { ShowState(); });
 }
@@ -102,7 +104,8 @@ void RegressionOverlay::Draw(PlotCanvas& canvas) const {
 void LagrangeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Interpolation) return;
   QMenu* interpolation = AddMenu(menu, "menuinterpol", ' ' + context_.Text(Txt::AnalysisInterpolationMenu));
-  item_ = AddTickEntry(interpolation, "menuIPLA", ' ' + context_.Text(Txt::AnalysisLagrange), [this] { Switch(); });
+  item_ = AddTickEntry(interpolation, "menuIPLA", ' ' + context_.Text(Txt::AnalysisLagrange),
+                       context_.Explaining(kLagrangeTopic, [this] { Switch(); }));
   context_.StateShowers.push_back([this] { item_->setChecked(isOn_); });
 }
 

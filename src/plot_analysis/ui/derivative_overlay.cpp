@@ -4,14 +4,20 @@
 #include "texts/plot_analysis.h"
 
 namespace velquo::plot_analysis {
+namespace {
+
+constexpr int kTopic = 1142;
+
+}  // namespace
 
 void DerivativeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place == evaluator::MenuPlace::JoinedPoints) {
-    join_ = AddTickEntry(menu, "menuuderiv", ' ' + context_.Text(Txt::AnalysisDerivativeOfF), [this] {
-      joins_ = !joins_;
-      ShowState();
-      context_.Host.RedrawPlot();
-    });
+    join_ = AddTickEntry(menu, "menuuderiv", ' ' + context_.Text(Txt::AnalysisDerivativeOfF),
+                         context_.Explaining(kTopic, [this] {
+                           joins_ = !joins_;
+                           ShowState();
+                           context_.Host.RedrawPlot();
+                         }));
     context_.StateShowers.push_back([this] { ShowState(); });
     return ShowState();
   }
@@ -20,9 +26,9 @@ void DerivativeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) 
   for (int order = 1; order <= evaluator::kHighestDerivative; ++order) {
     const QString caption = ' ' + context_.Text(Txt::Show) + ' ' + context_.Ordinal(order) + ' ' +
                             context_.Text(Txt::AnalysisDerivative) + ' ' + context_.Text(Txt::AnalysisOf) + " F(x)";
-    orders_[order - 1] = AddTickEntry(
-        menu, ElementName("menumderiv", order), caption, [this, order] { ChooseOrder(order); },
-        Qt::SHIFT | kKeys[order - 1]);
+    orders_[order - 1] =
+        AddTickEntry(menu, ElementName("menumderiv", order), caption,
+                     context_.Explaining(kTopic, [this, order] { ChooseOrder(order); }), Qt::SHIFT | kKeys[order - 1]);
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 // The three lines of the graphic integral stand above the plot, this far over the top of its area.
 constexpr double kTextLines[] = {60, 45, 30};
+constexpr int kTopic = 1146;
 
 }  // namespace
 
@@ -21,23 +22,24 @@ IntegralOverlay::IntegralOverlay(AnalysisContext& context) : context_(context) {
 void IntegralOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Integral) return;
   QMenu* integral = AddMenu(menu, "menucalintegr", ' ' + context_.Text(Txt::AnalysisDefiniteIntegral));
-  AddEntry(integral, "integRange", ' ' + context_.Text(Txt::AnalysisChooseInterval), [this] {
-    context_.Host.HideG();
-    context_.Host.RedrawPlot();
-    context_.Interval->OpenOrClose(IntervalMode::Integral);
-  });
+  AddEntry(integral, "integRange", ' ' + context_.Text(Txt::AnalysisChooseInterval),
+           context_.Explaining(kTopic, [this] {
+             context_.Host.HideG();
+             context_.Host.RedrawPlot();
+             context_.Interval->OpenOrClose(IntervalMode::Integral);
+           }));
   integral->addSeparator();
-  graphic_ = AddTickEntry(
-      integral, "integralGRAF", ' ' + context_.Text(Txt::AnalysisGraphicIntegral), [this] { SwitchGraphicIntegral(); },
-      Qt::CTRL | Qt::Key_I);
+  graphic_ = AddTickEntry(integral, "integralGRAF", ' ' + context_.Text(Txt::AnalysisGraphicIntegral),
+                          context_.Explaining(kTopic, [this] { SwitchGraphicIntegral(); }), Qt::CTRL | Qt::Key_I);
   AddEntry(integral, "integralTEO", ' ' + context_.Text(Txt::AnalysisTheoreticalIntegral),
-           [this] { ReportTheoreticalIntegral(); });
+           context_.Explaining(kTopic, [this] { ReportTheoreticalIntegral(); }));
   integral->addSeparator();
-  corrected_ = AddTickEntry(integral, "Icorrection", ' ' + context_.Text(Txt::AnalysisCorrectedIntegrals), [this] {
-    isCorrected_ = !isCorrected_;
-    ShowState();
-    isOn_ ? context_.Host.RedrawPlot() : SwitchGraphicIntegral();
-  });
+  corrected_ = AddTickEntry(integral, "Icorrection", ' ' + context_.Text(Txt::AnalysisCorrectedIntegrals),
+                            context_.Explaining(kTopic, [this] {
+                              isCorrected_ = !isCorrected_;
+                              ShowState();
+                              isOn_ ? context_.Host.RedrawPlot() : SwitchGraphicIntegral();
+                            }));
   context_.StateShowers.push_back([this] { ShowState(); });
 }
 
@@ -153,7 +155,7 @@ void OrdinateDifferences::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu
   if (place != evaluator::MenuPlace::OtherCalculations) return;
   QMenu* other = AddMenu(menu, "menuotros", ' ' + context_.Text(Txt::AnalysisOtherCalculations));
   AddEntry(other, "DiffYs", ' ' + context_.Text(Txt::AnalysisOrdinateDifference),
-           [this] { context_.Interval->OpenOrClose(IntervalMode::OrdinateDifference); });
+           context_.Explaining(kTopic, [this] { context_.Interval->OpenOrClose(IntervalMode::OrdinateDifference); }));
 }
 
 void OrdinateDifferences::MakeDifferencePair(int firstRow, int secondRow) {

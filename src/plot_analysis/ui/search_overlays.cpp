@@ -9,6 +9,7 @@
 namespace velquo::plot_analysis {
 namespace {
 
+constexpr int kTopic = 1141;
 constexpr char kSearchTitle[] = "Velquo  -  DerarIvir";
 constexpr Phrase kCurveCaptions[] = {Txt::PlotFunctionF, Txt::AnalysisDerivativeOfF, Txt::PlotFunctionG};
 
@@ -46,7 +47,7 @@ void AddItems(AnalysisContext& context, QMenu* menu, const QString& array, std::
               std::function<void(int)> onClick) {
   for (int item = 0; item < 3; ++item) {
     items[item] = AddTickEntry(menu, ElementName(array, item), ' ' + context.Text(kCurveCaptions[item]),
-                               [onClick, item] { onClick(item); });
+                               context.Explaining(kTopic, [onClick, item] { onClick(item); }));
   }
 }
 

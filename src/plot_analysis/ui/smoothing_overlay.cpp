@@ -7,6 +7,8 @@
 namespace velquo::plot_analysis {
 namespace {
 
+constexpr int kTopic = 1145;
+
 QString Letter(SmoothingMethod method) { return method == SmoothingMethod::A ? "A" : "B"; }
 
 }  // namespace
@@ -21,9 +23,9 @@ void SmoothingOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Smoothing) return;
   QMenu* smoothing = AddMenu(menu, "suavREDodu", ' ' + context_.Text(Txt::AnalysisSmoothingMenu));
   methods_[0] = AddTickEntry(smoothing, "suavePlot(0)", ' ' + context_.Text(Txt::AnalysisMethodA),
-                             [this] { ChooseMethod(SmoothingMethod::A); });
+                             context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::A); }));
   methods_[1] = AddTickEntry(smoothing, "suavePlot(1)", ' ' + context_.Text(Txt::AnalysisMethodB),
-                             [this] { ChooseMethod(SmoothingMethod::B); });
+                             context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::B); }));
   showOriginal_ = AddTickEntry(smoothing, "muestrafxOrig", ' ' + context_.Text(Txt::AnalysisShowOriginalF), [this] {
     showsOriginal_ = !showsOriginal_;
     context_.Host.ShowUnsmoothedF(showsOriginal_);

@@ -64,5 +64,22 @@ TEST(ExtremumSearch, LeavesOutTheRowsWhoseEvaluationFailed) {
   EXPECT_EQ(desk.Results(), "-1 0|1 0|");
 }
 
+TEST(AnalysisHelp, EveryEntryExplainsItselfInWhatsThisMode) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x", "0", "4", "5");
+  const std::pair<const char*, int> kEntries[] = {
+      {"cerosfunc1(0)", 1141}, {"MaxyMin1(1)", 1141},  {"menumderiv(2)", 1142}, {"PlotRegression(1)", 1143},
+      {"menuIPLA", 1144},      {"suavePlot(0)", 1145}, {"integRange", 1146},    {"DiffYs", 1146},
+  };
+  for (const auto& [entry, topic] : kEntries) {
+    desk.Shell.Help.BeginWhatsThisMode();
+    plot.Choose(entry);
+    EXPECT_EQ(desk.Shell.Help.LastTopic(), topic) << entry;
+    EXPECT_TRUE(desk.ManualHasTopic(topic)) << entry;
+    EXPECT_FALSE(plot.IsChecked(entry) || plot.IsVisible("Picture1") || plot.IsVisible("Picture5")) << entry;
+  }
+  EXPECT_TRUE(desk.ManualHasTopic(1140));
+}
+
 }  // namespace
 }  // namespace velquo::plot_analysis

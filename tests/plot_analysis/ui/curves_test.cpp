@@ -103,6 +103,26 @@ TEST(Smoothing, MethodAGivesWayToLagrange) {
   EXPECT_EQ(desk.Table.Titles.GraphTitle, "T");
 }
 
+TEST(Smoothing, EscapeStopsALongSmoothingAndLeavesTheTableAsItWas) {
+  AnalysisDesk desk;
+  std::vector<QPointF> points;
+  for (int i = 0; i < 6001; ++i) points.emplace_back(i, i % 7);
+  WindowDriver plot = desk.ShowSeries({.Points = points, .GraphTitle = "Long"});
+  desk.HandleBox([&](WindowDriver& box) {
+    box.Find<QLineEdit>("inputtxt").setText("10000");
+    box.Press(Qt::Key_Return);
+    // Pressed while the passes run.
+    QTimer::singleShot(50, &plot.Window(), [&] {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+      QApplication::sendEvent(plot.Window().focusWidget(), &escape);
+    });
+  });
+  plot.Choose("suavePlot(0)");
+  EXPECT_FALSE(desk.Table.IsSmoothed() || plot.IsChecked("suavePlot(0)") || plot.IsVisible("Command1"));
+  EXPECT_EQ(desk.Table.Titles.GraphTitle, "Long");
+  EXPECT_TRUE(plot.IsEnabled("menugrafica"));
+}
+
 TEST(Derivative, ShowsOneOrderAtATimeWithItsScale) {
   AnalysisDesk desk;
   WindowDriver plot = desk.TabulateAndPlot("x", "0", "1", "2");

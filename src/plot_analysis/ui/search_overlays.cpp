@@ -76,6 +76,8 @@ void ZeroSearch::Refresh() {
   if (context_.ResultsOwner != ResultsUser::Zeros) return;
   // The search toggles its item, so it is first let go.
   const int item = context_.ResultsItem;
+  // A table without G(x) ends a list of its zeros.
+  if (item == 2 && !context_.Table().HasG) return context_.ReleaseResults();
   context_.ResultsOwner = ResultsUser::None;
   FindZeros(item);
 }
@@ -137,7 +139,9 @@ void ExtremumSearch::ShowState() {
 }
 
 void ExtremumSearch::Refresh() {
-  if (context_.ResultsOwner == ResultsUser::Extremes) Search(context_.ResultsItem);
+  if (context_.ResultsOwner != ResultsUser::Extremes) return;
+  if (context_.ResultsItem == 2 && !context_.Table().HasG) return context_.ReleaseResults();
+  Search(context_.ResultsItem);
 }
 
 void ExtremumSearch::FindExtrema(int item) {

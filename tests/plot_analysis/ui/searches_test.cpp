@@ -53,6 +53,18 @@ TEST(ExtremumSearch, FindsTheMinimumBetweenTwoRowsAtEveryDepth) {
   EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(0)"));
 }
 
+TEST(ExtremumSearch, SearchesGUntilTheTableHasNone) {
+  AnalysisDesk desk;
+  desk.Set({{"Text2", "(x-1)^2"}});
+  desk.Evaluator().Click("Check1");
+  WindowDriver plot = desk.TabulateAndPlot("x", "-2", "3", "6");
+  plot.Choose("MaxyMin1(2)");
+  EXPECT_EQ(desk.ResultsTitle(), "Función G(x) - Posibles Máximos y Mínimos - Nivel 1");
+  EXPECT_EQ(desk.Results(), "1 0|");
+  desk.ShowSeries({.Points = {{0, 1}, {1, 0}, {2, 1}}});
+  EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("MaxyMin1(2)") || plot.IsEnabled("MaxyMin1(2)"));
+}
+
 TEST(ExtremumSearch, LeavesOutTheRowsWhoseEvaluationFailed) {
   constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
   AnalysisDesk desk;

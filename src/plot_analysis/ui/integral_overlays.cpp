@@ -28,12 +28,11 @@ void IntegralOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
              context_.Host.RedrawPlot();
              context_.Interval->OpenOrClose(IntervalMode::Integral);
            }));
-  integral->addSeparator();
   graphic_ = AddTickEntry(integral, "integralGRAF", ' ' + context_.Text(Txt::AnalysisGraphicIntegral),
                           context_.Explaining(kTopic, [this] { SwitchGraphicIntegral(); }), Qt::CTRL | Qt::Key_I);
   AddEntry(integral, "integralTEO", ' ' + context_.Text(Txt::AnalysisTheoreticalIntegral),
            context_.Explaining(kTopic, [this] { ReportTheoreticalIntegral(); }));
-  integral->addSeparator();
+  integral->addSeparator()->setObjectName("menusep1b");
   corrected_ = AddTickEntry(integral, "Icorrection", ' ' + context_.Text(Txt::AnalysisCorrectedIntegrals),
                             context_.Explaining(kTopic, [this] {
                               isCorrected_ = !isCorrected_;
@@ -153,7 +152,7 @@ OrdinateDifferences::OrdinateDifferences(AnalysisContext& context) : context_(co
 
 void OrdinateDifferences::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::OtherCalculations) return;
-  QMenu* other = AddMenu(menu, "menuotros", ' ' + context_.Text(Txt::AnalysisOtherCalculations));
+  QMenu* other = AddMenu(menu, "masOpera", ' ' + context_.Text(Txt::AnalysisOtherCalculations));
   AddEntry(other, "DiffYs", ' ' + context_.Text(Txt::AnalysisOrdinateDifference),
            context_.Explaining(kTopic, [this] { context_.Interval->OpenOrClose(IntervalMode::OrdinateDifference); }));
 }

@@ -115,7 +115,7 @@ void ExtremumSearch::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Extremes) return;
   QMenu* extremes = AddMenu(menu, "MaxyMin", ' ' + context_.Text(Txt::AnalysisExtremaMenu));
   AddItems(context_, extremes, "MaxyMin1", items_, [this](int item) { FindExtrema(item); });
-  extremes->addSeparator();
+  extremes->addSeparator()->setObjectName("menusep2k");
   QMenu* depths = AddMenu(extremes, "profundMym", ' ' + context_.Text(Txt::AnalysisSearchDepth));
   for (int depth = 1; depth <= kDeepestSearch; ++depth) {
     depths_[depth - 1] =

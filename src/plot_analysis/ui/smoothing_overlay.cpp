@@ -26,6 +26,7 @@ void SmoothingOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
                              context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::A); }));
   methods_[1] = AddTickEntry(smoothing, "suavePlot(1)", ' ' + context_.Text(Txt::AnalysisMethodB),
                              context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::B); }));
+  smoothing->addSeparator()->setObjectName("menusep9");
   showOriginal_ = AddTickEntry(smoothing, "muestrafxOrig", ' ' + context_.Text(Txt::AnalysisShowOriginalF), [this] {
     showsOriginal_ = !showsOriginal_;
     context_.Host.ShowUnsmoothedF(showsOriginal_);

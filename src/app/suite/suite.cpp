@@ -7,6 +7,7 @@
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
 #include "matrices/ui/matrices_plug_in.h"
+#include "plot_analysis/ui/plot_analysis.h"
 #include "scientific/ui/scientific_plug_in.h"
 #include "scientific/ui/solvers_plug_in.h"
 #include "shell/ui/shell_windows.h"
@@ -19,6 +20,7 @@ namespace velquo {
 void RegisterTools(Shell& shell, SharedState& shared) {
   RegisterShellWindows(shell);
   // One line for each tool, the lowest layer first.
+  shared.Evaluator.MakeOverlays = plot_analysis::MakePlotAnalysis;
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns = {
       calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random),

@@ -1,0 +1,56 @@
+#include "plot_analysis/ui/results_panel.h"
+
+#include "platform/ui/grid.h"
+#include "texts/common.h"
+#include "texts/plot_analysis.h"
+
+namespace velquo::plot_analysis {
+namespace {
+
+constexpr QColor kPanelBlue{24, 100, 176};
+constexpr QColor kTitleInk{255, 192, 128};
+constexpr int kColumnWidth = 1538;
+constexpr double kGridPoints = 7.5;
+
+}  // namespace
+
+ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCloseBox)
+    : PlotPanel(host, {"Picture1", "Label4", "Image1", {6405, 1185}, kPanelBlue, kTitleInk},
+                host.Frame().Text(Txt::AnalysisExtremaPanelTitle), std::move(onCloseBox)),
+      host_(host) {
+  CloseBox()->setToolTip(host.Frame().Text(Txt::Close));
+  results_.Headings = {host.Frame().Text(Txt::AnalysisXMax), host.Frame().Text(Txt::AnalysisYMax),
+                       host.Frame().Text(Txt::AnalysisXMin), host.Frame().Text(Txt::AnalysisYMin)};
+  GridSource source{
+      .RowCount = [this] { return static_cast<int>(results_.Rows.size()) + 1; },
+      .ColumnCount = [] { return 4; },
+      .Cell = [this](int row,
+                     int column) { return row < std::ssize(results_.Rows) ? results_.Rows[row][column] : QString(); },
+      .ColumnTitle = [this](int column) { return results_.Headings[column]; },
+      .Alignment = [](int) { return Qt::AlignHCenter | Qt::AlignTop; },
+  };
+  grid_ = Add<Grid>(this, "MSFlexGrid1", {30, 300, 6360, 855}, std::move(source));
+  grid_->SetColumnWidths({kColumnWidth});
+  // Small enough for the heading and the three rows of a regression.
+  grid_->setFont(ScreenFont(kGridPoints));
+  MoveFormByDrag(grid_->viewport(), this);
+
+  QMenu* menu = AddPopupMenu(this, "imprMym");
+  AddEntry(menu, "imprMym1", ' ' + host.Frame().Text(Txt::PrintTable), [this] { host_.PrintResultsTable(results_); });
+  OnPopupRequest(grid_, [menu](QPoint at) { menu->popup(at); });
+  Clear();
+}
+
+void ResultsPanel::Show(const evaluator::ResultsTable& results) {
+  results_ = results;
+  Title()->setText(results.Title);
+  grid_->Refresh();
+  if (!isVisible()) OpenAtCorner();
+}
+
+void ResultsPanel::Clear() {
+  results_.Rows.clear();
+  grid_->Refresh();
+}
+
+}  // namespace velquo::plot_analysis

@@ -1,0 +1,97 @@
+#include "plot_analysis/ui/analysis_desk.h"
+
+namespace velquo::plot_analysis {
+namespace {
+
+TEST(ZeroSearch, ListsTheZerosAndFollowsTheTable) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2-4", "-5", "5", "11");
+  plot.Choose("cerosfunc1(0)");
+  EXPECT_TRUE(plot.IsVisible("Picture1"));
+  EXPECT_EQ(desk.ResultsTitle(), " Función F(x)  -  Posibles Ceros");
+  EXPECT_EQ(desk.Results(), "-2 0|2 0|");
+  EXPECT_TRUE(plot.IsChecked("cerosfunc1(0)"));
+
+  desk.Tabulate("sin(x)", "-4", "4", "9");
+  EXPECT_EQ(desk.Results(), "-3 -0.141120008059867|0 0|3 0.141120008059867|");
+
+  plot.Choose("cerosfunc1(0)");
+  EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(0)"));
+}
+
+TEST(ZeroSearch, SearchesTheDerivativeAndRefusesTooShortATable) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2", "-2", "2", "5");
+  plot.Choose("cerosfunc1(1)");
+  // Forward differences -3, -1, 1, 3 change sign between X = -1 and 0.
+  EXPECT_EQ(desk.ResultsTitle(), "  1ª Derivada de F(x)  -  Posibles Ceros");
+  EXPECT_EQ(desk.Results(), "-1 -1|");
+
+  desk.Tabulate("x", "0", "1", "2");
+  EXPECT_EQ(desk.LastBoxText(),
+            desk.ErrorText(ErrorCode::TooFewPointsToEstimate) + " Ceros de la   1ª Derivada de F(x)");
+  EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(1)"));
+}
+
+TEST(ExtremumSearch, FindsTheMinimumBetweenTwoRowsAtEveryDepth) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2+1", "-5", "5", "200");
+  plot.Choose("MaxyMin1(0)");
+  EXPECT_EQ(desk.ResultsTitle(), "Función F(x) - Posibles Máximos y Mínimos - Nivel 1");
+  // X = -5/199, where x^2 + 1 = 39626/39601; the next row has the same value.
+  const auto minimum = testing::MatchesRegex("-0\\.02512562814070[34][0-9]* 1\\.00063129718946\\|");
+  EXPECT_THAT(desk.Results().toStdString(), minimum);
+  plot.Choose("MymNivel(4)");
+  EXPECT_EQ(desk.ResultsTitle(), "Función F(x) - Posibles Máximos y Mínimos - Nivel 4");
+  EXPECT_THAT(desk.Results().toStdString(), minimum);
+
+  // The zero search takes the panel over.
+  plot.Choose("cerosfunc1(0)");
+  EXPECT_FALSE(plot.IsChecked("MaxyMin1(0)"));
+  EXPECT_EQ(desk.Results(), "");
+  plot.Click("Image1");
+  EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(0)"));
+}
+
+TEST(ExtremumSearch, SearchesGUntilTheTableHasNone) {
+  AnalysisDesk desk;
+  desk.Set({{"Text2", "(x-1)^2"}});
+  desk.Evaluator().Click("Check1");
+  WindowDriver plot = desk.TabulateAndPlot("x", "-2", "3", "6");
+  plot.Choose("MaxyMin1(2)");
+  EXPECT_EQ(desk.ResultsTitle(), "Función G(x) - Posibles Máximos y Mínimos - Nivel 1");
+  EXPECT_EQ(desk.Results(), "1 0|");
+  desk.ShowSeries({.Points = {{0, 1}, {1, 0}, {2, 1}}});
+  EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("MaxyMin1(2)") || plot.IsEnabled("MaxyMin1(2)"));
+}
+
+TEST(ExtremumSearch, LeavesOutTheRowsWhoseEvaluationFailed) {
+  constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
+  AnalysisDesk desk;
+  // Without the failed row the two zeros are neighbours, and count as one peak, the first.
+  WindowDriver plot = desk.ShowSeries({.Points = {{-2, -1.5}, {-1, 0}, {0, kFailed}, {1, 0}, {2, -1.5}}});
+  plot.Choose("MaxyMin1(0)");
+  EXPECT_EQ(desk.Results(), "-1 0|");
+  plot.Choose("cerosfunc1(0)");
+  EXPECT_EQ(desk.Results(), "-1 0|1 0|");
+}
+
+TEST(AnalysisHelp, EveryEntryExplainsItselfInWhatsThisMode) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x", "0", "4", "5");
+  const std::pair<const char*, int> kEntries[] = {
+      {"cerosfunc1(0)", 1141}, {"MaxyMin1(1)", 1141},  {"menumderiv(2)", 1142}, {"PlotRegression(1)", 1143},
+      {"menuIPLA", 1144},      {"suavePlot(0)", 1145}, {"integRange", 1146},    {"DiffYs", 1146},
+  };
+  for (const auto& [entry, topic] : kEntries) {
+    desk.Shell.Help.BeginWhatsThisMode();
+    plot.Choose(entry);
+    EXPECT_EQ(desk.Shell.Help.LastTopic(), topic) << entry;
+    EXPECT_TRUE(desk.ManualHasTopic(topic)) << entry;
+    EXPECT_FALSE(plot.IsChecked(entry) || plot.IsVisible("Picture1") || plot.IsVisible("Picture5")) << entry;
+  }
+  EXPECT_TRUE(desk.ManualHasTopic(1140));
+}
+
+}  // namespace
+}  // namespace velquo::plot_analysis

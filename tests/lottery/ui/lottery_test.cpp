@@ -369,15 +369,19 @@ TEST(LotteryDatabase, MayBeEmpty) {
   EXPECT_THAT(desk.Boxes, IsEmpty());
 }
 
-TEST(LotteryDatabase, KeepsTheWindowShutWhenItIsMissing) {
-  Desk desk;
-  QFile::remove(desk.Shell.Session.AppFolder + "vlqlp.dlj");
-  RegisterLottery(desk.Shell);
-  desk.AnswerBox(1);
-  desk.Shell.Tools.Open(Tool::Lottery);
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::ModuleLoadAborted));
-  EXPECT_THAT(desk.Printer.Printed, SizeIs(1));
-  EXPECT_EQ(desk.Shell.Tools.Find(Tool::Lottery), nullptr);
+TEST(LotteryDatabase, KeepsTheWindowShutWhenItIsMissingOrUnreadable) {
+  for (const QByteArray& contents : {QByteArray(), QByteArray("no database\r\n").repeated(200)}) {
+    Desk desk;
+    const QString file = desk.Shell.Session.AppFolder + "vlqlp.dlj";
+    QFile::remove(file);
+    if (!contents.isEmpty()) WriteFileAtomically(file, contents);
+    RegisterLottery(desk.Shell);
+    desk.AnswerBox(1);
+    desk.Shell.Tools.Open(Tool::Lottery);
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::ModuleLoadAborted));
+    EXPECT_THAT(desk.Printer.Printed, SizeIs(1));
+    EXPECT_EQ(desk.Shell.Tools.Find(Tool::Lottery), nullptr);
+  }
 }
 
 TEST(LotteryTexts, FitInEveryLanguage) {

@@ -259,6 +259,13 @@ TEST_F(Lottery, OpensOnlyWholeFilesAndCountsTheirBetsAsMade) {
   desk.Boxes.clear();
   window.Close();
   EXPECT_THAT(desk.Boxes, IsEmpty());
+
+  // Nothing of the bets outlives the window.
+  window = desk.Open(Tool::Lottery);
+  EXPECT_EQ(window.Text("Label8"), "0");
+  EXPECT_TRUE(window.IsChecked("azarloto"));
+  window.Choose("lotoestmostrar1");
+  EXPECT_EQ(desk.LastBoxText(), "¡ Aún no se han realizado Apuestas !");
 }
 
 TEST_F(Lottery, AsksAgainOnClosingUntilTheBetsAreSaved) {

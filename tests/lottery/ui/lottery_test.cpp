@@ -297,6 +297,9 @@ TEST_F(Lottery, ReportsWhatKeepsItFromPrinting) {
   desk.Printer.Outcome = PrintOutcome::Failed;
   window.Choose("imprimeloto");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
+  desk.Printer.Outcome = PrintOutcome::Cancelled;
+  window.Choose("imprimeloto");
+  EXPECT_THAT(desk.Boxes, SizeIs(2));
 }
 
 TEST_F(Lottery, ShowsTheDrawsBesideTheCountsOfTheChosenGame) {

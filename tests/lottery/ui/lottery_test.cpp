@@ -259,6 +259,13 @@ TEST_F(Lottery, OpensOnlyWholeFilesAndCountsTheirBetsAsMade) {
   desk.Boxes.clear();
   window.Close();
   EXPECT_THAT(desk.Boxes, IsEmpty());
+
+  // Nothing of the bets outlives the window.
+  window = desk.Open(Tool::Lottery);
+  EXPECT_EQ(window.Text("Label8"), "0");
+  EXPECT_TRUE(window.IsChecked("azarloto"));
+  window.Choose("lotoestmostrar1");
+  EXPECT_EQ(desk.LastBoxText(), "¡ Aún no se han realizado Apuestas !");
 }
 
 TEST_F(Lottery, AsksAgainOnClosingUntilTheBetsAreSaved) {
@@ -290,6 +297,9 @@ TEST_F(Lottery, ReportsWhatKeepsItFromPrinting) {
   desk.Printer.Outcome = PrintOutcome::Failed;
   window.Choose("imprimeloto");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
+  desk.Printer.Outcome = PrintOutcome::Cancelled;
+  window.Choose("imprimeloto");
+  EXPECT_THAT(desk.Boxes, SizeIs(2));
 }
 
 TEST_F(Lottery, ShowsTheDrawsBesideTheCountsOfTheChosenGame) {
@@ -369,15 +379,19 @@ TEST(LotteryDatabase, MayBeEmpty) {
   EXPECT_THAT(desk.Boxes, IsEmpty());
 }
 
-TEST(LotteryDatabase, KeepsTheWindowShutWhenItIsMissing) {
-  Desk desk;
-  QFile::remove(desk.Shell.Session.AppFolder + "vlqlp.dlj");
-  RegisterLottery(desk.Shell);
-  desk.AnswerBox(1);
-  desk.Shell.Tools.Open(Tool::Lottery);
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::ModuleLoadAborted));
-  EXPECT_THAT(desk.Printer.Printed, SizeIs(1));
-  EXPECT_EQ(desk.Shell.Tools.Find(Tool::Lottery), nullptr);
+TEST(LotteryDatabase, KeepsTheWindowShutWhenItIsMissingOrUnreadable) {
+  for (const QByteArray& contents : {QByteArray(), QByteArray("no database\r\n").repeated(200)}) {
+    Desk desk;
+    const QString file = desk.Shell.Session.AppFolder + "vlqlp.dlj";
+    QFile::remove(file);
+    if (!contents.isEmpty()) WriteFileAtomically(file, contents);
+    RegisterLottery(desk.Shell);
+    desk.AnswerBox(1);
+    desk.Shell.Tools.Open(Tool::Lottery);
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::ModuleLoadAborted));
+    EXPECT_THAT(desk.Printer.Printed, SizeIs(1));
+    EXPECT_EQ(desk.Shell.Tools.Find(Tool::Lottery), nullptr);
+  }
 }
 
 TEST(LotteryTexts, FitInEveryLanguage) {

@@ -7,8 +7,8 @@
 namespace velquo::lottery {
 namespace {
 
-// The published figures of the real draws; the repository carries none of them, so this runs only on a build that
-// was given the whole file.
+// The published figures of the real draws: one bet's prizes, and the most and least frequent numbers; the repository
+// carries none of them, so this runs only on a build that was given the whole file.
 TEST(RealDraws, GiveTheKnownAnswers) {
   Desk desk;
   RegisterLottery(desk.Shell);
@@ -24,6 +24,13 @@ TEST(RealDraws, GiveTheKnownAnswers) {
                            " 6 Aciertos en 1 Sorteos.", "6 Aciertos en el Sorteo del jue 17/10/1985"}) {
     EXPECT_THAT(report.toStdString(), testing::HasSubstr(line));
   }
+
+  window.Choose("lotoestmostrar41(0)");
+  EXPECT_THAT(desk.Drive(Tool::ReportViewer).Text("Text3").toStdString(),
+              testing::HasSubstr("Números más frecuentes\n\n10  ha aparecido 1721 veces"));
+  window.Choose("lotoestmostrar41(1)");
+  EXPECT_THAT(desk.Drive(Tool::ReportViewer).Text("Text3").toStdString(),
+              testing::HasSubstr("Números menos Frecuentes\n\n29  ha aparecido 1595 veces"));
 }
 
 }  // namespace

@@ -52,7 +52,13 @@ xdotool key space
 await_window "Control Center"
 control_centre=$(xdotool getactivewindow)
 
-for _ in calculator evaluator converter elements banking lottery stopwatch calendar; do
+# Each tool opens from its button and closes again; the focus then goes on to the next button.
+for tool in calculator evaluator converter elements banking lottery stopwatch calendar; do
+  echo "opening the $tool"
+  xdotool key space
+  await_window "!Control Center"
+  xdotool key alt+F4
+  back_to_control_centre
   xdotool key Tab
 done
 

@@ -53,7 +53,7 @@ await_window "Control Center"
 control_centre=$(xdotool getactivewindow)
 
 # Each tool opens from its button and closes again; the focus then goes on to the next button.
-for tool in calculator evaluator converter elements banking lottery stopwatch calendar; do
+for tool in calculator evaluator "unit converter" "periodic table" "banking window" lottery stopwatch calendar; do
   echo "opening the $tool"
   xdotool key space
   await_window "!Control Center"

@@ -6,6 +6,7 @@
 #include "geometry/ui/geometry_tool.h"
 #include "lottery/ui/register.h"
 #include "shell/ui/shell_windows.h"
+#include "statistics/ui/register_statistics.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
 
@@ -16,7 +17,9 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   // One line for each tool, the lowest layer first.
   evaluator::RegisterEvaluator(shell, shared.Evaluator);
   std::vector<calculator::PlugInFactory> calculatorPlugIns;
+  calculatorPlugIns.push_back(statistics::StatisticsPlugInFactory(shared.Statistics));
   RegisterCalculator(shell, calculatorPlugIns);
+  statistics::RegisterCsvTool(shell, shared.Statistics);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
   RegisterGeometry(shell);

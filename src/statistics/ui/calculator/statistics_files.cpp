@@ -22,11 +22,11 @@ constexpr FileKind kCsvFile = {Txt::CsvFileFilter, "csv"};
 // A file this long holds far more than the store.
 constexpr qint64 kLargestDataFileBytes = 4 << 20;
 
-constexpr Key kXKeys[] = {Key::SumX, Key::SumX2, Key::MeanX, Key::GeometricMeanX, Key::PopulationDeviationX,
-                          Key::SampleDeviationX};
-constexpr Key kYKeys[] = {Key::SumY, Key::SumY2, Key::MeanY, Key::GeometricMeanY, Key::PopulationDeviationY,
-                          Key::SampleDeviationY};
-constexpr Key kPairKeys[] = {Key::Population, Key::SumXY,        Key::WeightedMean, Key::WeightedDeviation,
+constexpr Key kXKeys[] = {
+    Key::SumX, Key::SumX2, Key::MeanX, Key::GeometricMeanX, Key::PopulationDeviationX, Key::SampleDeviationX};
+constexpr Key kYKeys[] = {
+    Key::SumY, Key::SumY2, Key::MeanY, Key::GeometricMeanY, Key::PopulationDeviationY, Key::SampleDeviationY};
+constexpr Key kPairKeys[] = {Key::Population,  Key::SumXY,       Key::WeightedMean, Key::WeightedDeviation,
                              Key::RegressionA, Key::RegressionB, Key::RegressionR2};
 
 }  // namespace
@@ -76,7 +76,8 @@ void StatisticsPlugIn::SaveStatDataFile() {
   shell_.Session.CurrentOperationName = Text(Txt::Save);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   if (store_.IsEmpty()) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered, {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
+    shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered,
+                                  {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
     return;
   }
   const std::optional<QString> path = window_.ChooseDataFile(FileAction::Save, Text(Txt::StatSaveTitle), kDataFile);
@@ -92,7 +93,8 @@ void StatisticsPlugIn::ExportStatCsv() {
   shell_.Session.CurrentOperationName = Text(Txt::Save);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   if (store_.IsEmpty()) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered, {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
+    shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered,
+                                  {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
     return;
   }
   const std::optional<QString> path = window_.ChooseDataFile(FileAction::Save, Text(Txt::StatExportTitle), kCsvFile);

@@ -15,11 +15,13 @@ namespace {
 using calculator::Key;
 using calculator::PanelId;
 
-constexpr Key kXKeys[] = {Key::SumX, Key::SumX2, Key::MeanX, Key::GeometricMeanX, Key::PopulationDeviationX,
-                          Key::SampleDeviationX, Key::MaxMinX};
-constexpr Key kYKeys[] = {Key::SumY, Key::SumY2, Key::MeanY, Key::GeometricMeanY, Key::PopulationDeviationY,
-                          Key::SampleDeviationY, Key::MaxMinY};
-constexpr Key kPairKeys[] = {Key::Population, Key::SumXY,        Key::WeightedMean, Key::WeightedDeviation,
+constexpr Key kXKeys[] = {
+    Key::SumX,   Key::SumX2, Key::MeanX, Key::GeometricMeanX, Key::PopulationDeviationX, Key::SampleDeviationX,
+    Key::MaxMinX};
+constexpr Key kYKeys[] = {
+    Key::SumY,   Key::SumY2, Key::MeanY, Key::GeometricMeanY, Key::PopulationDeviationY, Key::SampleDeviationY,
+    Key::MaxMinY};
+constexpr Key kPairKeys[] = {Key::Population,  Key::SumXY,       Key::WeightedMean, Key::WeightedDeviation,
                              Key::RegressionA, Key::RegressionB, Key::RegressionR2};
 
 // The function lines of the keys of one list; "X" stands for the list's name.
@@ -33,12 +35,18 @@ enum PairStatistic { kPopulation, kSumXY, kWeightedMean, kWeightedDeviation, kA,
 
 double ListFigure(Sample values, int index) {
   switch (index) {
-    case kSum: return Sum(values);
-    case kSumOfSquares: return SumOfSquares(values);
-    case kMean: return Mean(values);
-    case kGeometricMean: return GeometricMean(values);
-    case kPopulationDeviation: return PopulationDeviation(values);
-    default: return SampleDeviation(values);
+    case kSum:
+      return Sum(values);
+    case kSumOfSquares:
+      return SumOfSquares(values);
+    case kMean:
+      return Mean(values);
+    case kGeometricMean:
+      return GeometricMean(values);
+    case kPopulationDeviation:
+      return PopulationDeviation(values);
+    default:
+      return SampleDeviation(values);
   }
 }
 
@@ -102,10 +110,14 @@ bool StatisticsPlugIn::ShowXYStatistic(int index) {
     if (index < kA) {
       Log(kPairLines[index]);
       switch (index) {
-        case kPopulation: return engine_.ShowValue(Sum(y));
-        case kSumXY: return engine_.ShowValue(SumOfProducts(x, y));
-        case kWeightedMean: return engine_.ShowValue(WeightedMean(x, y));
-        default: return engine_.ShowValue(WeightedDeviation(x, y));
+        case kPopulation:
+          return engine_.ShowValue(Sum(y));
+        case kSumXY:
+          return engine_.ShowValue(SumOfProducts(x, y));
+        case kWeightedMean:
+          return engine_.ShowValue(WeightedMean(x, y));
+        default:
+          return engine_.ShowValue(WeightedDeviation(x, y));
       }
     }
     Log(RegressionModelNames[static_cast<int>(model_)] + QString("   // ") + kModelLines[index - kA]);

@@ -21,7 +21,8 @@ constexpr TwipRect kGridPlaces[] = {{72, 72, 2208, 1356}, {3036, 72, 2208, 1356}
 constexpr TwipRect kCountBoxPlaces[] = {{2328, 1032, 318, 300}, {2670, 1032, 318, 300}};
 constexpr const char* kCountBoxNames[] = {"numnx", "numny"};
 constexpr int kIndexTwips = 430;
-constexpr int kValueTwips = 1320;
+// What the grid leaves beside its scroll bar.
+constexpr int kValueTwips = 1500;
 
 }  // namespace
 
@@ -93,18 +94,15 @@ void StatisticsPlugIn::AddPanelControls() {
   const std::array<QString, 3> clearCaptions = {' ' + Text(Txt::Clear) + " X", ' ' + Text(Txt::Clear) + " Y",
                                                 ' ' + Text(Txt::ClearAll)};
   for (int which = 0; which < 3; ++which) {
-    AddEntry(clearMenu_, ElementName("MnuClrSTD", which), clearCaptions[which], [this, which] {
-      engine_.Attempt([&] { ClearStatData(which); });
-    });
+    AddEntry(clearMenu_, ElementName("MnuClrSTD", which), clearCaptions[which],
+             [this, which] { engine_.Attempt([&] { ClearStatData(which); }); });
   }
 
   sortMenu_ = AddPopupMenu(&window_, "ordenestad");
-  AddEntry(sortMenu_, "ordenaEstad(0)", ' ' + Text(Txt::AscendingOrder), [this] {
-    engine_.Attempt([&] { SortStatData(SortOrder::Ascending); });
-  });
-  AddEntry(sortMenu_, "ordenaEstad(1)", ' ' + Text(Txt::DescendingOrder), [this] {
-    engine_.Attempt([&] { SortStatData(SortOrder::Descending); });
-  });
+  AddEntry(sortMenu_, "ordenaEstad(0)", ' ' + Text(Txt::AscendingOrder),
+           [this] { engine_.Attempt([&] { SortStatData(SortOrder::Ascending); }); });
+  AddEntry(sortMenu_, "ordenaEstad(1)", ' ' + Text(Txt::DescendingOrder),
+           [this] { engine_.Attempt([&] { SortStatData(SortOrder::Descending); }); });
 
   cellMenu_ = AddPopupMenu(&window_, "changestd");
   AddEntry(cellMenu_, "changecell", ' ' + Text(Txt::CalcReplaceValue),
@@ -200,25 +198,25 @@ void StatisticsPlugIn::SortStatData(SortOrder order) {
   if (store_.Count(side) < 2) return;
   bool keepsPairs = false;
   if (store_.CountsMatch()) {
-    const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
-        {.Text = Text(Txt::CalcStatistics) + ' ' + NameOf(side) + ": " + Text(Txt::StatAboutToApply) + caption +
-                 ".\n\n" + Text(Txt::StatKeepPairsQuestion),
-         .Title = title,
-         .Style = BoxStyle::Warning,
-         .Buttons = ButtonSet::YesNoCancel,
-         .Icon = BoxIcon::Warning,
-         .MessageSoundId = Sound::Info});
+    const BoxAnswer answer = shell_.Boxes.ShowMessageBox({.Text = Text(Txt::CalcStatistics) + ' ' + NameOf(side) +
+                                                                  ": " + Text(Txt::StatAboutToApply) + caption +
+                                                                  ".\n\n" + Text(Txt::StatKeepPairsQuestion),
+                                                          .Title = title,
+                                                          .Style = BoxStyle::Warning,
+                                                          .Buttons = ButtonSet::YesNoCancel,
+                                                          .Icon = BoxIcon::Warning,
+                                                          .MessageSoundId = Sound::Info});
     if (answer.MessageBoxResult == 2) return;
     keepsPairs = answer.MessageBoxResult == 0;
   } else {
-    const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
-        {.Text = Text(Txt::ErrStatisticsCountsDiffer) +
-                 ' ' + Text(Txt::StatOnlyThisVariable) + ' ' + NameOf(side) + ".\n\n" + Text(Txt::AskContinue),
-         .Title = title,
-         .Style = BoxStyle::Warning,
-         .Buttons = ButtonSet::YesNo,
-         .Icon = BoxIcon::Warning,
-         .MessageSoundId = Sound::Info});
+    const BoxAnswer answer = shell_.Boxes.ShowMessageBox({.Text = Text(Txt::ErrStatisticsCountsDiffer) + ' ' +
+                                                                  Text(Txt::StatOnlyThisVariable) + ' ' + NameOf(side) +
+                                                                  ".\n\n" + Text(Txt::AskContinue),
+                                                          .Title = title,
+                                                          .Style = BoxStyle::Warning,
+                                                          .Buttons = ButtonSet::YesNo,
+                                                          .Icon = BoxIcon::Warning,
+                                                          .MessageSoundId = Sound::Info});
     if (answer.MessageBoxResult == 1) return;
   }
   engine_.LogOperation(Text(Txt::StatPrefix) + ' ' + NameOf(side) + ": " + caption);

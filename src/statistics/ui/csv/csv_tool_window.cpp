@@ -94,9 +94,8 @@ void CsvToolWindow::AddFormatControls() {
       combo->setAccessibleName(Text(side == kInput ? Txt::CsvInput : Txt::CsvOutput) + ' ' +
                                Text(item == 0 ? Txt::CsvDataSeparator : Txt::CsvDecimalSeparator));
       // A choice of the user sets the other separator of that side to the same way of writing.
-      QObject::connect(combo, &QComboBox::activated, this, [this, side, item](int position) {
-        combos_[side][1 - item]->setCurrentIndex(position);
-      });
+      QObject::connect(combo, &QComboBox::activated, this,
+                       [this, side, item](int position) { combos_[side][1 - item]->setCurrentIndex(position); });
       QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, side] { ShowConventionPicture(side); });
     }
     conventionPictures_[side] =
@@ -105,23 +104,23 @@ void CsvToolWindow::AddFormatControls() {
 
   Add<Label>(Client(), "Label2(10)", {5460, 2160, 1300, 465}, Text(Txt::CsvPresetsHeading))
       ->setAlignment(Qt::AlignCenter);
-  auto* automatic = Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic),
-                                kPresetKeyColours);
+  auto* automatic =
+      Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic), kPresetKeyColours);
   automatic->setToolTip(Text(Txt::CsvAutomaticTip));
   OnClick(automatic, [this] {
     shell_.Session.CurrentOperationName = Text(Txt::Files);
     if (rawPreview_->toPlainText().isEmpty()) return void(shell_.Boxes.ShowErrorMessage(ErrorCode::NoInputFile));
     DetectCsvInputFormat();
   });
-  auto* englishToSpanish = Add<Button>(Client(), "Command4", {5520, 2940, 1185, 255},
-                                       Text(Txt::CsvEnglishToSpanish), kPresetKeyColours);
+  auto* englishToSpanish =
+      Add<Button>(Client(), "Command4", {5520, 2940, 1185, 255}, Text(Txt::CsvEnglishToSpanish), kPresetKeyColours);
   englishToSpanish->setToolTip(Text(Txt::CsvEnglishToSpanishTip));
   OnClick(englishToSpanish, [this] {
     SetConvention(kInput, CsvConvention::English);
     SetConvention(kOutput, CsvConvention::Spanish);
   });
-  auto* spanishToEnglish = Add<Button>(Client(), "Command5", {5520, 3270, 1185, 255},
-                                       Text(Txt::CsvSpanishToEnglish), kPresetKeyColours);
+  auto* spanishToEnglish =
+      Add<Button>(Client(), "Command5", {5520, 3270, 1185, 255}, Text(Txt::CsvSpanishToEnglish), kPresetKeyColours);
   spanishToEnglish->setToolTip(Text(Txt::CsvSpanishToEnglishTip));
   OnClick(spanishToEnglish, [this] {
     SetConvention(kInput, CsvConvention::Spanish);
@@ -178,17 +177,16 @@ void CsvToolWindow::AddImportControls() {
     Add<Label>(Client(), ElementName("Label2", 11 + index), {lefts[index], 6060, 1080, 285},
                Text(Txt::CsvColumn) + (side == Side::X ? " X:" : " Y:"));
     Label* chosen = chosenColumns_[index] =
-        Add<Label>(Client(), ElementName("Label5", index), {lefts[index] + 1110, 6030, 465, 285}, "0",
-                   Qt::AlignCenter);
+        Add<Label>(Client(), ElementName("Label5", index), {lefts[index] + 1110, 6030, 465, 285}, "0", Qt::AlignCenter);
     chosen->SetSurface({.Fill = Qt::white, .Border = Theme::kOutline});
     ShowAsName(chosen);
   }
-  auto* importOnly = Add<Button>(Client(), "Command3(1)", {4200, 6000, 1005, 375}, Text(Txt::CsvImport),
-                                 kMainKeyColours);
+  auto* importOnly =
+      Add<Button>(Client(), "Command3(1)", {4200, 6000, 1005, 375}, Text(Txt::CsvImport), kMainKeyColours);
   importOnly->setToolTip(Text(Txt::CsvImportTip));
   OnClick(importOnly, [this] { Import(false); });
-  auto* importAndClose = Add<Button>(Client(), "Command3(0)", {5280, 6000, 1455, 375},
-                                     Text(Txt::CsvImportAndExit), kMainKeyColours);
+  auto* importAndClose =
+      Add<Button>(Client(), "Command3(0)", {5280, 6000, 1455, 375}, Text(Txt::CsvImportAndExit), kMainKeyColours);
   importAndClose->setToolTip(Text(Txt::CsvImportAndExitTip));
   OnClick(importAndClose, [this] { Import(true); });
 }
@@ -197,10 +195,11 @@ void CsvToolWindow::OpenCsvFile() {
   shell_.Session.CurrentOperationName = Text(Txt::Open);
   // Names ending in capitals are CSV files too.
   const QString filter = ' ' + Text(Txt::CsvFileFilter).replace("|*.csv|", "|*.csv *.CSV *.Csv|");
-  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile(
-      {.Action = FileAction::Open, .Title = Text(Txt::CsvOpenTitle), .Folder = shell_.Session.DataFolder(),
-       .Filter = filter},
-      this);
+  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = FileAction::Open,
+                                                                         .Title = Text(Txt::CsvOpenTitle),
+                                                                         .Folder = shell_.Session.DataFolder(),
+                                                                         .Filter = filter},
+                                                                        this);
   if (!path) return;
   if (!path->endsWith("csv", Qt::CaseInsensitive)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
@@ -280,9 +279,7 @@ void CsvToolWindow::Import(bool andClose) {
   andClose ? void(Close()) : showMinimized();
 }
 
-void CsvToolWindow::DetectCsvInputFormat() {
-  SetConvention(kInput, DetectCsvConvention(rawPreview_->toPlainText()));
-}
+void CsvToolWindow::DetectCsvInputFormat() { SetConvention(kInput, DetectCsvConvention(rawPreview_->toPlainText())); }
 
 void CsvToolWindow::SetConvention(SideOfConversion side, CsvConvention convention) {
   const int position = convention == CsvConvention::Spanish ? 0 : 1;

@@ -10,7 +10,9 @@ using enum CsvConvention;
 TEST(CsvLines, EndAtEveryKindOfLineBreak) {
   EXPECT_EQ(SplitCsvLines("a\r\nb\rc\nd"), (QList<QByteArray>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitCsvLines("a\n\nb\n"), (QList<QByteArray>{"a", "", "b"}));
-  EXPECT_EQ(SplitCsvLines("\xEF\xBB\xBF" "1,5;2\r\n"), (QList<QByteArray>{"1,5;2"}));
+  EXPECT_EQ(SplitCsvLines("\xEF\xBB\xBF"
+                          "1,5;2\r\n"),
+            (QList<QByteArray>{"1,5;2"}));
   EXPECT_TRUE(SplitCsvLines("").isEmpty());
 }
 

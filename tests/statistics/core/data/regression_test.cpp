@@ -25,7 +25,12 @@ TEST(Regression, FitsEachModel) {
       {"power", RegressionModel::Power, {1, 2, 3}, {3, 12, 27}, 2, 3, 1},
       {"exponential", RegressionModel::Exponential, {0, 1, 2}, {5, 10, 20}, 2, 5, 1},
       {"x far from 0", RegressionModel::Linear, {100000001, 100000002, 100000003}, {2, 4, 6}, 2, -200000000, 1},
-      {"a scatter", RegressionModel::Linear, {1, 2, 4, 7, 9}, {3, 4, 9, 13, 20}, 2.04867256637168, 0.37610619469027,
+      {"a scatter",
+       RegressionModel::Linear,
+       {1, 2, 4, 7, 9},
+       {3, 4, 9, 13, 20},
+       2.04867256637168,
+       0.37610619469027,
        0.97385564500009},
   };
   for (const FitCase& example : cases) {
@@ -40,8 +45,8 @@ TEST(Regression, FitsEachModel) {
 }
 
 TEST(Regression, RefusesWhatHasNoLine) {
-  EXPECT_FALSE(ComputeRegression(std::vector<double>{0.7, 0.7, 0.7}, std::vector<double>{1, 2, 4},
-                                 RegressionModel::Linear));
+  EXPECT_FALSE(
+      ComputeRegression(std::vector<double>{0.7, 0.7, 0.7}, std::vector<double>{1, 2, 4}, RegressionModel::Linear));
   EXPECT_FALSE(ComputeRegression(std::vector<double>{1}, std::vector<double>{1}, RegressionModel::Linear));
   // Two pairs, but only one with a positive y.
   EXPECT_FALSE(ComputeRegression(std::vector<double>{1, 2}, std::vector<double>{-1, 3}, RegressionModel::Exponential));

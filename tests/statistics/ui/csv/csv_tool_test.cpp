@@ -52,12 +52,13 @@ TEST_F(CsvTool, PreviewsTheFirstLinesAndDetectsTheirConvention) {
 }
 
 TEST_F(CsvTool, ConvertsEveryLineAndWritesTheCopyBesideItsSource) {
-  OpenFile("datos.csv", "\xEF\xBB\xBF" "\"Gil, Ana\",1.5,10\n\"Ruiz, Eva\",2.25,20\n");
+  OpenFile("datos.csv",
+           "\xEF\xBB\xBF"
+           "\"Gil, Ana\",1.5,10\n\"Ruiz, Eva\",2.25,20\n");
   window.Click("Command4");
   window.Click("Check1");
   window.Click("Command2");
-  EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000),
-            "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000), "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 0), "Gil, Ana");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 2), "10");
 

@@ -32,7 +32,8 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
       shell_(calculator.Services),
       engine_(calculator.Engine),
       store_(store),
-      regression_(calculator.Services) {
+      regression_(calculator.Services),
+      isScientificLayout_(calculator.Services.Settings.ScientificMode) {
   AddPanelControls();
   store_.OnChanged = [this](Side side) { ShowStore(side); };
   for (const Side side : kSides) ShowStore(side);
@@ -51,9 +52,12 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
 StatisticsPlugIn::~StatisticsPlugIn() { store_.OnChanged = nullptr; }
 
 void StatisticsPlugIn::OnClosed() {
-  // The data do not outlive the calculator.
   store_.OnChanged = nullptr;
-  for (const Side side : kSides) store_.Clear(side);
+  // The data do not outlive the calculator; but choosing the other layout closes the window only to make it anew.
+  const bool isSwitchingLayout = shell_.Settings.ScientificMode != isScientificLayout_;
+  if (!isSwitchingLayout) {
+    for (const Side side : kSides) store_.Clear(side);
+  }
 }
 
 void StatisticsPlugIn::AddPanelControls() {

@@ -79,6 +79,8 @@ class StatisticsPlugIn : public calculator::PlugIn {
   QMenu* cellMenu_ = nullptr;
   QMenu* modelMenu_ = nullptr;
   std::array<QAction*, 3> modelEntries_{};
+  // The layout in which the window was made.
+  bool isScientificLayout_;
 };
 
 }  // namespace velquo::statistics

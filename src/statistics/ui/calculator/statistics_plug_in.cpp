@@ -17,10 +17,11 @@ namespace {
 using calculator::Key;
 using calculator::PanelId;
 
-constexpr TwipRect kGridPlaces[] = {{72, 72, 2208, 1356}, {3036, 72, 2208, 1356}};
-constexpr TwipRect kCountBoxPlaces[] = {{2328, 1032, 318, 300}, {2670, 1032, 318, 300}};
+constexpr TwipRect kGridPlaces[] = {{72, 72, 2132, 1356}, {3112, 72, 2132, 1356}};
+// Under the keys EnterX and EnterY, and a little wider than they are.
+constexpr TwipRect kCountBoxPlaces[] = {{2252, 1032, 382, 300}, {2682, 1032, 382, 300}};
 constexpr const char* kCountBoxNames[] = {"numnx", "numny"};
-constexpr int kIndexTwips = 430;
+constexpr int kIndexTwips = 400;
 // What the grid leaves beside its scroll bar.
 constexpr int kValueTwips = 1500;
 
@@ -80,6 +81,8 @@ void StatisticsPlugIn::AddPanelControls() {
     grid->setToolTip(Text(gridTips[index]));
     grid->setAccessibleName(Text(headings[index]));
     grid->setFocusPolicy(Qt::NoFocus);
+    // Small enough for the longest number text.
+    grid->setFont(ScreenFont(7.5));
     calculator_.Colours.PaintAsDisplay(grid);
     OnMousePress(grid, [this, side](QMouseEvent& mouse) { OnGridPressed(side, mouse); });
     OnDoubleClick(grid, [this, side](QMouseEvent&) { RecallStatDatum(side); });
@@ -90,6 +93,8 @@ void StatisticsPlugIn::AddPanelControls() {
     box->setToolTip(Text(countTips[index]));
     box->setAccessibleName(box->toolTip());
     box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setFont(BoldScreenFont(7.5));
     calculator_.Colours.PaintAsDisplay(box);
     MakeClickable(box, calculator_.Keys.AsKey(calculator::Topic::kStatisticsEntry, [] {}));
   }

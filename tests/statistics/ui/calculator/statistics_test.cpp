@@ -324,6 +324,21 @@ TEST_F(CalculatorStatistics, OpensAFreshChartOnTheLinearModel) {
   EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::Chart));
 }
 
+TEST_F(CalculatorStatistics, EveryStatisticsTopicHasItsPage) {
+  for (const int topic : {9201, 9202, 9203, 9204, 1026, 1047, 1048, 1049, 1083, 1084, 1085, 1086, 1117, 1118}) {
+    EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
+  }
+}
+
+TEST(CalculatorStatisticsLooks, ClipsNoTextInAnyLanguage) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    CalculatorDesk desk({StatisticsPlugInFactory(store)}, language, ',');
+    store.Assign(Side::X, std::vector<double>(StatisticsStore::kCapacity, -1.23456789012345E-200));
+    EXPECT_THAT(desk.Window().ClippedTexts(), testing::IsEmpty());
+  }
+}
+
 TEST_F(CalculatorStatistics, ClosingTheCalculatorEmptiesTheStore) {
   store.Assign(Side::X, {1});
   desk.Window().Choose("Calcmode(0)");

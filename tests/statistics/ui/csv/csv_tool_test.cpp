@@ -110,6 +110,21 @@ TEST_F(CsvTool, TakesNoMoreThanTheStoreHoldsAndSaysSoOnce) {
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::FileExceedsStore));
 }
 
+TEST_F(CsvTool, OffersFilesWhateverTheCaseOfTheirNames) {
+  window.Click("Command1");
+  ASSERT_EQ(desk.Dialogs.FileQuestions.size(), 1U);
+  EXPECT_TRUE(desk.Dialogs.FileQuestions[0].Filter.contains("*.CSV"));
+}
+
+TEST(CsvToolLooks, ClipsNoTextInAnyLanguage) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    EXPECT_THAT(window.ClippedTexts(), testing::IsEmpty());
+  }
+}
+
 TEST_F(CsvTool, KeepsTheOpenFileWhenAnotherFails) {
   OpenFile("good.csv", "1;2\n");
   desk.Dialogs.NextFile = desk.DataFile("missing.csv");

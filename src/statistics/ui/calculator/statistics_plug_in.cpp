@@ -81,7 +81,6 @@ void StatisticsPlugIn::AddPanelControls() {
     grid->setToolTip(Text(gridTips[index]));
     grid->setAccessibleName(Text(headings[index]));
     grid->setFocusPolicy(Qt::NoFocus);
-    // Small enough for the longest number text.
     grid->setFont(ScreenFont(7.5));
     calculator_.Colours.PaintAsDisplay(grid);
     OnMousePress(grid, [this, side](QMouseEvent& mouse) { OnGridPressed(side, mouse); });

@@ -6,7 +6,7 @@
 #include "platform/ui/grid.h"
 #include "statistics/core/data/statistics_store.h"
 #include "statistics/core/sheet/statistics_sheet.h"
-#include "statistics/ui/calculator/guided_regression.h"
+#include "statistics/ui/data/guided_regression.h"
 
 class QLineEdit;
 

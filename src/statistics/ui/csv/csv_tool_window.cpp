@@ -62,6 +62,12 @@ void CsvToolWindow::AddFileControls() {
   OnClick(open, [this] {
     if (!shell_.Help.Explains(kHelpTopic)) OpenCsvFile();
   });
+  // The full paths of the source and of its copy stand in hidden labels.
+  sourcePathLabel_ = Add<Label>(Client(), "Label1(0)", {1410, 510, 4100, 285}, QString());
+  sourcePathLabel_->setToolTip(Text(Txt::CsvPathLabel));
+  sourcePathLabel_->hide();
+  copyPathLabel_ = Add<Label>(Client(), "Label3", {3030, 3690, 2500, 285}, QString());
+  copyPathLabel_->hide();
   sourceName_ = Add<Label>(Client(), "Label1(1)", {1410, 510, 4100, 285}, QString());
   sourceName_->setToolTip(Text(Txt::CsvNameLabel));
   ShowAsName(sourceName_);
@@ -215,7 +221,9 @@ void CsvToolWindow::OpenCsvFile() {
   sourcePath_ = *path;
   copy_ = CsvCopyOf(*path);
   sourceName_->setText(QFileInfo(*path).fileName());
+  sourcePathLabel_->setText(*path);
   copyName_->setText(copy_.Name);
+  copyPathLabel_->setText(copy_.Path);
   QString raw;
   const QList<QByteArray> lines = SplitCsvLines(bytes.left(64 * 1024));
   for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kRawPreviewLines); ++i) {

@@ -45,6 +45,8 @@ class CsvToolWindow : public ToolWindow {
   // The combo boxes of each side: the data separator, then the decimal separator.
   std::array<std::array<QComboBox*, 2>, 2> combos_{};
   std::array<Picture*, 2> conventionPictures_{};
+  Label* sourcePathLabel_ = nullptr;
+  Label* copyPathLabel_ = nullptr;
   Label* sourceName_ = nullptr;
   Label* copyName_ = nullptr;
   QPlainTextEdit* rawPreview_ = nullptr;

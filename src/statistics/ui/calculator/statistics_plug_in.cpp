@@ -193,9 +193,9 @@ void StatisticsPlugIn::OnGridPressed(Side side, QMouseEvent& mouse) {
   activeStatGrid_ = side;
   const QPoint where = mouse.globalPosition().toPoint();
   if (mouse.button() == Qt::RightButton) {
-    Later(&window_, [this, where] { sortMenu_->popup(where); });
+    sortMenu_->popup(where);
   } else if (mouse.button() == Qt::LeftButton && mouse.modifiers() == Qt::ControlModifier) {
-    Later(&window_, [this, where] { cellMenu_->popup(where); });
+    cellMenu_->popup(where);
   }
 }
 

@@ -163,8 +163,7 @@ void CsvToolWindow::AddPreviewControls() {
     const QModelIndex pressed = preview_->indexAt(mouse.position().toPoint());
     if (pressed.isValid()) preview_->SetCurrentCell(pressed.row(), pressed.column());
     if (mouse.button() != Qt::LeftButton || !pressed.isValid()) return;
-    const QPoint where = mouse.globalPosition().toPoint();
-    Later(this, [this, where] { columnMenu_->popup(where); });
+    columnMenu_->popup(mouse.globalPosition().toPoint());
   });
 
   columnMenu_ = AddPopupMenu(this, "colselflex");

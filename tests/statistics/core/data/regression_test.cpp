@@ -44,6 +44,28 @@ TEST(Regression, FitsEachModel) {
   }
 }
 
+// NIST's linear regression reference set Norris: certified slope 1.00211681802045, intercept -0.262323073774029 and
+// r² 0.999993745883712.
+TEST(Regression, MatchesTheNorrisReferenceSetEvenFarFromZero) {
+  const std::vector<double> y = {0.1, 338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1, 778.9, 559.2, 0.3,
+                                 0.1, 778.1, 668.8, 339.3, 448.9, 10.8,  557.7, 228.3, 998.0, 888.8, 119.6, 0.3,
+                                 0.6, 557.6, 339.3, 888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
+  const std::vector<double> x = {0.2, 337.4, 118.2, 884.6, 10.1,  226.5, 666.3, 996.3, 448.6, 777.0, 558.2, 0.4,
+                                 0.6, 775.5, 666.9, 338.0, 447.5, 11.6,  556.0, 228.1, 995.8, 887.6, 120.2, 0.3,
+                                 0.3, 556.8, 339.1, 887.2, 999.0, 779.0, 11.1,  118.3, 229.2, 669.1, 448.9, 0.5};
+  const std::optional<Regression> fit = ComputeRegression(x, y, RegressionModel::Linear);
+  ASSERT_TRUE(fit);
+  EXPECT_NEAR(fit->RegressionA, 1.00211681802045, 1E-13);
+  EXPECT_NEAR(fit->RegressionB, -0.262323073774029, 1E-12);
+  EXPECT_NEAR(*fit->RegressionR2, 0.999993745883712, 1E-13);
+
+  std::vector<double> farX = x;
+  for (double& value : farX) value += 1E9;
+  const std::optional<Regression> far = ComputeRegression(farX, y, RegressionModel::Linear);
+  ASSERT_TRUE(far);
+  EXPECT_NEAR(far->RegressionA, 1.00211681802045, 1E-9);
+}
+
 TEST(Regression, RefusesWhatHasNoLine) {
   EXPECT_FALSE(
       ComputeRegression(std::vector<double>{0.7, 0.7, 0.7}, std::vector<double>{1, 2, 4}, RegressionModel::Linear));

@@ -152,6 +152,7 @@ TEST_F(CalculatorStatistics, KeysShowTheirFigures) {
       {"flat line", {1, 2, 3}, {4, 4, 4}, Key::RegressionB, "4"},
       {"r² of a flat line", {1, 2, 3}, {4, 4, 4}, Key::RegressionR2, incompatible},
       {"equal x", {0.7, 0.7, 0.7}, {1, 2, 4}, Key::RegressionA, incompatible},
+      {"one pair", {1}, {2}, Key::RegressionA, incompatible},
       {"counts differ", {1, 2}, {3}, Key::Population, mismatch},
   };
   for (const KeyCase& example : cases) {
@@ -276,6 +277,10 @@ TEST_F(CalculatorStatistics, PrintsTheDataAndWhatTheKeysShow) {
   desk.Window().Choose("estadística");
   EXPECT_THAT(PlainLines(desk.Printer.Printed.back()),
               testing::Contains("Análisis de Regresión: Lineal y = (a x) + b"));
+
+  desk.Printer.Outcome = PrintOutcome::Failed;
+  desk.Window().Choose("estadística");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
 
   store.Clear(Side::X);
   store.Clear(Side::Y);

@@ -36,7 +36,10 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
       regression_(calculator.Services),
       isScientificLayout_(calculator.Services.Settings.ScientificMode) {
   AddPanelControls();
-  store_.OnChanged = [this](Side side) { ShowStore(side); };
+  // The window that replaces this one may have taken the store over before this one is destroyed.
+  store_.OnChanged = [this, alive = std::weak_ptr<int>(alive_)](Side side) {
+    if (!alive.expired()) ShowStore(side);
+  };
   for (const Side side : kSides) ShowStore(side);
 
   calculator::Keypad& keys = calculator_.Keys;
@@ -49,8 +52,6 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
   BindStatisticKeys();
   BindFileEntries();
 }
-
-StatisticsPlugIn::~StatisticsPlugIn() { store_.OnChanged = nullptr; }
 
 void StatisticsPlugIn::OnClosed() {
   store_.OnChanged = nullptr;

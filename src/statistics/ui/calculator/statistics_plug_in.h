@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "calculator/ui/plug_in.h"
 #include "platform/ui/grid.h"
@@ -18,7 +19,6 @@ namespace velquo::statistics {
 class StatisticsPlugIn : public calculator::PlugIn {
  public:
   StatisticsPlugIn(calculator::Socket& calculator, StatisticsStore& store);
-  ~StatisticsPlugIn() override;
 
   void OnClosed() override;
 
@@ -81,6 +81,7 @@ class StatisticsPlugIn : public calculator::PlugIn {
   std::array<QAction*, 3> modelEntries_{};
   // The layout in which the window was made.
   bool isScientificLayout_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace velquo::statistics

@@ -348,8 +348,10 @@ TEST_F(CalculatorStatistics, ClosingTheCalculatorEmptiesTheStore) {
   store.Assign(Side::X, {1});
   desk.Window().Choose("Calcmode(0)");
   desk.Window().Choose("Calcmode(1)");
+  desk.Settle();
   EXPECT_EQ(Values(Side::X), std::vector<double>{1});
-  EXPECT_EQ(desk.Window().Text("numnx"), "1");
+  desk.Keys({"2", Key::EnterX});
+  EXPECT_EQ(desk.Window().Text("numnx"), "2");
   desk.Window().Close();
   desk.Settle();
   EXPECT_TRUE(store.IsEmpty());

@@ -12,6 +12,7 @@
 #include "scientific/ui/solvers_plug_in.h"
 #include "shell/ui/shell_windows.h"
 #include "statistics/chart/ui/chart_window.h"
+#include "statistics/ui/register_statistics.h"
 #include "units_elements/ui/elements/periodic_table.h"
 #include "units_elements/ui/units/unit_converter.h"
 
@@ -25,10 +26,12 @@ void RegisterTools(Shell& shell, SharedState& shared) {
   std::vector<calculator::PlugInFactory> calculatorPlugIns = {
       calculator::FactoryOf<scientific::ScientificPlugIn>(shared.Random),
       calculator::FactoryOf<scientific::SolversPlugIn>(shared.Statistics),
+      statistics::StatisticsPlugInFactory(shared.Statistics),
       calculator::FactoryOf<matrices::MatricesPlugIn>(shared.MatrixRandom),
   };
   RegisterCalculator(shell, calculatorPlugIns);
   statistics::RegisterChart(shell, shared.Statistics);
+  statistics::RegisterCsvTool(shell, shared.Statistics);
   RegisterUnitConverter(shell);
   RegisterPeriodicTable(shell);
   RegisterGeometry(shell);

@@ -117,7 +117,7 @@ bool PrimeKeys::ConfirmLongListing(double end) {
   const int slowness = shell.Settings.OldCpuClass ? 2 : 1;
   if (end * slowness * slowness * slowness <= kListEndWithoutWarning) return true;
   const BoxAnswer answer = shell.Boxes.ShowMessageBox({
-      .Text = shell.Text(Txt::SciMayTakeLong) + "\n\n" + shell.Text(Txt::SciContinueQuestion),
+      .Text = shell.Text(Txt::SciMayTakeLong) + "\n\n" + shell.Text(Txt::AskContinue),
       .Title = "Velquo  -  " + shell.Text(Txt::SciPrimeListTitle),
       .Style = BoxStyle::Warning,
       .Buttons = ButtonSet::YesNo,

@@ -1,0 +1,326 @@
+#include "statistics/ui/csv/csv_tool_window.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include "platform/core/files.h"
+#include "platform/ui/long_work.h"
+#include "texts/common.h"
+#include "texts/csv.h"
+
+namespace velquo::statistics {
+namespace {
+
+constexpr int kHelpTopic = 1117;
+constexpr int kAboutTopic = 1052;
+constexpr int kRawPreviewLines = 10;
+constexpr int kLargestImport = 6000;
+// Larger than any CSV file that a person converts here.
+constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
+constexpr ButtonColours kMainKeyColours = {.Face = {255, 192, 128}, .Text = {0, 0, 160}};
+constexpr ButtonColours kPresetKeyColours = {.Face = {224, 224, 224}, .Text = {0, 0, 160}};
+constexpr QColor kNameColour{192, 0, 0};
+
+constexpr const char* kConventionPictures[] = {"flags/spanish", "flags/english"};
+
+// File names and chosen columns stand out in red and bold.
+void ShowAsName(Label* label) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kNameColour);
+  label->setPalette(palette);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+}
+
+}  // namespace
+
+CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
+    : ToolWindow(shell, {.Name = "FormCSV", .Size = {6930, 6495}, .Icon = "tools/csv"}), store_(store) {
+  setWindowTitle(' ' + Text(Txt::CsvTitle));
+  SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
+  shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+  AddFileControls();
+  AddFormatControls();
+  AddPreviewControls();
+  AddImportControls();
+  SetConvention(kInput, CsvConvention::Spanish);
+  SetConvention(kOutput, Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish : CsvConvention::English);
+}
+
+void CsvToolWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+}
+
+void CsvToolWindow::AddFileControls() {
+  Add<Label>(Client(), "Label2(7)", {180, 90, 4725, 285}, Text(Txt::CsvChooseFileHeading));
+  auto* open = Add<Button>(Client(), "Command1", {180, 420, 1125, 375}, Text(Txt::Open), kMainKeyColours);
+  open->setToolTip(Text(Txt::CsvOpenTip));
+  OnClick(open, [this] {
+    if (!shell_.Help.Explains(kHelpTopic)) OpenCsvFile();
+  });
+  // The full paths of the source and of its copy stand in hidden labels.
+  sourcePathLabel_ = Add<Label>(Client(), "Label1(0)", {1410, 510, 4100, 285}, QString());
+  sourcePathLabel_->setToolTip(Text(Txt::CsvPathLabel));
+  sourcePathLabel_->hide();
+  copyPathLabel_ = Add<Label>(Client(), "Label3", {3030, 3690, 2500, 285}, QString());
+  copyPathLabel_->hide();
+  sourceName_ = Add<Label>(Client(), "Label1(1)", {1410, 510, 4100, 285}, QString());
+  sourceName_->setToolTip(Text(Txt::CsvNameLabel));
+  ShowAsName(sourceName_);
+  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, kHelpTopic);
+  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, kAboutTopic);
+
+  Add<Label>(Client(), "Label2(0)", {180, 930, 6555, 285}, Text(Txt::CsvRawPreviewHeading));
+  rawPreview_ = Add<QPlainTextEdit>(Client(), "Text1", {180, 1200, 6555, 885});
+  rawPreview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rawPreview_->setFont(QFont(FamilyName(Typeface::Mono), 9));
+  rawPreview_->setAccessibleName(Text(Txt::CsvRawPreviewHeading));
+  QObject::connect(rawPreview_, &QPlainTextEdit::textChanged, this, [this] { DetectCsvInputFormat(); });
+}
+
+void CsvToolWindow::AddFormatControls() {
+  Add<Label>(Client(), "Label2(1)", {180, 2220, 4725, 285}, Text(Txt::CsvFormatHeading));
+  Add<Label>(Client(), "Label2(2)", {2040, 2580, 1000, 285}, Text(Txt::CsvInput));
+  Add<Label>(Client(), "Label2(3)", {3750, 2580, 1000, 285}, Text(Txt::CsvOutput));
+  Add<Label>(Client(), "Label2(4)", {180, 2910, 1800, 285}, Text(Txt::CsvDataSeparator));
+  Add<Label>(Client(), "Label2(5)", {180, 3270, 1800, 285}, Text(Txt::CsvDecimalSeparator));
+  const std::array<QStringList, 2> lists = {QStringList{Text(Txt::CsvSemicolon), Text(Txt::CsvComma)},
+                                            QStringList{Text(Txt::CsvComma), Text(Txt::CsvPoint)}};
+  const std::array<const char*, 2> names = {"Combo1", "Combo2"};
+  const std::array<int, 2> lefts = {2010, 3720};
+  for (const SideOfConversion side : {kInput, kOutput}) {
+    for (int item = 0; item < 2; ++item) {
+      QComboBox* combo = combos_[side][item] =
+          Add<QComboBox>(Client(), ElementName(names[side], item), {lefts[side], 2880 + item * 360, 1545, 315});
+      combo->addItems(lists[item]);
+      combo->setAccessibleName(Text(side == kInput ? Txt::CsvInput : Txt::CsvOutput) + ' ' +
+                               Text(item == 0 ? Txt::CsvDataSeparator : Txt::CsvDecimalSeparator));
+      // A choice of the user sets the other separator of that side to the same way of writing.
+      QObject::connect(combo, &QComboBox::activated, this,
+                       [this, side, item](int position) { combos_[side][1 - item]->setCurrentIndex(position); });
+      QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, side] { ShowConventionPicture(side); });
+    }
+    conventionPictures_[side] =
+        Add<Picture>(Client(), ElementName("Image3", side), {lefts[side] + 1050, 2610, 495, 255});
+  }
+
+  Add<Label>(Client(), "Label2(10)", {5460, 2160, 1300, 465}, Text(Txt::CsvPresetsHeading))
+      ->setAlignment(Qt::AlignCenter);
+  auto* automatic =
+      Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic), kPresetKeyColours);
+  automatic->setToolTip(Text(Txt::CsvAutomaticTip));
+  OnClick(automatic, [this] {
+    shell_.Session.CurrentOperationName = Text(Txt::Files);
+    if (rawPreview_->toPlainText().isEmpty()) return void(shell_.Boxes.ShowErrorMessage(ErrorCode::NoInputFile));
+    DetectCsvInputFormat();
+  });
+  auto* englishToSpanish =
+      Add<Button>(Client(), "Command4", {5520, 2940, 1185, 255}, Text(Txt::CsvEnglishToSpanish), kPresetKeyColours);
+  englishToSpanish->setToolTip(Text(Txt::CsvEnglishToSpanishTip));
+  OnClick(englishToSpanish, [this] {
+    SetConvention(kInput, CsvConvention::English);
+    SetConvention(kOutput, CsvConvention::Spanish);
+  });
+  auto* spanishToEnglish =
+      Add<Button>(Client(), "Command5", {5520, 3270, 1185, 255}, Text(Txt::CsvSpanishToEnglish), kPresetKeyColours);
+  spanishToEnglish->setToolTip(Text(Txt::CsvSpanishToEnglishTip));
+  OnClick(spanishToEnglish, [this] {
+    SetConvention(kInput, CsvConvention::Spanish);
+    SetConvention(kOutput, CsvConvention::English);
+  });
+
+  writesCopy_ = Add<QCheckBox>(Client(), "Check1", {210, 3690, 240, 240});
+  writesCopy_->setAccessibleName(Text(Txt::CsvWriteCopy));
+  Add<Label>(Client(), "Label2(8)", {510, 3690, 2500, 285}, Text(Txt::CsvWriteCopy));
+  copyName_ = Add<Label>(Client(), "Label4", {3030, 3690, 2500, 285}, QString());
+  ShowAsName(copyName_);
+  auto* accept = Add<Button>(Client(), "Command2", {5610, 3690, 1005, 375}, Text(Txt::Ok), kMainKeyColours);
+  accept->setToolTip(Text(Txt::CsvAcceptTip));
+  OnClick(accept, [this] { AcceptConversion(); });
+}
+
+void CsvToolWindow::AddPreviewControls() {
+  Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
+  GridSource source{
+      .RowCount = [this] { return isAccepted_ ? static_cast<int>(rows_.size()) + 1 : 0; },
+      .ColumnCount = [this] { return PreviewColumnCount(); },
+      .Cell =
+          [this](int row, int column) {
+            if (row >= std::ssize(rows_) || column >= rows_[row].size()) return QString();
+            return rows_[row][column];
+          },
+      .ColumnTitle = [this](int column) { return isAccepted_ ? QString::number(column + 1) : QString(); },
+      .Alignment = [](int) { return Qt::AlignLeft | Qt::AlignVCenter; },
+  };
+  preview_ = Add<Grid>(Client(), "MSFlexGrid1", {180, 4470, 6585, 1065}, source);
+  preview_->SetColumnWidths({6585 / 6 - 19});
+  preview_->setAccessibleName(Text(Txt::CsvPreviewHeading));
+  OnMousePress(preview_, [this](QMouseEvent& mouse) {
+    const QModelIndex pressed = preview_->indexAt(mouse.position().toPoint());
+    if (pressed.isValid()) preview_->SetCurrentCell(pressed.row(), pressed.column());
+    if (mouse.button() != Qt::LeftButton || !pressed.isValid()) return;
+    columnMenu_->popup(mouse.globalPosition().toPoint());
+  });
+
+  columnMenu_ = AddPopupMenu(this, "colselflex");
+  const std::array<QString, 3> captions = {' ' + Text(Txt::CsvColumn) + " X", ' ' + Text(Txt::CsvColumn) + " Y",
+                                           ' ' + Text(Txt::CsvClearSelection)};
+  for (int item = 0; item < 3; ++item) {
+    AddEntry(columnMenu_, ElementName("flexcolX", item), captions[item], [this, item] { ChooseColumn(item); });
+  }
+}
+
+void CsvToolWindow::AddImportControls() {
+  Add<Label>(Client(), "Label2(9)", {180, 5670, 6240, 285}, Text(Txt::CsvClickColumnsHint));
+  const std::array<int, 2> lefts = {180, 2040};
+  for (const Side side : kSides) {
+    const int index = static_cast<int>(side);
+    Add<Label>(Client(), ElementName("Label2", 11 + index), {lefts[index], 6060, 1080, 285},
+               Text(Txt::CsvColumn) + (side == Side::X ? " X:" : " Y:"));
+    Label* chosen = chosenColumns_[index] =
+        Add<Label>(Client(), ElementName("Label5", index), {lefts[index] + 1110, 6030, 465, 285}, "0", Qt::AlignCenter);
+    chosen->SetSurface({.Fill = Qt::white, .Border = Theme::kOutline});
+    ShowAsName(chosen);
+  }
+  auto* importOnly =
+      Add<Button>(Client(), "Command3(1)", {4200, 6000, 1005, 375}, Text(Txt::CsvImport), kMainKeyColours);
+  importOnly->setToolTip(Text(Txt::CsvImportTip));
+  OnClick(importOnly, [this] { Import(false); });
+  auto* importAndClose =
+      Add<Button>(Client(), "Command3(0)", {5280, 6000, 1455, 375}, Text(Txt::CsvImportAndExit), kMainKeyColours);
+  importAndClose->setToolTip(Text(Txt::CsvImportAndExitTip));
+  OnClick(importAndClose, [this] { Import(true); });
+}
+
+void CsvToolWindow::OpenCsvFile() {
+  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  // Names ending in capitals are CSV files too.
+  const QString filter = ' ' + Text(Txt::CsvFileFilter).replace("|*.csv|", "|*.csv *.CSV *.Csv|");
+  const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = FileAction::Open,
+                                                                         .Title = Text(Txt::CsvOpenTitle),
+                                                                         .Folder = shell_.Session.DataFolder(),
+                                                                         .Filter = filter},
+                                                                        this);
+  if (!path) return;
+  if (!path->endsWith("csv", Qt::CaseInsensitive)) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
+    return;
+  }
+  QByteArray bytes;
+  try {
+    bytes = ReadWholeFile(*path, kLargestCsvBytes);
+  } catch (const FileError&) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
+    return;
+  }
+  sourcePath_ = *path;
+  copy_ = CsvCopyOf(*path);
+  sourceName_->setText(QFileInfo(*path).fileName());
+  sourcePathLabel_->setText(*path);
+  copyName_->setText(copy_.Name);
+  copyPathLabel_->setText(copy_.Path);
+  QString raw;
+  const QList<QByteArray> lines = SplitCsvLines(bytes.left(64 * 1024));
+  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kRawPreviewLines); ++i) {
+    raw += QString::fromUtf8(lines[i]) + '\n';
+  }
+  rawPreview_->setPlainText(raw);
+  rows_.clear();
+  isAccepted_ = false;
+  preview_->Refresh();
+}
+
+void CsvToolWindow::AcceptConversion() {
+  if (sourcePath_.isEmpty()) return;
+  const BusyPointer busy;
+  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  QByteArray bytes;
+  try {
+    bytes = ReadWholeFile(sourcePath_, kLargestCsvBytes);
+  } catch (const FileError&) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
+    return;
+  }
+  rowsConvention_ = ConventionOf(kOutput);
+  CsvConversion conversion = ConvertCsvFile(bytes, ConventionOf(kInput), rowsConvention_);
+  rows_ = std::move(conversion.Rows);
+  isAccepted_ = true;
+  preview_->Refresh();
+  if (!writesCopy_->isChecked()) return;
+  try {
+    WriteFileAtomically(copy_.Path, conversion.Copy);
+  } catch (const FileError&) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
+  }
+}
+
+void CsvToolWindow::Import(bool andClose) {
+  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  if (!isAccepted_) return;
+  const int columnX = ChosenColumn(Side::X);
+  const int columnY = ChosenColumn(Side::Y);
+  if (columnX == 0 && columnY == 0) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::NoColumnSelected);
+    return;
+  }
+  bool isCut = false;
+  {
+    const BusyPointer busy;
+    for (const Side side : kSides) {
+      const int column = side == Side::X ? columnX : columnY;
+      if (column == 0) continue;
+      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsConvention_, kLargestImport);
+      isCut = isCut || read.IsCut;
+      store_.Assign(side, std::move(read.Values));
+    }
+  }
+  if (isCut) {
+    shell_.Session.CurrentOperationName = Text(Txt::Open);
+    shell_.Boxes.ShowErrorMessage(ErrorCode::FileExceedsStore);
+  }
+  if (IsClosed()) return;
+  andClose ? void(Close()) : showMinimized();
+}
+
+void CsvToolWindow::DetectCsvInputFormat() { SetConvention(kInput, DetectCsvConvention(rawPreview_->toPlainText())); }
+
+void CsvToolWindow::SetConvention(SideOfConversion side, CsvConvention convention) {
+  const int position = convention == CsvConvention::Spanish ? 0 : 1;
+  for (QComboBox* combo : combos_[side]) combo->setCurrentIndex(position);
+  ShowConventionPicture(side);
+}
+
+CsvConvention CsvToolWindow::ConventionOf(SideOfConversion side) const {
+  return combos_[side][0]->currentIndex() == 0 ? CsvConvention::Spanish : CsvConvention::English;
+}
+
+void CsvToolWindow::ShowConventionPicture(SideOfConversion side) {
+  conventionPictures_[side]->SetPicture(kConventionPictures[static_cast<int>(ConventionOf(side))]);
+}
+
+void CsvToolWindow::ChooseColumn(int item) {
+  if (item == 2) {
+    for (Label* chosen : chosenColumns_) chosen->setText("0");
+    return;
+  }
+  const int column = preview_->CurrentColumn();
+  if (column >= 0) chosenColumns_[item]->setText(QString::number(column + 1));
+}
+
+int CsvToolWindow::ChosenColumn(Side side) const {
+  const int column = chosenColumns_[static_cast<int>(side)]->text().toInt();
+  // A column chosen in an earlier file may lie beyond this one.
+  return column >= 1 && column <= PreviewColumnCount() ? column : 0;
+}
+
+int CsvToolWindow::PreviewColumnCount() const {
+  qsizetype columns = 1;
+  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
+  return static_cast<int>(columns);
+}
+
+}  // namespace velquo::statistics

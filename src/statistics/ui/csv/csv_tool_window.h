@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "platform/ui/grid.h"
+#include "shell/ui/tool_window.h"
+#include "statistics/core/csv/csv_conversion.h"
+#include "statistics/core/data/statistics_store.h"
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+
+namespace velquo::statistics {
+
+// Previews a CSV file, converts it between the Spanish and the English way, writes the converted copy beside it if
+// asked, and imports two of its columns into the statistics.
+class CsvToolWindow : public ToolWindow {
+ public:
+  CsvToolWindow(Shell& shell, StatisticsStore& store);
+
+ private:
+  enum SideOfConversion { kInput, kOutput };
+
+  void OnActivated(FocusChange change) override;
+
+  void AddFileControls();
+  void AddFormatControls();
+  void AddPreviewControls();
+  void AddImportControls();
+
+  void OpenCsvFile();
+  void AcceptConversion();
+  void Import(bool andClose);
+  void DetectCsvInputFormat();
+  void SetConvention(SideOfConversion side, CsvConvention convention);
+  CsvConvention ConventionOf(SideOfConversion side) const;
+  void ShowConventionPicture(SideOfConversion side);
+  void ChooseColumn(int item);
+  // The chosen column, from 1, or 0 when none is chosen or the grid has no such column.
+  int ChosenColumn(Side side) const;
+  int PreviewColumnCount() const;
+
+  StatisticsStore& store_;
+  // The combo boxes of each side: the data separator, then the decimal separator.
+  std::array<std::array<QComboBox*, 2>, 2> combos_{};
+  std::array<Picture*, 2> conventionPictures_{};
+  Label* sourcePathLabel_ = nullptr;
+  Label* copyPathLabel_ = nullptr;
+  Label* sourceName_ = nullptr;
+  Label* copyName_ = nullptr;
+  QPlainTextEdit* rawPreview_ = nullptr;
+  QCheckBox* writesCopy_ = nullptr;
+  Grid* preview_ = nullptr;
+  std::array<Label*, 2> chosenColumns_{};
+  QMenu* columnMenu_ = nullptr;
+
+  QString sourcePath_;
+  CsvCopy copy_;
+  std::vector<QStringList> rows_;
+  // The output convention of the conversion that filled the preview; its cells are read by it.
+  CsvConvention rowsConvention_ = CsvConvention::Spanish;
+  bool isAccepted_ = false;
+};
+
+}  // namespace velquo::statistics

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/files.h"
+#include "statistics/ui/register_statistics.h"
+#include "support/desk/desk.h"
+
+namespace velquo::statistics {
+namespace {
+
+WindowDriver OpenCsvTool(Desk& desk, StatisticsStore& store) {
+  RegisterCsvTool(desk.Shell, store);
+  return desk.Open(Tool::CsvConverter);
+}
+
+class CsvTool : public testing::Test {
+ protected:
+  // Opens a file that holds `contents`.
+  void OpenFile(const QString& name, const QByteArray& contents) {
+    WriteFileAtomically(desk.DataFile(name), contents);
+    desk.Dialogs.NextFile = desk.DataFile(name);
+    window.Click("Command1");
+  }
+  void ChooseColumn(int column, int item) {
+    window.ClickCell("MSFlexGrid1", 0, column);
+    window.Choose(QString("flexcolX(%1)").arg(item));
+  }
+  std::vector<double> Values(Side side) const {
+    const auto values = store.Values(side);
+    return {values.begin(), values.end()};
+  }
+
+  StatisticsStore store;
+  Desk desk;
+  WindowDriver window = OpenCsvTool(desk, store);
+};
+
+TEST_F(CsvTool, PreviewsTheFirstLinesAndDetectsTheirConvention) {
+  QByteArray contents = "x,y\n";
+  for (int i = 1; i <= 12; ++i) contents += QByteArray::number(i) + ".5," + QByteArray::number(i) + "\n";
+  OpenFile("Ventas.CSV", contents);
+  EXPECT_EQ(window.Text("Label1(1)"), "Ventas.CSV");
+  EXPECT_EQ(window.Text("Label4"), "ventasVlq.csv");
+  EXPECT_EQ(window.Text("Text1").count('\n'), 10);
+  EXPECT_EQ(window.Text("Combo1(0)"), ", (Coma)");
+  EXPECT_EQ(window.Text("Combo1(1)"), ". (Punto)");
+
+  window.Click("Command2");
+  EXPECT_EQ(window.Rows("MSFlexGrid1").size(), 14);
+  // The output follows the user's decimal separator.
+  EXPECT_EQ(window.Text("Combo2(0)"), ", (Coma)");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 1, 0), "1.5");
+}
+
+TEST_F(CsvTool, ConvertsEveryLineAndWritesTheCopyBesideItsSource) {
+  OpenFile("datos.csv",
+           "\xEF\xBB\xBF"
+           "\"Gil, Ana\",1.5,10\n\"Ruiz, Eva\",2.25,20\n");
+  window.Click("Command4");
+  window.Click("Check1");
+  window.Click("Command2");
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000), "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 0), "Gil, Ana");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 2), "10");
+
+  // The cells are read the way the conversion wrote them, whatever the user's separator.
+  ChooseColumn(1, 0);
+  ChooseColumn(2, 1);
+  EXPECT_EQ(window.Text("Label5(0)"), "2");
+  window.Click("Command3(1)");
+  EXPECT_EQ(Values(Side::X), (std::vector<double>{1.5, 2.25}));
+  EXPECT_EQ(Values(Side::Y), (std::vector<double>{10, 20}));
+  EXPECT_TRUE(window.Window().isMinimized());
+}
+
+TEST_F(CsvTool, ImportsOnlyTheChosenSide) {
+  store.Assign(Side::X, {7, 8, 9});
+  OpenFile("y.csv", "x;y\n1,5;2\nabc;3\n");
+  window.Click("Command2");
+  window.Click("Command3(0)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NoColumnSelected));
+  ChooseColumn(1, 1);
+  window.Click("Command3(0)");
+  EXPECT_EQ(Values(Side::X), (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(Values(Side::Y), (std::vector<double>{2, 3}));
+  EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(CsvTool, ForgetsAColumnThatTheNewFileLacks) {
+  OpenFile("three.csv", "1;2;3\n");
+  window.Click("Command2");
+  ChooseColumn(2, 0);
+  OpenFile("one.csv", "4\n");
+  window.Click("Command2");
+  store.Assign(Side::X, {5});
+  window.Click("Command3(1)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NoColumnSelected));
+  EXPECT_EQ(Values(Side::X), std::vector<double>{5});
+}
+
+TEST_F(CsvTool, TakesNoMoreThanTheStoreHoldsAndSaysSoOnce) {
+  QByteArray contents;
+  for (int i = 0; i < 7000; ++i) contents += QByteArray::number(i) + "\n";
+  OpenFile("long.csv", contents);
+  window.Click("Command2");
+  ChooseColumn(0, 0);
+  const std::size_t boxesBefore = desk.Boxes.size();
+  window.Click("Command3(1)");
+  EXPECT_EQ(store.StatCountX(), 6000);
+  EXPECT_EQ(desk.Boxes.size(), boxesBefore + 1);
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::FileExceedsStore));
+}
+
+TEST_F(CsvTool, OffersFilesWhateverTheCaseOfTheirNames) {
+  window.Click("Command1");
+  ASSERT_EQ(desk.Dialogs.FileQuestions.size(), 1U);
+  EXPECT_TRUE(desk.Dialogs.FileQuestions[0].Filter.contains("*.CSV"));
+}
+
+TEST(CsvToolLooks, ClipsNoTextInAnyLanguage) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    EXPECT_THAT(window.ClippedTexts(), testing::IsEmpty());
+  }
+}
+
+TEST_F(CsvTool, KeepsTheOpenFileWhenAnotherFails) {
+  OpenFile("good.csv", "1;2\n");
+  desk.Dialogs.NextFile = desk.DataFile("missing.csv");
+  window.Click("Command1");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::OpenFailed));
+  desk.Dialogs.NextFile = desk.DataFile("notes.txt");
+  window.Click("Command1");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::WrongTypeToOpen));
+  EXPECT_EQ(window.Text("Label1(1)"), "good.csv");
+  EXPECT_EQ(window.Text("Text1"), "1;2\n");
+}
+
+TEST_F(CsvTool, ReportsACopyThatCannotBeWritten) {
+  OpenFile("datos.csv", "1;2\n");
+  // A folder in the way of the copy.
+  QDir().mkpath(desk.DataFile("datosVlq.csv"));
+  window.Click("Check1");
+  window.Click("Command2");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::SaveFailed));
+}
+
+TEST_F(CsvTool, CouplesTheSeparatorsOfEachSide) {
+  window.Select("Combo2(0)", 1);
+  EXPECT_EQ(window.Text("Combo2(1)"), ". (Punto)");
+  window.Select("Combo1(1)", 0);
+  EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
+  window.Click("Command6");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NoInputFile));
+}
+
+}  // namespace
+}  // namespace velquo::statistics

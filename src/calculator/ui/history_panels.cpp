@@ -1,10 +1,9 @@
 #include "calculator/ui/history_panels.h"
 
-#include <optional>
-
 #include <QAbstractListModel>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -49,41 +48,9 @@ class LinesModel final : public QAbstractListModel {
 };
 
 // A list view lays out every line again for each line added. A table of one column with rows of one height needs no
-// layout, and this one also leaves the lines on screen as they are when lines are only added at the end, so that a
-// key costs about as much with 4000 lines in the history as with none.
-class HistoryView final : public QTableView {
- public:
-  using QTableView::QTableView;
-
-  void reset() override {
-    firstAdded_.reset();
-    QTableView::reset();
-  }
-
- protected:
-  void rowsInserted(const QModelIndex& parent, int first, int last) override {
-    QTableView::rowsInserted(parent, first, last);
-    const bool isAtEnd = !parent.isValid() && last == model()->rowCount() - 1;
-    firstAdded_ = isAtEnd ? std::optional(std::min(first, firstAdded_.value_or(first))) : std::nullopt;
-  }
-
-  void doItemsLayout() override {
-    const std::optional<int> first = std::exchange(firstAdded_, std::nullopt);
-    if (!first) return QTableView::doItemsLayout();
-    updateGeometries();
-    QRect added = visualRect(model()->index(*first, 0));
-    added.setLeft(0);
-    added.setRight(viewport()->width());
-    added.setBottom(viewport()->height());
-    viewport()->update(added);
-  }
-
- private:
-  std::optional<int> firstAdded_;
-};
-
+// layout, so a key costs about as much with 4000 lines in the history as with a full screen of them.
 QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
-  auto* view = Add<HistoryView>(panel, "Combo1", place);
+  auto* view = Add<QTableView>(panel, "Combo1", place);
   view->setModel(new LinesModel(lines, view));
   view->horizontalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);
@@ -96,6 +63,8 @@ QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // Its slider moves with every line, and the bar paints all of its place.
+  view->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
   return view;
 }
 

@@ -17,7 +17,8 @@ void OpenWindow(benchmark::State& state) {
 }
 BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 
-// One digit, painted, with the history in view. Target: with 3,999 lines at most 1.5 times the cost with none.
+// One digit, painted, with the history in view. Target: with 3,999 lines at most 1.5 times the cost with none. With
+// 100 lines the list is already full, which shows what a long history itself costs.
 void KeyWithHistory(benchmark::State& state) {
   CalculatorDesk desk;
   desk.Keys({Key::History});
@@ -33,7 +34,7 @@ void KeyWithHistory(benchmark::State& state) {
     desk.Settle();
   }
 }
-BENCHMARK(KeyWithHistory)->Arg(0)->Arg(kHistoryLineLimit - 1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyWithHistory)->Arg(0)->Arg(100)->Arg(kHistoryLineLimit - 1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velquo::calculator

@@ -1,6 +1,10 @@
 #include "calculator/ui/history_panels.h"
 
+#include <QAbstractListModel>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 
 #include "calculator/core/sheets.h"
@@ -16,18 +20,69 @@ constexpr int kInnerWidth = layout::kPanel.Width - 2 * kMargin;
 constexpr int kHistoryHeight = 1350;
 constexpr int kAuxiliaryHeight = 1230;
 
+// The lines of a list that only grows at its end, for a view.
+class LinesModel final : public QAbstractListModel {
+ public:
+  LinesModel(LineList& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines), count_(lines.Count()) {
+    lines.OnAdded = [this](const QString&) {
+      beginInsertRows({}, count_, count_);
+      ++count_;
+      endInsertRows();
+    };
+    lines.OnCleared = [this] {
+      beginResetModel();
+      count_ = 0;
+      endResetModel();
+    };
+  }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const bool isText = role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
+    return isText && index.row() < lines_.Count() ? QVariant(lines_.Lines().at(index.row())) : QVariant();
+  }
+
+ private:
+  LineList& lines_;
+  int count_;
+};
+
+// A list view lays out every line again for each line added. A table of one column with rows of one height needs no
+// layout, so a key costs about as much with 4000 lines in the history as with a full screen of them.
+QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
+  auto* view = Add<QTableView>(panel, "Combo1", place);
+  view->setModel(new LinesModel(lines, view));
+  view->horizontalHeader()->hide();
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->setShowGrid(false);
+  view->setWordWrap(false);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // Its slider moves with every line, and the bar paints all of its place.
+  view->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+  return view;
+}
+
 // A key may add thousands of lines, so the list moves to its end only once they are all there.
-void KeepLastLineSelected(QListWidget* list) {
+void KeepLastLineSelected(QAbstractItemView* list) {
   auto* timer = new QTimer(list);
   timer->setSingleShot(true);
-  timer->callOnTimeout([list] { list->setCurrentRow(list->count() - 1); });
+  timer->callOnTimeout([list] {
+    const QAbstractItemModel& model = *list->model();
+    list->setCurrentIndex(model.index(model.rowCount() - 1, 0));
+  });
   QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, timer, [timer] {
     if (!timer->isActive()) timer->start();
   });
 }
 
-void OnLineDoubleClicked(QListWidget* list, std::function<void(const QString&)> handler) {
-  QObject::connect(list, &QListWidget::doubleClicked, list,
+void OnLineDoubleClicked(QAbstractItemView* list, std::function<void(const QString&)> handler) {
+  QObject::connect(list, &QAbstractItemView::doubleClicked, list,
                    [handler = std::move(handler)](const QModelIndex& line) { handler(line.data().toString()); });
 }
 
@@ -45,11 +100,13 @@ void HistoryPanels::ShowCountIn(QLabel* label) {
 }
 
 void HistoryPanels::AddHistory() {
-  QListWidget* list = AddMirror(engine_.History, PanelId::History, "Combo1",
-                                {kMargin, kMargin, kInnerWidth, kHistoryHeight}, {}, Topic::kHistory);
+  auto* list = AddHistoryView(engine_.History, calculator_.Panels.Frame(PanelId::History),
+                              {kMargin, kMargin, kInnerWidth, kHistoryHeight});
+  calculator_.Panels.StyleAsList(list, {});
+  list->verticalHeader()->setMinimumSectionSize(1);
+  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 2);
   list->setAccessibleName(calculator_.Window.Text(Txt::CalcHistoryHeading));
-  list->setUniformItemSizes(true);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ExplainOnPress(list, Topic::kHistory);
   KeepLastLineSelected(list);
   OnLineDoubleClicked(list, [this](const QString& line) { RecoverFromHistory(line); });
 
@@ -100,8 +157,12 @@ QListWidget* HistoryPanels::AddMirror(LineList& lines, PanelId panel, const QStr
   list->addItems(lines.Lines());
   lines.OnAdded = [list](const QString& line) { list->addItem(line); };
   lines.OnCleared = [list] { list->clear(); };
-  OnMousePress(list, [explain = calculator_.Keys.AsKey(topic, [] {})](QMouseEvent&) { explain(); });
+  ExplainOnPress(list, topic);
   return list;
+}
+
+void HistoryPanels::ExplainOnPress(QWidget* list, int topic) {
+  OnMousePress(list, [explain = calculator_.Keys.AsKey(topic, [] {})](QMouseEvent&) { explain(); });
 }
 
 void HistoryPanels::ShowCount() {

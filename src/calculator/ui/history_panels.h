@@ -16,6 +16,7 @@ class HistoryPanels {
   void AddHistory();
   void AddAuxiliaryDisplay();
   QListWidget* AddMirror(LineList& lines, PanelId panel, const QString& name, TwipRect place, Phrase tip, int topic);
+  void ExplainOnPress(QWidget* list, int topic);
   void ShowCount();
   void RecoverFromHistory(const QString& line);
 

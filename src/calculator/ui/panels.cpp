@@ -79,12 +79,16 @@ void Panels::HideFloatingPanels() const {
 
 QListWidget* Panels::AddList(QWidget* parent, const QString& name, TwipRect place, Phrase tip) const {
   auto* list = Add<QListWidget>(parent, name, place);
+  StyleAsList(list, tip);
+  return list;
+}
+
+void Panels::StyleAsList(QAbstractItemView* list, Phrase tip) const {
   list->setToolTip(window_.Text(tip));
   list->setAccessibleName(list->toolTip());
   list->setFocusPolicy(Qt::NoFocus);
   list->setFont(BoldScreenFont(7.5));
   colours_.PaintAsDisplay(list);
-  return list;
 }
 
 void Panels::AddTabs(QWidget* widePart) {

@@ -7,6 +7,7 @@
 #include "calculator/ui/colour_scheme.h"
 #include "calculator/ui/keypad.h"
 
+class QAbstractItemView;
 class QListWidget;
 
 namespace velquo::calculator {
@@ -50,6 +51,8 @@ class Panels {
 
   // A list box in the colours of the displays, which leaves the focus where it is.
   QListWidget* AddList(QWidget* parent, const QString& name, TwipRect place, Phrase tip) const;
+  // Gives any list that look.
+  void StyleAsList(QAbstractItemView* list, Phrase tip) const;
 
  private:
   static constexpr int kCount = 6;

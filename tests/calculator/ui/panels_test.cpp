@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -83,7 +84,7 @@ TEST_F(CalculatorPanels, ADoubleClickTakesAValueBack) {
     desk.Parts().Engine.AppendHistoryLine(line);
     desk.Settle();
     const int last = static_cast<int>(desk.History().size()) - 1;
-    EXPECT_EQ(window.Find<QListWidget>("Combo1").currentRow(), last);
+    EXPECT_EQ(window.Find<QAbstractItemView>("Combo1").currentIndex().row(), last);
     window.DoubleClickCell("Combo1", last);
     EXPECT_EQ(desk.Display(), display);
   }

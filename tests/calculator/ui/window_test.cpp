@@ -153,7 +153,8 @@ TEST(CalculatorWindow, WhatsThisExplainsOneCommand) {
 
 TEST(CalculatorWindow, TheManualHasItsTopics) {
   const Desk desk;
-  std::vector<int> topics = {1052, 1087, 1088, 1089, 1097, 1103, 1116, 1121, 1130, 1131, 1132};
+  std::vector<int> topics = {1052, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1095,
+                             1096, 1097, 1103, 1106, 1116, 1121, 1130, 1131, 1132, 1134};
   for (int topic = Topic::kEntry; topic <= Topic::kReserved; ++topic) topics.push_back(topic);
   for (const int topic : topics) EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
 }

@@ -9,6 +9,7 @@ TEST(EvaluatorLinks, EvaluateForTheCalculatorWithoutChangingTheSession) {
   desk.Shell.Session.AngleUnitFactor = kRadianFactor;
   desk.Shell.Session.CurrentToolName = "VantaCalc";
   EXPECT_EQ(desk.Shell.Links.EvaluateExpression("x*3+cosf(Pi)", 2.5), "6,5");
+  EXPECT_EQ(desk.Shell.Links.EvaluateExpression("sinf(x)", 1), "0,841470984807897");
   EXPECT_THROW(desk.Shell.Links.EvaluateExpression("1/x", 0), ScriptError);
   EXPECT_EQ(desk.Shell.Session.AngleUnitFactor, kRadianFactor);
   EXPECT_EQ(desk.Shell.Session.CurrentToolName, "VantaCalc");

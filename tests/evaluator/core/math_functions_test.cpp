@@ -37,7 +37,7 @@ TEST_F(MathFunctions, GiveTheirValues) {
       {"tanf(1e-16)", "0"},
       {"hcos(ln(2)) & hsin(ln(2)) & htan(ln(2))", "1.250.750.6"},
       {"htan(-800)", "-1"},
-      {"Round(asinh(-1e8), 7)", "-19.1138279"},
+      {"Round(asinh(-1e7), 7) & Round(asinh(-1e8), 7)", "-16.8112428-19.1138279"},
       {"acosh(1.25) + atanh(0.6)", "1.38629436111989"},
       {"BIN(5) & BIN(0)", "1010000"},
       {"BTD(BIN(40000))", "40000"},

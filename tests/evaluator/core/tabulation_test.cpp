@@ -93,6 +93,9 @@ TEST_F(Tabulation, DerivativesKeepTheirPrecision) {
   for (int row = 0; row < 997; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 6, 1e-3);
   Tabulate("1000000+x", {"0", "5", "1000"});
   for (int row = 0; row < 999; ++row) ASSERT_EQ(Table.ShownNumber(row, Column::FirstDerivative), 1);
+  Tabulate("x^2", {"0", "5", "750"});
+  for (int row = 0; row < 748; ++row) ASSERT_NEAR(Table.Number(row, Column::SecondDerivative).value(), 2, 1e-6);
+  for (int row = 0; row < 747; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 0, 1e-3);
   Tabulate("1e50*x", {"0", "1", "2"});
   EXPECT_EQ(Cells(Column::FirstDerivative), "1E+50|");
 }

@@ -220,6 +220,10 @@ TEST(EvaluatorWindow, PrintsItsTableWithHeadingsOnEveryPage) {
                                           "Tabla de Valores", "Índice X F(x) G(x)", "0001 1 2 -1"));
   EXPECT_EQ(lines.count("Índice X F(x) G(x)"), 2);
   EXPECT_EQ(lines.back(), "0100 100 200 -100");
+
+  desk.Printer.Outcome = PrintOutcome::Failed;
+  window.Choose("imprimEval");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::ValuesTablePrintFailed));
 }
 
 TEST(EvaluatorWindows, FitEveryLanguageAndHaveTheirHelp) {

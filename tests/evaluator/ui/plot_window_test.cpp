@@ -69,6 +69,18 @@ TEST(PlotWindow, TypedBoundsOutliveABoxButNotAnActivation) {
   EXPECT_FALSE(desk.Evaluator().IsChecked("plot"));
 }
 
+TEST(PlotWindow, RoundedBoundsLeaveTheTypedIntervalAlone) {
+  EvaluatorDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x", "0.2", "0.4", "3");
+  plot.Choose("menuformatonumdec(0)");
+  plot.Choose("croscursor(1)");
+  plot.Press(Qt::Key_Right);
+  desk.Evaluator().Activate();
+  plot.Activate();
+  EXPECT_EQ(desk.Bounds(), "-1 1 -1 1");
+  EXPECT_EQ(desk.Evaluator().Text("txtStart") + ' ' + desk.Evaluator().Text("txtEnd"), "0.2 0.4");
+}
+
 TEST(PlotWindow, BarsAndTheForcedOriginMoveTheBounds) {
   const std::tuple<std::vector<QPointF>, const char*, const char*> kCases[] = {
       {{{1, -3}, {2, 8}}, "menubarras", "1 2 0 8"},

@@ -1,15 +1,13 @@
 #include "scientific/ui/complex_keys.h"
 
-#include "platform/core/checked_math.h"
 #include "scientific/core/complex_numbers.h"
+#include "scientific/core/listed_numbers.h"
 #include "texts/scientific.h"
 
 namespace velquo::scientific {
 namespace {
 
 using calculator::Key;
-
-constexpr int kListedDecimals = 8;
 
 }  // namespace
 
@@ -81,11 +79,7 @@ void ComplexKeys::ShowPolar() {
 void ComplexKeys::ShowResult(const char* name, double value, calculator::LineList& list, const char* unit) {
   engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name);
   engine_.SetDisplay(engine_.UserLocale().Numbers.Text(value));
-  list.Add(QString(name) + " = " + Listed(value) + unit);
-}
-
-QString ComplexKeys::Listed(double value) const {
-  return engine_.UserLocale().Numbers.Text(RoundHalfEven(value, kListedDecimals));
+  list.Add(QString(name) + " = " + ListedNumber(value, engine_.UserLocale().Numbers) + unit);
 }
 
 }  // namespace velquo::scientific

@@ -4,6 +4,7 @@
 
 #include "platform/core/checked_math.h"
 #include "scientific/core/equations.h"
+#include "scientific/core/listed_numbers.h"
 #include "scientific/core/plane_points.h"
 #include "scientific/ui/resistor_panel.h"
 #include "texts/calculator.h"
@@ -18,9 +19,6 @@ using calculator::PanelId;
 constexpr int kQuadraticStep = 2;
 constexpr int kCubicStep = 3;
 constexpr int kTwoPointStep = 6;
-constexpr int kListedDecimals = 8;
-// Beyond this the listed form is the general one.
-constexpr double kLargestFixedListing = 1e15;
 
 }  // namespace
 
@@ -55,15 +53,6 @@ void SolversPlugIn::EndPress() {
   // Writing "0" again would take a message off the result line.
   if (engine.Display() != "0") engine.SetDisplay("0");
   engine.EndNumberEntry();
-}
-
-QString SolversPlugIn::Listed(double value) const {
-  const NumberFormat& numbers = calculator_.Window.Numbers();
-  const double rounded = RoundHalfEven(value, kListedDecimals);
-  if (rounded == 0 || std::abs(rounded) >= kLargestFixedListing) return numbers.Text(rounded);
-  QString text = numbers.Text(rounded, "0.########");
-  if (text.endsWith(numbers.DecimalSeparator())) text.chop(1);
-  return text;
 }
 
 void SolversPlugIn::TakeOperand(const StepKey& key, const std::function<void(const std::vector<double>&)>& solve) {

@@ -10,7 +10,7 @@ namespace {
 using calculator::Key;
 
 // Every key of the scientific functions and of the resistor panel, as the program lays them out together.
-TEST(ScientificLayout, NoKeyIsDead) {
+TEST(ScientificLayout, EveryKeyActsAndExplainsItself) {
   RandomNumbers random{7};
   statistics::StatisticsStore statistics;
   CalculatorDesk desk(
@@ -106,6 +106,13 @@ TEST(ScientificLayout, NoKeyIsDead) {
     EXPECT_NE(state(), before);
     if (desk.Shell.Tools.IsShown(Tool::ReportViewer)) desk.Drive(Tool::ReportViewer).Close();
     desk.Settle();
+
+    window.Activate();
+    desk.Shell.Help.BeginWhatsThisMode();
+    const QStringList beforeHelp = state();
+    desk.Keys({key});
+    EXPECT_TRUE(desk.ManualHasTopic(desk.Shell.Help.LastTopic())) << desk.Shell.Help.LastTopic();
+    EXPECT_EQ(state(), beforeHelp);
   }
 }
 

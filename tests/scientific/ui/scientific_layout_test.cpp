@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "scientific/ui/scientific_plug_in.h"
-#include "scientific/ui/solvers_plug_in.h"
-#include "support/calculator/calculator_desk.h"
+#include "scientific_desk.h"
 
 namespace velquo::scientific {
 namespace {
@@ -11,10 +9,8 @@ using calculator::Key;
 
 // Every key of the scientific functions and of the resistor panel, as the program lays them out together.
 TEST(ScientificLayout, EveryKeyActsAndExplainsItself) {
-  RandomNumbers random{7};
-  statistics::StatisticsStore statistics;
-  CalculatorDesk desk(
-      {calculator::FactoryOf<ScientificPlugIn>(random), calculator::FactoryOf<SolversPlugIn>(statistics)});
+  ScientificDesk scientific;
+  CalculatorDesk& desk = scientific.Calculator;
   WindowDriver window = desk.Window();
   // What a key can change; the hyperbolic switch changes only its indicator and is proven by the keys it serves.
   auto state = [&] {

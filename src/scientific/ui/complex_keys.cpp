@@ -2,6 +2,7 @@
 
 #include "scientific/core/complex_numbers.h"
 #include "scientific/core/listed_numbers.h"
+#include "scientific/ui/step_keys.h"
 #include "texts/scientific.h"
 
 namespace velquo::scientific {
@@ -33,9 +34,7 @@ void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (Comple
     angles_.SetUnit(AngleUnit::Degrees);
     engine_.Attempt([&] { (this->*(step == 0 ? firstStep : secondStep))(); });
   }
-  // The display is already "0" under a message, which must stay in view.
-  if (!engine_.ShowsMessage()) engine_.SetDisplay("0");
-  engine_.EndNumberEntry();
+  EndStepPress(engine_);
 }
 
 double ComplexKeys::TakeOperand(const char* name, calculator::LineList& list, const char* unit) {

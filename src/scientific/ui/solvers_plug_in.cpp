@@ -7,6 +7,7 @@
 #include "scientific/core/listed_numbers.h"
 #include "scientific/core/plane_points.h"
 #include "scientific/ui/resistor_panel.h"
+#include "scientific/ui/step_keys.h"
 #include "texts/calculator.h"
 #include "texts/number_theory.h"
 
@@ -48,12 +49,7 @@ bool SolversPlugIn::MayStart(int code) {
   return false;
 }
 
-void SolversPlugIn::EndPress() {
-  calculator::Engine& engine = calculator_.Engine;
-  // Writing "0" again would take a message off the result line.
-  if (engine.Display() != "0") engine.SetDisplay("0");
-  engine.EndNumberEntry();
-}
+void SolversPlugIn::EndPress() { EndStepPress(calculator_.Engine); }
 
 void SolversPlugIn::TakeOperand(const StepKey& key, const std::function<void(const std::vector<double>&)>& solve) {
   calculator::Engine& engine = calculator_.Engine;

@@ -11,17 +11,11 @@
 namespace velquo::scientific {
 namespace {
 
-__extension__ using Wide = unsigned __int128;
-
 constexpr char kNifLetters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
 constexpr std::int32_t kNifModulus = 23;
 
 // Below this the factors are found by trial division; above it by Pollard's method.
 constexpr std::uint64_t kTrialLimit = 1000;
-
-std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
-  return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % modulus);
-}
 
 // Brent's variant of Pollard's rho: a factor of a composite odd `number`, not always a prime one.
 std::uint64_t FindFactor(std::uint64_t number) {
@@ -64,9 +58,9 @@ void CollectFactors(std::uint64_t number, std::vector<std::uint64_t>& factors) {
   CollectFactors(number / factor, factors);
 }
 
-bool HasFraction(double value) { return value != std::trunc(value); }
-
 }  // namespace
+
+bool HasFraction(double value) { return value != std::trunc(value); }
 
 std::optional<QChar> NifLetter(std::int32_t number) {
   const std::int32_t remainder = number % kNifModulus;

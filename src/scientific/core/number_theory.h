@@ -11,6 +11,8 @@ namespace velquo::scientific {
 // Doubles hold every whole number below this one, and no number theory is done from it up.
 inline constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 
+bool HasFraction(double value);
+
 // The check letter of a Spanish identity number. Negative numbers have one only when they are multiples of 23.
 std::optional<QChar> NifLetter(std::int32_t number);
 

@@ -3,19 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "scientific/core/number_theory.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::scientific {
 namespace {
 
-__extension__ using Wide = unsigned __int128;
-
-constexpr double kFirstInexactWhole = 9007199254740992.0;  // 2^53
 constexpr std::uint64_t kFewWitnessesSufficeBelow = 4759123141;
-
-std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
-  return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % modulus);
-}
 
 std::uint64_t PowerModulo(std::uint64_t base, std::uint64_t exponent, std::uint64_t modulus) {
   std::uint64_t result = 1;
@@ -39,6 +33,11 @@ bool PassesRound(std::uint64_t n, std::uint64_t witness, std::uint64_t oddPart, 
 }
 
 }  // namespace
+
+std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
+  __extension__ using Wide = unsigned __int128;
+  return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % modulus);
+}
 
 bool IsPrime(std::uint64_t n) {
   constexpr std::array<std::uint64_t, 12> kSmallPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
@@ -66,7 +65,7 @@ bool IsPrime(std::uint64_t n) {
 }
 
 bool CountsAsPrime(double x) {
-  if (std::abs(x) >= kFirstInexactWhole) throw MathWarning{ErrorCode::OutOfRange};
+  if (std::abs(x) >= kLargestExactWhole) throw MathWarning{ErrorCode::OutOfRange};
   return x > 0 && std::floor(x) == x && IsPrime(static_cast<std::uint64_t>(x));
 }
 

@@ -7,6 +7,9 @@
 
 namespace velquo::scientific {
 
+// a·b mod `modulus`, without overflow.
+std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus);
+
 // Exact for every 64-bit number; 0 and 1 are not prime.
 bool IsPrime(std::uint64_t n);
 

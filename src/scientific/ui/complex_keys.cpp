@@ -1,15 +1,14 @@
 #include "scientific/ui/complex_keys.h"
 
-#include "platform/core/checked_math.h"
 #include "scientific/core/complex_numbers.h"
+#include "scientific/core/listed_numbers.h"
+#include "scientific/ui/step_keys.h"
 #include "texts/scientific.h"
 
 namespace velquo::scientific {
 namespace {
 
 using calculator::Key;
-
-constexpr int kListedDecimals = 8;
 
 }  // namespace
 
@@ -35,9 +34,7 @@ void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (Comple
     angles_.SetUnit(AngleUnit::Degrees);
     engine_.Attempt([&] { (this->*(step == 0 ? firstStep : secondStep))(); });
   }
-  // The display is already "0" under a message, which must stay in view.
-  if (!engine_.ShowsMessage()) engine_.SetDisplay("0");
-  engine_.EndNumberEntry();
+  EndStepPress(engine_);
 }
 
 double ComplexKeys::TakeOperand(const char* name, calculator::LineList& list, const char* unit) {
@@ -81,11 +78,7 @@ void ComplexKeys::ShowPolar() {
 void ComplexKeys::ShowResult(const char* name, double value, calculator::LineList& list, const char* unit) {
   engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name);
   engine_.SetDisplay(engine_.UserLocale().Numbers.Text(value));
-  list.Add(QString(name) + " = " + Listed(value) + unit);
-}
-
-QString ComplexKeys::Listed(double value) const {
-  return engine_.UserLocale().Numbers.Text(RoundHalfEven(value, kListedDecimals));
+  list.Add(QString(name) + " = " + ListedNumber(value, engine_.UserLocale().Numbers) + unit);
 }
 
 }  // namespace velquo::scientific

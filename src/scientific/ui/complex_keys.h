@@ -22,7 +22,6 @@ class ComplexKeys {
   void ShowPolar();
   // In the display, and listed to 8 decimals.
   void ShowResult(const char* name, double value, calculator::LineList& list, const char* unit = "");
-  QString Listed(double value) const;
 
   calculator::Socket& calculator_;
   calculator::Engine& engine_;

@@ -4,8 +4,10 @@
 
 #include "platform/core/checked_math.h"
 #include "scientific/core/equations.h"
+#include "scientific/core/listed_numbers.h"
 #include "scientific/core/plane_points.h"
 #include "scientific/ui/resistor_panel.h"
+#include "scientific/ui/step_keys.h"
 #include "texts/calculator.h"
 #include "texts/number_theory.h"
 
@@ -18,9 +20,6 @@ using calculator::PanelId;
 constexpr int kQuadraticStep = 2;
 constexpr int kCubicStep = 3;
 constexpr int kTwoPointStep = 6;
-constexpr int kListedDecimals = 8;
-// Beyond this the listed form is the general one.
-constexpr double kLargestFixedListing = 1e15;
 
 }  // namespace
 
@@ -50,21 +49,7 @@ bool SolversPlugIn::MayStart(int code) {
   return false;
 }
 
-void SolversPlugIn::EndPress() {
-  calculator::Engine& engine = calculator_.Engine;
-  // Writing "0" again would take a message off the result line.
-  if (engine.Display() != "0") engine.SetDisplay("0");
-  engine.EndNumberEntry();
-}
-
-QString SolversPlugIn::Listed(double value) const {
-  const NumberFormat& numbers = calculator_.Window.Numbers();
-  const double rounded = RoundHalfEven(value, kListedDecimals);
-  if (rounded == 0 || std::abs(rounded) >= kLargestFixedListing) return numbers.Text(rounded);
-  QString text = numbers.Text(rounded, "0.########");
-  if (text.endsWith(numbers.DecimalSeparator())) text.chop(1);
-  return text;
-}
+void SolversPlugIn::EndPress() { EndStepPress(calculator_.Engine); }
 
 void SolversPlugIn::TakeOperand(const StepKey& key, const std::function<void(const std::vector<double>&)>& solve) {
   calculator::Engine& engine = calculator_.Engine;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculator/ui/plug_in.h"
+#include "scientific/core/listed_numbers.h"
 #include "statistics/core/data/statistics_store.h"
 
 namespace velquo::scientific {
@@ -54,8 +55,7 @@ class SolversPlugIn : public calculator::PlugIn {
   // Whether the key with `code` may act; if not, only the display is cleared.
   bool MayStart(int code);
   void EndPress();
-  // A number as the auxiliary display lists it.
-  QString Listed(double value) const;
+  QString Listed(double value) const { return ListedNumber(value, calculator_.Window.Numbers()); }
   QString Text(Phrase phrase) const { return calculator_.Window.Text(phrase); }
   QString Shown(double value) const { return calculator_.Window.Numbers().Text(value); }
 

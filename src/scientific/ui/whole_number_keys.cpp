@@ -18,8 +18,6 @@ using calculator::PanelId;
 constexpr int kDivisionStep = 4;
 constexpr int kFactorisationStep = 5;
 
-bool HasFraction(double value) { return value != std::trunc(value); }
-
 void RefuseLargeNumber(double value) {
   if (std::abs(value) >= kLargestExactWhole) throw MathWarning{ErrorCode::OutOfRange};
 }

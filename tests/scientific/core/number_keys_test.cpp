@@ -8,6 +8,7 @@
 #include "platform/core/number_format.h"
 #include "scientific/core/complex_numbers.h"
 #include "scientific/core/generating_fraction.h"
+#include "scientific/core/listed_numbers.h"
 #include "scientific/core/physical_constants.h"
 #include "scientific/core/random_numbers.h"
 #include "scientific/core/roman_numerals.h"
@@ -17,7 +18,19 @@ namespace {
 
 const NumberFormat kPoint('.');
 
-QString Listed(double value) { return kPoint.Text(RoundHalfEven(value, 8)); }
+QString Listed(double value) { return ListedNumber(value, kPoint); }
+
+TEST(ListedNumbers, AreFixedToEightDecimals) {
+  const struct {
+    double Value;
+    const char* Listed;
+  } kCases[] = {
+      {1.2e-16, "0"},      {0.00001, "0.00001"},        {0.01, "0.01"}, {-53.130102354, "-53.13010235"},
+      {0.000000004, "0"},  {0.000000006, "0.00000001"}, {7.5, "7.5"},   {123456789012345.0, "123456789012345"},
+      {1.5e20, "1.5E+20"},
+  };
+  for (const auto& row : kCases) EXPECT_EQ(Listed(row.Value), row.Listed) << row.Value;
+}
 
 TEST(ComplexNumbers, ConvertBetweenForms) {
   const Rectangular right = FromPolar(2, 90);

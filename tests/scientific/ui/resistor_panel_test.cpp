@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scientific/core/resistor_codes.h"
-#include "scientific/ui/solvers_plug_in.h"
-#include "support/calculator/calculator_desk.h"
+#include "scientific_desk.h"
 #include "support/printers.h"
 
 namespace velquo::scientific {
@@ -31,8 +30,8 @@ class ResistorPanelTest : public testing::Test {
   }
   QColor Colour(int row) const { return ResistorColourTable()[row].Band; }
 
-  statistics::StatisticsStore statistics;
-  CalculatorDesk desk{{calculator::FactoryOf<SolversPlugIn>(statistics)}, Language::Spanish, ','};
+  ScientificDesk scientific{Language::Spanish, ','};
+  CalculatorDesk& desk = scientific.Calculator;
   WindowDriver window = desk.Window();
 };
 

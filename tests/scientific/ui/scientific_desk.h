@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "scientific/ui/scientific_plug_in.h"
+#include "scientific/ui/solvers_plug_in.h"
 #include "support/calculator/calculator_desk.h"
 
 namespace velquo::scientific {
 
-// A calculator with the scientific keys, whose random numbers always come in the same order.
+// A calculator with all the scientific keys and the resistor panel, as the program has it, whose random numbers always
+// come in the same order.
 struct ScientificDesk {
   explicit ScientificDesk(Language language = Language::Spanish, char decimalSeparator = '.')
-      : Calculator({calculator::FactoryOf<ScientificPlugIn>(Random)}, language, decimalSeparator) {}
+      : Calculator({calculator::FactoryOf<ScientificPlugIn>(Random), calculator::FactoryOf<SolversPlugIn>(Statistics)},
+                   language, decimalSeparator) {}
 
   RandomNumbers Random{2024};
+  statistics::StatisticsStore Statistics;
   CalculatorDesk Calculator;
 };
 
@@ -22,6 +26,7 @@ struct KeyCase {
   // Entered as if typed, so that signs and marks need no key.
   const char* Typed;
   std::vector<CalculatorDesk::Input> Keys;
+  // Not checked when null.
   const char* Display;
   const char* Result;
 };
@@ -33,7 +38,9 @@ inline void RunCases(std::span<const KeyCase> cases) {
     CalculatorDesk& calculator = desk.Calculator;
     if (*row.Typed) calculator.Enter(row.Typed);
     calculator.Keys(row.Keys);
-    EXPECT_EQ(calculator.Display(), row.Display);
+    if (row.Display) {
+      EXPECT_EQ(calculator.Display(), row.Display);
+    }
     EXPECT_EQ(calculator.Result(), row.Result);
   }
 }

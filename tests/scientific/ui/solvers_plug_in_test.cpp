@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "calculator/ui/topics.h"
-#include "support/calculator/calculator_desk.h"
+#include "scientific_desk.h"
 #include "support/printers.h"
 
 namespace velquo::scientific {
@@ -15,8 +15,7 @@ using testing::IsSupersetOf;
 
 class SolverKeys : public testing::Test {
  protected:
-  explicit SolverKeys(char decimalSeparator = '.')
-      : desk({calculator::FactoryOf<SolversPlugIn>(statistics)}, Language::Spanish, decimalSeparator) {}
+  explicit SolverKeys(char decimalSeparator = '.') : scientific(Language::Spanish, decimalSeparator) {}
 
   QStringList Operands() { return desk.Window().Rows("List3(0)"); }
   QStringList Results() { return desk.Window().Rows("List3(1)"); }
@@ -28,8 +27,9 @@ class SolverKeys : public testing::Test {
     }
   }
 
-  statistics::StatisticsStore statistics;
-  CalculatorDesk desk;
+  ScientificDesk scientific;
+  CalculatorDesk& desk = scientific.Calculator;
+  statistics::StatisticsStore& statistics = scientific.Statistics;
 };
 
 class SolverKeysWithComma : public SolverKeys {
@@ -37,42 +37,30 @@ class SolverKeysWithComma : public SolverKeys {
   SolverKeysWithComma() : SolverKeys(',') {}
 };
 
-struct KeyCase {
-  const char* Name;
-  const char* Typed;
-  Key Pressed;
-  const char* Result;
+const KeyCase kWholeNumberCases[] = {
+    {"a NIF letter", "12345678", {Key::Nif}, nullptr, "12345678 Z (NIF)"},
+    {"a negative multiple of 23", "-23", {Key::Nif}, nullptr, "-23 T (NIF)"},
+    {"a half rounds to even", "12345678.5", {Key::Nif}, nullptr, "12345678.5 Z (NIF)"},
+    {"gcd and lcm", "12.36", {Key::Gcd}, nullptr, "M.C.D. (12.36) = 12\nm.c.m. (12.36) = 36"},
+    {"a pair of 12 and 50", "12.50", {Key::Gcd}, nullptr, "M.C.D. (12.50) = 2\nm.c.m. (12.50) = 300"},
+    {"a reduced fraction", "12.36", {Key::IrreducibleFraction}, nullptr, "(12 / 36) = (1 / 3)"},
+    {"a fraction in lowest terms", "12.5", {Key::IrreducibleFraction}, nullptr, "(12 / 5) = (12 / 5)"},
+    {"variations", "10.3", {Key::Variations}, nullptr, "720"},
+    {"variations with repetition", "10.3", {Key::VariationsRepeated}, nullptr, "1000"},
+    {"combinations", "10.3", {Key::Combinations}, nullptr, "120"},
+    {"combinations with repetition", "10.3", {Key::CombinationsRepeated}, nullptr, "220"},
+    {"n = 0", "5.0", {Key::Combinations}, nullptr, "1"},
+    {"10.03 is n = 3", "10.03", {Key::Variations}, nullptr, "720"},
+    {"an exact combination", "22.17", {Key::Combinations}, nullptr, "26334"},
+    {"the lottery's", "49.6", {Key::Combinations}, nullptr, "13983816"},
+    {"n above m with repetition", "3.5", {Key::VariationsRepeated}, nullptr, "243"},
+    {"combinations with repetition of 3 and 5", "3.5", {Key::CombinationsRepeated}, nullptr, "21"},
+    {"m of 0", "0.5", {Key::VariationsRepeated}, nullptr, "0"},
+    {"a magnetic moment", "1", {Key::MagneticMoment}, nullptr, " 1.73205080756888   (BM)"},
+    {"no unpaired electrons", "0", {Key::MagneticMoment}, nullptr, " 0   (BM)"},
 };
 
-TEST_F(SolverKeys, WholeNumberKeysShowTheirResults) {
-  const KeyCase kCases[] = {
-      {"a NIF letter", "12345678", Key::Nif, "12345678 Z (NIF)"},
-      {"a negative multiple of 23", "-23", Key::Nif, "-23 T (NIF)"},
-      {"a half rounds to even", "12345678.5", Key::Nif, "12345678.5 Z (NIF)"},
-      {"gcd and lcm", "12.36", Key::Gcd, "M.C.D. (12.36) = 12\nm.c.m. (12.36) = 36"},
-      {"a pair of 12 and 50", "12.50", Key::Gcd, "M.C.D. (12.50) = 2\nm.c.m. (12.50) = 300"},
-      {"a reduced fraction", "12.36", Key::IrreducibleFraction, "(12 / 36) = (1 / 3)"},
-      {"a fraction in lowest terms", "12.5", Key::IrreducibleFraction, "(12 / 5) = (12 / 5)"},
-      {"variations", "10.3", Key::Variations, "720"},
-      {"variations with repetition", "10.3", Key::VariationsRepeated, "1000"},
-      {"combinations", "10.3", Key::Combinations, "120"},
-      {"combinations with repetition", "10.3", Key::CombinationsRepeated, "220"},
-      {"n = 0", "5.0", Key::Combinations, "1"},
-      {"10.03 is n = 3", "10.03", Key::Variations, "720"},
-      {"an exact combination", "22.17", Key::Combinations, "26334"},
-      {"the lottery's", "49.6", Key::Combinations, "13983816"},
-      {"n above m with repetition", "3.5", Key::VariationsRepeated, "243"},
-      {"combinations with repetition of 3 and 5", "3.5", Key::CombinationsRepeated, "21"},
-      {"m of 0", "0.5", Key::VariationsRepeated, "0"},
-      {"a magnetic moment", "1", Key::MagneticMoment, " 1.73205080756888   (BM)"},
-      {"no unpaired electrons", "0", Key::MagneticMoment, " 0   (BM)"},
-  };
-  for (const KeyCase& row : kCases) {
-    desk.Enter(row.Typed);
-    desk.Keys({row.Pressed});
-    EXPECT_EQ(desk.Result(), row.Result) << row.Name;
-  }
-}
+TEST(WholeNumberKeys, ShowTheirResults) { RunCases(kWholeNumberCases); }
 
 TEST_F(SolverKeys, WholeNumberKeysRefuseWhatTheyCannotTake) {
   const struct {

@@ -73,8 +73,14 @@ class Paginator {
     top_ = std::max(top_, descent.Top);
   }
 
-  void Place(const Sheet::PageBreak&) {
-    if (!placingHead_) pageIsOpen_ = false;
+  void Place(const Sheet::PageBreak& pageBreak) {
+    if (placingHead_) return;
+    if (!pageBreak.UnlessRoomFor) {
+      pageIsOpen_ = false;
+      return;
+    }
+    CurrentPage();
+    MakeRoom(Set({*pageBreak.UnlessRoomFor, {}}, leftMargin_).front().Height());
   }
 
   void Place(const Sheet::PageHeadChange& head) {

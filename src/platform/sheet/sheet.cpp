@@ -61,6 +61,8 @@ Sheet& Sheet::MoveDownTo(double twips) { return Add(Descent{twips}); }
 
 Sheet& Sheet::NewPage() { return Add(PageBreak{}); }
 
+Sheet& Sheet::NewPageIfFull() { return Add(PageBreak{font_}); }
+
 Sheet& Sheet::Append(const Sheet& other) {
   blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
   return *this;

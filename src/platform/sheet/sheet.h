@@ -84,7 +84,9 @@ class Sheet {
   struct Descent {
     double Top = 0;
   };
-  struct PageBreak {};
+  struct PageBreak {
+    std::optional<SheetFont> UnlessRoomFor;  // Only when no further line of this font fits.
+  };
   struct PageHeadChange;
   struct TableHeadingChange;
   using Block = std::variant<TextLine, FixedText, FixedDrawing, FlowingDrawing, Descent, PageBreak, PageHeadChange,
@@ -112,6 +114,8 @@ class Sheet {
   // Goes on at that height of the page, unless the text is already below it.
   Sheet& MoveDownTo(double twips);
   Sheet& NewPage();
+  // Begins the next page here when no further line of the current font fits on this one, head and all.
+  Sheet& NewPageIfFull();
   // Adds the content of `other`, in its own fonts.
   Sheet& Append(const Sheet& other);
 

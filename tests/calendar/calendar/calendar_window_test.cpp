@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QListView>
@@ -68,6 +69,23 @@ TEST_F(Calendar, OpensOnTodayInTheOneMonthView) {
   desk.AnswerBox(1);
   window.DoubleClick("MonthView1");
   EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  Calendario  -  Nuevo Evento");
+}
+
+TEST_F(Calendar, TheTodayMarkerFollowsItsEntryAndComesBackWithTheWindowsFocus) {
+  window.Choose("calhoy");
+  EXPECT_FALSE(window.IsChecked("calhoy"));
+  EXPECT_FALSE(Months().ShowsToday());
+  QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&window.Window(), &focus);
+  EXPECT_TRUE(Months().ShowsToday());
+  EXPECT_FALSE(window.IsChecked("calhoy"));
+  // The entry follows the marker: as it is on, the next choice turns both off.
+  window.Choose("calhoy");
+  EXPECT_FALSE(Months().ShowsToday());
+  EXPECT_FALSE(window.IsChecked("calhoy"));
+  window.Choose("calhoy");
+  EXPECT_TRUE(Months().ShowsToday());
+  EXPECT_TRUE(window.IsChecked("calhoy"));
 }
 
 TEST_F(Calendar, ClosesWithoutItsSaintsDatabase) {

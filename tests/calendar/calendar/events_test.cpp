@@ -122,6 +122,29 @@ TEST(EventSheets, OpenEveryPageWithTheHeadAndNumberThePages) {
   EXPECT_EQ(none.last(), "Lista de Eventos: Solo para esta Fecha (20-enero-10)");
 }
 
+TEST(EventSheets, AnEntryLeftOutAfterAFullPageStillTurnsIt) {
+  const Locale locale{.TextLanguage = Language::Spanish};
+  const auto pages = [&](int january, int february) {
+    QStringList events;
+    for (int i = 0; i < january; ++i) events << QString("01/05  enero %1").arg(i);
+    for (int i = 0; i < february; ++i) events << QString("02/05  febrero %1").arg(i);
+    return PlainText(EventListSheet(
+                         locale, {.Day = QDate(2010, 1, 20), .Selection = EventSelection::ThisMonth, .Events = events}))
+        .split('\f');
+  };
+  int full = 1;
+  while (pages(full + 1, 0).size() == 1) ++full;
+  ASSERT_GT(full, 10);
+
+  EXPECT_EQ(pages(full - 1, 3).size(), 1);
+  const QStringList turned = pages(full, 3);
+  ASSERT_EQ(turned.size(), 2);
+  EXPECT_TRUE(turned[1].contains("Página 2"));
+  EXPECT_TRUE(turned[1].contains("Lista de Eventos:  Para este Mes (enero-10)"));
+  EXPECT_FALSE(turned[1].contains("enero 0"));
+  EXPECT_FALSE(turned[1].contains("febrero"));
+}
+
 TEST(EventSheets, DateSheetEndsAfterTheRowsWhenThereAreNoEvents) {
   const Locale locale;
   DateSheetPrintout printout{.Day = QDate(2010, 1, 20), .Rows = {{"Fase Lunar", "Fase Lunar: Luna Llena"}}};

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QCloseEvent>
 #include <QScrollBar>
 
 #include "calendar/stopwatch/stopwatch_desk.h"
@@ -165,6 +167,25 @@ TEST_F(Alarms, ClosingDisarmsBeforeItSaysSo) {
   window.Click("Command4");
   EXPECT_FALSE(window.IsOpen());
   EXPECT_EQ(desk.Boxes.size(), 1);
+}
+
+TEST_F(Alarms, ClosedFromItsFrameWhileMinimisedItComesBackFirst) {
+  Arm(window, kAlarm, "11:00:00");
+  ASSERT_TRUE(window.Window().isMinimized());
+  bool wasMinimised = true;
+  QString caption;
+  desk.HandleBox([&](WindowDriver& box) {
+    wasMinimised = window.Window().isMinimized();
+    caption = window.Window().windowTitle();
+    box.Click("But1(0)");
+  });
+  QCloseEvent close;
+  QApplication::sendEvent(&window.Window(), &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_FALSE(wasMinimised);
+  EXPECT_EQ(caption, " VLq  -  Tempiva");
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(Armed(), AlarmState::NothingArmed);
 }
 
 TEST_F(Alarms, AnInvalidTargetResetsOnlyTheBoxes) {

@@ -31,6 +31,22 @@ TEST(Sheet, SetsItemsAtTheirColumns) {
   for (const auto& c : kCases) EXPECT_EQ(PlainText(c.Content), c.Text) << c.Rule;
 }
 
+TEST(Sheet, TurnsAFullPageOnlyWhenAskedToIfFull) {
+  const auto pages = [](int lines, bool turnsIfFull) {
+    Sheet sheet;
+    sheet.SetPageHead(NumberedHead());
+    for (int i = 0; i < lines; ++i) sheet.Line(1, "x");
+    if (turnsIfFull) sheet.NewPageIfFull().NewPageIfFull();
+    return Pages(sheet);
+  };
+  int full = 1;
+  while (pages(full + 1, false).size() == 1) ++full;
+  EXPECT_EQ(pages(full - 1, true).size(), 1);
+  const std::vector<SheetPage> turned = pages(full, true);
+  ASSERT_EQ(turned.size(), 2);
+  EXPECT_EQ(turned[1].Rows.size(), 1);  // The head alone.
+}
+
 TEST(Sheet, MeasuresColumnsInEmsFromTheLeftMargin) {
   const auto left = [](const SheetFont& font) {
     return Pages(Sheet().SetLeftMargin(1000).SetFont(font).Line(11, "x"))[0].Rows[0].Runs[0].Left;

@@ -75,8 +75,13 @@ Sheet EventListSheet(const Locale& locale, const EventListPrintout& printout) {
   sheet.SetOrientation(PageOrientation::Portrait).SetLeftMargin(kLeftMargin);
   sheet.SetPageHead(PageHead(locale, printout.Logo, file, 7, title).SetFont(SansFont(10)));
   sheet.SetFont(SansFont(10));
+  // Every entry looked at, printed or not, turns a full page, so the last page may hold its head alone.
   for (const QString& event : printout.Events) {
-    if (IsSelected(printout.Selection, event, printout.Day)) sheet.Line(10, event);
+    if (IsSelected(printout.Selection, event, printout.Day)) {
+      sheet.Line(10, event);
+    } else {
+      sheet.NewPageIfFull();
+    }
   }
   return sheet;
 }
@@ -99,7 +104,10 @@ Sheet DateSheet(const Locale& locale, const DateSheetPrintout& printout) {
   sheet.SetFont(SansFont(10)).Blank();
   int printed = 0;
   for (const QString& event : printout.Events) {
-    if (!IsSelected(EventSelection::ThisDate, event, printout.Day)) continue;
+    if (!IsSelected(EventSelection::ThisDate, event, printout.Day)) {
+      sheet.NewPageIfFull();
+      continue;
+    }
     sheet.Line(10, event);
     ++printed;
   }

@@ -333,6 +333,11 @@ void CalendarWindow::OnActivated(FocusChange) {
   FindDaySaints(monthView_->Value());
 }
 
+void CalendarWindow::focusInEvent(QFocusEvent* event) {
+  ToolWindow::focusInEvent(event);
+  monthView_->SetShowToday(true);
+}
+
 bool CalendarWindow::OnKeyPreview(QKeyEvent& key) {
   if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier) {
     shell_.RunPowerAction(PowerAction::ScreenSaver);

@@ -47,6 +47,10 @@ class CalendarWindow : public ToolWindow {
 
   void Open() override;
 
+ protected:
+  // The window itself taking the focus brings the today marker back; the menu's tick stays as it was.
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   static constexpr int kEventsPaneWidth = 4400;
 

@@ -36,6 +36,12 @@ class StopwatchWindow : public ToolWindow {
     return true;
   }
 
+  // Closed from its frame while minimised, the window first comes back to its normal state.
+  void closeEvent(QCloseEvent* event) override {
+    if (isMinimized()) RestoreToNormal();
+    ToolWindow::closeEvent(event);
+  }
+
   void changeEvent(QEvent* event) override {
     if (event->type() == QEvent::WindowStateChange) alarm_.ShowCaption();
     ToolWindow::changeEvent(event);

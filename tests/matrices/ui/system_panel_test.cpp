@@ -34,7 +34,7 @@ class SystemPanelTest : public testing::Test {
     }
   }
 
-  RandomKey random{.Uniform = [] { return 0.5; }};
+  RandomKey random{.Draw = [] { return 50.0; }};
   CalculatorDesk desk{{calculator::FactoryOf<MatricesPlugIn>(random)}};
 };
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,8 @@ class LargestMatrices {
   }
 
   std::mt19937_64 generator{42};
-  RandomKey random{.Uniform = [this] { return std::uniform_real_distribution<double>(0, 1)(generator); }};
+  // Whole numbers from 0 to 100, as the calculator's key draws by its first base.
+  RandomKey random{.Draw = [this] { return std::round(std::uniform_real_distribution<double>(0, 100)(generator)); }};
   CalculatorDesk desk{{calculator::FactoryOf<MatricesPlugIn>(random)}};
 };
 

@@ -16,8 +16,8 @@ struct SharedState {
   // Seeded once for the run, and drawn by the calculator's random key.
   scientific::RandomNumbers Random;
   // The matrix panel's random fill presses that key.
-  matrices::RandomKey MatrixRandom{.Uniform = [this] { return Random.Next(); },
-                                   .Base = [this] { return static_cast<double>(Random.Base); }};
+  matrices::RandomKey MatrixRandom{.Draw = [this] { return Random.Draw(Random.Base); },
+                                   .Decimals = [this] { return scientific::RandomNumbers::DecimalsOf(Random.Base); }};
 };
 
 // The one place that knows every tool: it tells the shell how each window is made.

@@ -10,10 +10,11 @@ namespace velquo::matrices {
 
 // The calculator's random key, as the random fill presses it.
 struct RandomKey {
-  // Uniform in [0, 1), from the key's generator, which is seeded once per run.
-  std::function<double()> Uniform;
-  // The key draws from 0 to the whole part of its base, with as many decimals as the base's first decimal digit.
-  std::function<double()> Base = [] { return 100.0; };
+  // One draw of the key by its current base, from its generator, which is seeded once per run: from 0 to the whole
+  // part of the base, rounded to `Decimals()` decimals.
+  std::function<double()> Draw;
+  // As many as the first decimal digit of the key's base.
+  std::function<int()> Decimals = [] { return 0; };
 };
 
 // One press of the key: the text that it leaves on the display.

@@ -64,7 +64,7 @@ void GuidedEntry::Start() {
       engine.Warn(ErrorCode::InvalidEquationCount);
       return Reset();
     case SizeAnswer::Accepted:
-      panel_.LayOut(size);
+      panel_.StartEntry(size);
       break;
   }
 

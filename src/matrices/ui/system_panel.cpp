@@ -63,8 +63,10 @@ void SystemPanel::AddControls() {
       frame, TextGrid::Design{.Name = "MSFlexGrid1(2)",
                               .Place = kGrid,
                               .Tip = Text(Txt::CalcSystemGridTip),
+                              // The constants follow the coefficients, also once the system is over.
                               .ColumnTitle = [this](int column) {
-                                return column < size_ ? "A i" + QString::number(column + 1) : QString("k i");
+                                return column + 1 < grid_->Columns() ? "A i" + QString::number(column + 1)
+                                                                     : QString("k i");
                               }});
   grid_->Resize(kInitialRows, kInitialColumns);
   Grid* view = grid_->View();
@@ -109,6 +111,15 @@ void SystemPanel::LayOut(int size) {
        {static_cast<QWidget*>(solveKey_), static_cast<QWidget*>(clearKey_), static_cast<QWidget*>(grid_->View())}) {
     control->setEnabled(true);
   }
+  entry_.Active = true;
+  entry_.Equation = 1;
+  entry_.Column = 1;
+}
+
+void SystemPanel::StartEntry(int size) {
+  grid_->KeepAndResize(size, size + 2);
+  size_ = size;
+  coefficients_ = Matrix(size, size + 1);
   entry_.Active = true;
   entry_.Equation = 1;
   entry_.Column = 1;

@@ -38,6 +38,9 @@ class SystemPanel {
   SizeAnswer AskSize(int& size);
   // An empty system of that size, whose entry starts at its first coefficient.
   void LayOut(int size);
+  // The same for the entry through input boxes, which leaves the panel's keys, cells and headers as they are: the
+  // grid only takes the size of the system, with one spare column after the constants.
+  void StartEntry(int size);
   // Takes an entered value into the system, and into its cell as `text`. Rows and columns count from 0.
   void Take(int row, int column, double value, const QString& text);
   void EmptyCells() { grid_->EmptyCells(); }

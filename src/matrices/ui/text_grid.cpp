@@ -26,8 +26,8 @@ TextGrid::TextGrid(QWidget* parent, Design design) : cells_(1, 1), columnTitle_(
       .RowCount = [this] { return cells_.Rows(); },
       .ColumnCount = [this] { return cells_.Columns(); },
       .Cell = [this](int row, int column) { return cells_(row, column); },
-      .ColumnTitle = [this](int column) { return headersShown_ ? columnTitle_(column) : QString(); },
-      .RowTitle = [this](int row) { return headersShown_ ? QString::number(row + 1) : QString(); },
+      .ColumnTitle = [this](int column) { return ColumnTitle(column); },
+      .RowTitle = [this](int row) { return RowTitle(row); },
   };
   view_ = Add<Grid>(parent, design.Name, design.Place, std::move(source));
   view_->setToolTip(design.Tip);
@@ -47,9 +47,41 @@ TextGrid::TextGrid(QWidget* parent, Design design) : cells_(1, 1), columnTitle_(
   Refresh();
 }
 
+QString TextGrid::ColumnTitle(int column) const {
+  if (keptColumnTitles_) return column < std::ssize(*keptColumnTitles_) ? (*keptColumnTitles_)[column] : QString();
+  return headersShown_ ? columnTitle_(column) : QString();
+}
+
+QString TextGrid::RowTitle(int row) const {
+  if (keptRowTitles_) return row < std::ssize(*keptRowTitles_) ? (*keptRowTitles_)[row] : QString();
+  return headersShown_ ? QString::number(row + 1) : QString();
+}
+
 void TextGrid::SetCells(TextMatrix cells, bool showHeaders) {
   cells_ = std::move(cells);
   headersShown_ = showHeaders;
+  keptColumnTitles_.reset();
+  keptRowTitles_.reset();
+  Refresh();
+}
+
+void TextGrid::EmptyCells() {
+  cells_ = TextMatrix(Rows(), Columns());
+  Refresh();
+}
+
+void TextGrid::KeepAndResize(int rows, int columns) {
+  std::vector<QString> columnTitles;
+  for (int column = 0; column < Columns(); ++column) columnTitles.push_back(ColumnTitle(column));
+  std::vector<QString> rowTitles;
+  for (int row = 0; row < Rows(); ++row) rowTitles.push_back(RowTitle(row));
+  keptColumnTitles_ = std::move(columnTitles);
+  keptRowTitles_ = std::move(rowTitles);
+  TextMatrix cells(rows, columns);
+  for (int row = 0; row < std::min(rows, Rows()); ++row) {
+    for (int column = 0; column < std::min(columns, Columns()); ++column) cells(row, column) = cells_(row, column);
+  }
+  cells_ = std::move(cells);
   Refresh();
 }
 
@@ -79,8 +111,9 @@ void TextGrid::Refresh() {
       if (text.size() + 2 >= longest) widest = std::max(widest, metrics.horizontalAdvance(text));
     }
   }
-  if (headersShown_ && cells_.Columns() > 0) {
-    widest = std::max(widest, metrics.horizontalAdvance(columnTitle_(cells_.Columns() - 1)));
+  for (int column = 0; column < cells_.Columns(); ++column) {
+    const QString title = ColumnTitle(column);
+    if (title.size() + 2 >= longest) widest = std::max(widest, metrics.horizontalAdvance(title));
   }
   const double stretch = StretchOf(view_).width();
   const int twips = qRound((widest + kCellPadding) * kTwipsPerPixel / (stretch > 0 ? stretch : 1));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "matrices/core/operations.h"
 #include "platform/ui/grid.h"
@@ -29,9 +31,13 @@ class TextGrid {
 
   // An empty grid of that size.
   void Resize(int rows, int columns) { SetCells(TextMatrix(rows, columns), headersShown_); }
-  void EmptyCells() { Resize(Rows(), Columns()); }
+  // Every cell empty; the size and the headers stay.
+  void EmptyCells();
   // Headers are shown once the grid has been laid out for a matrix or a system.
   void SetCells(TextMatrix cells, bool showHeaders);
+  // A new size that keeps the texts of the cells and headers that remain; new cells and headers are empty, and the
+  // headers stay as they read until the grid is laid out again.
+  void KeepAndResize(int rows, int columns);
   void SetCell(int row, int column, const QString& text);
 
   // The cell under a mouse press on the grid, if it is on one.
@@ -39,11 +45,16 @@ class TextGrid {
 
  private:
   void Refresh();
+  QString ColumnTitle(int column) const;
+  QString RowTitle(int row) const;
 
   Grid* view_;
   TextMatrix cells_;
   std::function<QString(int)> columnTitle_;
   bool headersShown_ = false;
+  // The headers that a resize left as they stood.
+  std::optional<std::vector<QString>> keptColumnTitles_;
+  std::optional<std::vector<QString>> keptRowTitles_;
 };
 
 }  // namespace velquo::matrices

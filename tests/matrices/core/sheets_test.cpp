@@ -79,13 +79,13 @@ TEST(LinearSystemSheet, ListsTheSystemAsEnteredAndTheFullSolutions) {
                                 "X1 = 0,333333333333333", "X2 = 2"));
 }
 
-TEST(RandomEntry, DrawsFromZeroToTheBaseWithItsDecimals) {
-  double draw = 0.5;
-  RandomKey key{.Uniform = [&draw] { return draw; }};
+TEST(RandomEntry, ShowsTheDrawWithTheDecimalsOfTheBase) {
+  double draw = 50;
+  RandomKey key{.Draw = [&draw] { return draw; }};
   EXPECT_EQ(DrawRandomEntry(key, NumberFormat(',')), "50");
-  key.Base = [] { return 10.2; };
-  draw = 0.123;
-  EXPECT_EQ(DrawRandomEntry(key, NumberFormat(',')), "1,23");
+  key.Decimals = [] { return 2; };
+  draw = 1.2;
+  EXPECT_EQ(DrawRandomEntry(key, NumberFormat(',')), "1,20");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class MatrixPanelTest : public testing::Test {
   }
 
   std::vector<double> draws;
-  RandomKey random{.Uniform = [this] {
+  RandomKey random{.Draw = [this] {
     const double draw = draws.empty() ? 0 : draws.front();
     if (!draws.empty()) draws.erase(draws.begin());
     return draw;
@@ -233,7 +233,7 @@ TEST_F(MatrixPanelTest, SwapsAAndBThroughC) {
 }
 
 TEST_F(MatrixPanelTest, FillsAMatrixAtRandomOnePressOfTheKeyForEachCell) {
-  draws = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+  draws = {10, 20, 30, 40, 50, 60};
   Window().Fill("Text6(0)", "2");
   Window().Fill("Text7(0)", "3");
   const int before = std::ssize(desk.History());

@@ -34,7 +34,7 @@ class SystemPanelTest : public testing::Test {
     }
   }
 
-  RandomKey random{.Uniform = [] { return 0.5; }};
+  RandomKey random{.Draw = [] { return 50.0; }};
   CalculatorDesk desk{{calculator::FactoryOf<MatricesPlugIn>(random)}};
 };
 
@@ -180,6 +180,34 @@ TEST_F(GuidedEntryTest, CancellingOrAFailedSolveEndsTheEntry) {
   desk.AnswerBox(1);
   Press();
   EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr("Número de Ecuaciones"));
+}
+
+// The entry resizes the grid to its system, one spare column included, and leaves what the grid showed in place.
+TEST_F(GuidedEntryTest, KeepsTheCellsAndHeadersThatTheGridShowed) {
+  desk.Shell.Settings.EquationSolveMode = 1;
+  Enter(3, {"4"});
+  desk.Shell.Settings.EquationSolveMode = 0;
+  for (const char* answer : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}) desk.AnswerBoxWith(answer);
+  Press();
+  desk.AnswerBoxWith("2");
+  desk.AnswerBoxWith("2");
+  Press();
+  desk.AnswerBoxWith("9");
+  Press();
+  desk.AnswerBox(1);
+  Press();
+
+  desk.AnswerBoxWith("2");
+  desk.AnswerBoxWith("2");
+  Press();
+  const QAbstractItemModel& grid = *Window().Find<QTableView>(kGrid).model();
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.columnCount(), 4);
+  EXPECT_EQ(Window().Cell(kGrid, 0, 0), "9");
+  QStringList headers;
+  for (int column = 0; column < 4; ++column) headers << grid.headerData(column, Qt::Horizontal).toString();
+  EXPECT_THAT(headers, ElementsAre("A i1", "A i2", "A i3", "k i"));
+  EXPECT_FALSE(Window().IsEnabled("Command85(1)"));
 }
 
 TEST_F(GuidedEntryTest, RefusesAModeOtherThanOneOrTwo) {

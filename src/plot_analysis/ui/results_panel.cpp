@@ -19,6 +19,11 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
                 host.Frame().Text(Txt::AnalysisExtremaPanelTitle), std::move(onCloseBox)),
       host_(host) {
   CloseBox()->setToolTip(host.Frame().Text(Txt::Close));
+  // The plot's own picture in the corner facing the close box, and a minimise box that stays hidden.
+  Add<Picture>(this, "Image3", TwipRect{30, 30, 195, 195})->SetPicture("tools/plotter");
+  auto* minimise = Add<Picture>(this, "Image2", TwipRect{5940, 30, 195, 195});
+  minimise->setToolTip(host.Frame().Text(Txt::AnalysisMinimiseTip));
+  minimise->hide();
   results_.Headings = {host.Frame().Text(Txt::AnalysisXMax), host.Frame().Text(Txt::AnalysisYMax),
                        host.Frame().Text(Txt::AnalysisXMin), host.Frame().Text(Txt::AnalysisYMin)};
   GridSource source{

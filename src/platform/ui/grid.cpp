@@ -155,10 +155,14 @@ void Grid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) ApplySizes();
 }
 
+void Grid::SetRowPadding(int pixels) {
+  rowPadding_ = pixels;
+  ApplySizes();
+}
+
 void Grid::ApplySizes() {
-  constexpr int kRowPadding = 5;
   appliedStretch_ = StretchOf(this).width();
-  const int rowHeight = fontMetrics().height() + kRowPadding;
+  const int rowHeight = fontMetrics().height() + rowPadding_;
   verticalHeader()->setDefaultSectionSize(rowHeight);
   horizontalHeader()->setFixedHeight(rowHeight + 2);
   if (rowTitleWidth_ > 0) verticalHeader()->setFixedWidth(ToPixels(rowTitleWidth_ * appliedStretch_));

@@ -36,6 +36,8 @@ class Grid : public QTableView {
   // width of 0 hides a column.
   void SetColumnWidths(std::vector<int> twips);
   void SetRowTitleWidth(int twips);
+  // Pixels between the letters of a row and the next row; 5 unless set.
+  void SetRowPadding(int pixels);
   void SetHeaderColours(const QColor& text, const QColor& background);
 
   // -1 when there is no current cell.
@@ -57,6 +59,7 @@ class Grid : public QTableView {
   Model* model_;
   std::vector<int> columnWidths_;
   int rowTitleWidth_ = 0;
+  int rowPadding_ = 5;
   double appliedStretch_ = 1;
 };
 

@@ -7,6 +7,8 @@ namespace velquo::plot_analysis {
 namespace {
 
 constexpr int kTopic = 1142;
+// In printer dots, as the chosen stroke is.
+constexpr int kPrintedDerivativeWidth = 2;
 
 }  // namespace
 
@@ -80,8 +82,12 @@ void DerivativeOverlay::Draw(PlotCanvas& canvas) const {
   const Samples samples = ReadDerivativeSamples(context_.Table(), order);
   evaluator::Curve curve(context_.Table().RowCount());
   for (int i = 0; i < samples.Count(); ++i) curve[samples.Rows[i]] = QPointF(samples.X[i], samples.Y[i]);
+  // On paper the derivative's points and lines are two printer dots wide, whatever stroke is chosen for the rest.
+  const int chosenWidth = canvas.Options().PrintLineWidth;
+  if (canvas.IsPaper()) canvas.SetPrintLineWidth(kPrintedDerivativeWidth);
   canvas.DrawPoints(curve, ink, evaluator::VerticalAxis::Derivative);
   if (joins_) canvas.JoinPoints(curve, ink, evaluator::VerticalAxis::Derivative);
+  canvas.SetPrintLineWidth(chosenWidth);
 }
 
 }  // namespace velquo::plot_analysis

@@ -78,15 +78,21 @@ IntervalPanel::IntervalPanel(AnalysisContext& context)
       }
       return false;
     });
-    OnEnterKey(box, [this] { Apply(); });
+    OnEnterKey(box, [this] { Apply(mode_); });
     boxes_[index] = box;
   };
   addBox(0, 720, Txt::AnalysisStart, Txt::AnalysisLowerLimitTip);
   addBox(1, 1080, Txt::AnalysisEnd, Txt::AnalysisUpperLimitTip);
   AddKey("Command13", {2760, 360, 1005, 285}, Txt::Ok, Txt::AnalysisAcceptTip, [this] { Accept(); });
-  AddKey("Command15", {2760, 720, 1005, 285}, Txt::Apply, Txt::AnalysisApplyTip, [this] { Apply(); });
+  AddKey("Command15", {2760, 720, 1005, 285}, Txt::Apply, Txt::AnalysisApplyTip, [this] { Apply(mode_); });
   AddKey("Command12", {2760, 1080, 1005, 285}, Txt::Cancel, Txt::AnalysisCancelTip, [this] { Cancel(); });
   hint_ = Add<Label>(this, "Label13", {240, 1410, 3405, 255}, text(Txt::AnalysisDragCursorsHint), Qt::AlignCenter);
+  // Two keys lie below the panel's lower edge, out of sight and out of the tab order: one applies the interval of
+  // integration whatever the mode, the other does nothing.
+  Button* integralApply = AddKey("Command17", {150, 5160, 1005, 315}, Txt::Cancel, Txt::UndoChangesTip,
+                                 [this] { Apply(IntervalMode::Integral); });
+  Button* defaults = Add<Button>(this, "Command11", TwipRect{150, 4740, 1695, 315}, text(Txt::AnalysisDefaults));
+  for (Button* key : {integralApply, defaults}) key->setFocusPolicy(Qt::NoFocus);
   SetTextColour(hint_, {0, 0, 255});
   hint_->hide();
   for (int index : {0, 1}) {
@@ -131,11 +137,11 @@ void IntervalPanel::Arrange() {
 void IntervalPanel::Accept() {
   HideCursors();
   Dismiss();
-  Apply();
+  Apply(mode_);
 }
 
-void IntervalPanel::Apply() {
-  const bool forIntegral = mode_ == IntervalMode::Integral;
+void IntervalPanel::Apply(IntervalMode mode) {
+  const bool forIntegral = mode == IntervalMode::Integral;
   context_.SetOperation(context_.Text(forIntegral ? Txt::AnalysisIntegration : Txt::AnalysisOrdinateDifferences));
   for (int index : {0, 1}) {
     if (!Number(index)) return Refuse(ErrorCode::InvalidEntry, index);
@@ -149,9 +155,14 @@ void IntervalPanel::Apply() {
   }
   const double start = *Number(0);
   const double end = *Number(1);
-  const Range& shownX = context_.Host.Scale().Bounds().X;
-  if (!shownX.Contains(start)) return Refuse(ErrorCode::StartOutsidePlot, 0);
-  if (!shownX.Contains(end)) return Refuse(ErrorCode::EndOutsidePlot, 1);
+  // While the X bounds are automatic the boxes show the table's ends rounded, and the interval that they propose is
+  // the exact one: both count as shown.
+  const Range& boxedX = context_.Host.Scale().Bounds().X;
+  const auto isShown = [&](double x) {
+    return boxedX.Contains(x) || (context_.LastShownX && context_.LastShownX->Contains(x));
+  };
+  if (!isShown(start)) return Refuse(ErrorCode::StartOutsidePlot, 0);
+  if (!isShown(end)) return Refuse(ErrorCode::EndOutsidePlot, 1);
 
   if (forIntegral) {
     context_.IntegrationInterval = {start, end};

@@ -33,7 +33,8 @@ class IntervalPanel : public evaluator::PlotPanel {
   class Cursor;
 
   void Accept();
-  void Apply();
+  // In the mode given, which is the panel's own but for the key that always applies an interval of integration.
+  void Apply(IntervalMode mode);
   void ToggleCursors();
   void HideCursors();
   void PlaceIntervalCursors();

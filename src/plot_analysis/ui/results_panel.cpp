@@ -1,5 +1,7 @@
 #include "plot_analysis/ui/results_panel.h"
 
+#include <algorithm>
+
 #include "platform/ui/grid.h"
 #include "texts/common.h"
 #include "texts/plot_analysis.h"
@@ -10,7 +12,10 @@ namespace {
 constexpr QColor kPanelBlue{24, 100, 176};
 constexpr QColor kTitleInk{255, 192, 128};
 constexpr int kColumnWidth = 1538;
+constexpr int kWideColumnWidth = 2138;
+constexpr int kNarrowColumnWidth = 2 * kColumnWidth - kWideColumnWidth;
 constexpr double kGridPoints = 7.5;
+constexpr int kGridRowPadding = 1;
 
 }  // namespace
 
@@ -19,6 +24,11 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
                 host.Frame().Text(Txt::AnalysisExtremaPanelTitle), std::move(onCloseBox)),
       host_(host) {
   CloseBox()->setToolTip(host.Frame().Text(Txt::Close));
+  // The plot's own picture in the corner facing the close box, and a minimise box that stays hidden.
+  Add<Picture>(this, "Image3", TwipRect{30, 30, 195, 195})->SetPicture("tools/plotter");
+  auto* minimise = Add<Picture>(this, "Image2", TwipRect{5940, 30, 195, 195});
+  minimise->setToolTip(host.Frame().Text(Txt::AnalysisMinimiseTip));
+  minimise->hide();
   results_.Headings = {host.Frame().Text(Txt::AnalysisXMax), host.Frame().Text(Txt::AnalysisYMax),
                        host.Frame().Text(Txt::AnalysisXMin), host.Frame().Text(Txt::AnalysisYMin)};
   GridSource source{
@@ -31,8 +41,11 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
   };
   grid_ = Add<Grid>(this, "MSFlexGrid1", {30, 300, 6360, 855}, std::move(source));
   grid_->SetColumnWidths({kColumnWidth});
-  // Small enough for the heading and the three rows of a regression.
+  // Tight enough for the heading and the three rows of a regression. A long number loses its middle digits, never its
+  // exponent.
   grid_->setFont(ScreenFont(kGridPoints));
+  grid_->SetRowPadding(kGridRowPadding);
+  grid_->setTextElideMode(Qt::ElideMiddle);
   MoveFormByDrag(grid_->viewport(), this);
 
   QMenu* menu = AddPopupMenu(this, "imprMym");
@@ -43,6 +56,12 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
 
 void ResultsPanel::Show(const evaluator::ResultsTable& results) {
   results_ = results;
+  // A last column that holds nothing lends room to the first, whose heading names a whole regression.
+  const bool lastIsEmpty = results.Headings[3].isEmpty() &&
+                           std::ranges::all_of(results.Rows, [](const auto& row) { return row[3].isEmpty(); });
+  grid_->SetColumnWidths(lastIsEmpty
+                             ? std::vector<int>{kWideColumnWidth, kColumnWidth, kColumnWidth, kNarrowColumnWidth}
+                             : std::vector<int>{kColumnWidth});
   Title()->setText(results.Title);
   grid_->Refresh();
   if (!isVisible()) OpenAtCorner();

@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include "plot_analysis/ui/analysis_desk.h"
 
 namespace velquo::plot_analysis {
@@ -144,6 +146,40 @@ TEST(Derivative, ShowsOneOrderAtATimeWithItsScale) {
   EXPECT_FALSE(plot.IsChecked("menumderiv(2)") || plot.IsVisible("Text1(0)"));
   plot.Choose("menumderiv(1)");
   EXPECT_FALSE(plot.IsChecked("integralGRAF"));
+}
+
+TEST(Derivative, PrintsItsJoinedPointsFinerThanTheChosenStroke) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2", "0", "4", "41");
+  for (const char* entry : {"menumderiv(1)", "menuuderiv", "menuufunc(0)", "PlotTrazo(3)", "printcolor(1)"}) {
+    plot.Choose(entry);
+  }
+  ASSERT_EQ(desk.Printer.Printed.size(), 1U);
+  QImage page(1100, 800, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  for (const Sheet::Block& block : desk.Printer.Printed[0].Blocks()) {
+    if (const auto* drawing = std::get_if<Sheet::FixedDrawing>(&block)) drawing->Paint(painter, page.size());
+  }
+  painter.end();
+  // Away from the axes and the legends the curves are about as long, so their inked areas compare as their widths do:
+  // 15 printer dots for F, 2 for F'.
+  // Of the colour's hue, weighed by saturation, as a soft edge is paler.
+  const auto inked = [&](evaluator::PlotColorElement element) {
+    const int hue = ColourOf(desk.Shell.Settings.PlotColorTable, element).hue();
+    double ink = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = page.width() * 3 / 10; x < page.width() * 7 / 10; ++x) {
+        const QColor colour = page.pixelColor(x, y);
+        if (std::abs(colour.hue() - hue) < 20) ink += colour.saturationF();
+      }
+    }
+    return ink;
+  };
+  const double f = inked(evaluator::PlotColorElement::F);
+  const double derivative = inked(evaluator::PlotColorElement::Derivative);
+  EXPECT_GT(derivative, 0);
+  EXPECT_GT(f, 3 * derivative);
 }
 
 }  // namespace

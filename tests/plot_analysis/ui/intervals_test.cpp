@@ -81,6 +81,36 @@ TEST(IntervalPanel, RefusesWhatItCannotApply) {
   }
 }
 
+TEST(IntervalPanel, AcceptsTheIntervalItProposesWhileTheBoundsAreRounded) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2", "0", "1.41421", "200");
+  EXPECT_EQ(plot.Text("Text1(2)"), "1.4142");
+  plot.Choose("integRange");
+  plot.Click("Command15");
+  EXPECT_TRUE(plot.IsChecked("integralGRAF")) << desk.LastBoxText().toStdString();
+  plot.Choose("integralTEO");
+  EXPECT_EQ(Integrals(desk).value(2), "I = 0.9428");
+  EXPECT_TRUE(desk.LastBoxText().contains("Número de Puntos = 200"));
+}
+
+TEST(IntervalPanel, HidesTheKeyThatAlwaysAppliesTheIntervalOfIntegration) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2", "0", "4", "5");
+  plot.Choose("DiffYs");
+  const QWidget& panel = plot.Find<QWidget>("Picture5");
+  for (const char* key : {"Command17", "Command11"}) {
+    EXPECT_GE(plot.Find<QWidget>(key).y(), panel.height()) << key;
+  }
+  EXPECT_EQ(plot.Text("Command11"), "Predeterminados");
+  plot.Fill("Text5(0)", "1");
+  plot.Fill("Text5(1)", "3");
+  plot.Click("Command17");
+  EXPECT_TRUE(plot.IsChecked("integralGRAF"));
+  EXPECT_EQ(plot.Window().findChild<QWidget*>("Label11(1)"), nullptr);
+  plot.Choose("integralTEO");
+  EXPECT_THAT(Integrals(desk), testing::ElementsAre("I = 9", "I = 9", "I = 8.6667"));
+}
+
 TEST(IntervalPanel, CursorsFollowTheBoxesAndWriteThemWhenDropped) {
   AnalysisDesk desk;
   WindowDriver plot = desk.TabulateAndPlot("x", "0", "4", "5");

@@ -1,3 +1,4 @@
+#include "platform/sheet/plain_text.h"
 #include "plot_analysis/ui/analysis_desk.h"
 
 namespace velquo::plot_analysis {
@@ -51,6 +52,21 @@ TEST(ExtremumSearch, FindsTheMinimumBetweenTwoRowsAtEveryDepth) {
   EXPECT_EQ(desk.Results(), "");
   plot.Click("Image1");
   EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(0)"));
+}
+
+TEST(ResultsPanel, PrintsItsListFromTheGridsMenu) {
+  AnalysisDesk desk;
+  WindowDriver plot = desk.TabulateAndPlot("x^2-4", "-5", "5", "11");
+  plot.Choose("cerosfunc1(0)");
+  plot.Click("MSFlexGrid1", Qt::RightButton);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().value(0)->objectName(), "imprMym1");
+  menu->close();
+  plot.Choose("imprMym1");
+  ASSERT_EQ(desk.Printer.Printed.size(), 1U);
+  EXPECT_THAT(PlainLines(desk.Printer.Printed[0]).sliced(1),
+              testing::ElementsAre("F(x) = x^2-4", "Función F(x) - Posibles Ceros", "Xo Yo", "-2 0", "2 0"));
 }
 
 TEST(ExtremumSearch, SearchesGUntilTheTableHasNone) {

@@ -46,6 +46,24 @@ TEST(ChartRenderer, EveryTypeDrawsItsSeriesAndBothAxes) {
   }
 }
 
+TEST(ChartRenderer, TheSmallerAreaLiesInFrontInItsOwnColour) {
+  for (const ChartType type : {ChartType::Area2d, ChartType::Steps2d}) {
+    ChartOptions options;
+    options.Type = type;
+    QImage image;
+    const ChartPicture picture = Paint(options, Pairs({1, 2, 2, 1}, {10, 12, 12, 10}), &image);
+    std::vector<int> drawn;
+    for (const ChartHit& hit : picture.Hits) {
+      if (hit.What == ChartHit::Part::Series) drawn.push_back(hit.Series);
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{2, 1})) << int(type);
+    // Inside the X area, just above the axis, the red of X shows, hardly tinted by the green behind it.
+    const ChartHit& front = picture.Hits[std::ranges::find(picture.Hits, 1, &ChartHit::Series) - picture.Hits.begin()];
+    const QColor inside = image.pixelColor(front.Box.center().toPoint().x(), static_cast<int>(front.Box.bottom()) - 3);
+    EXPECT_GT(inside.red(), 2 * inside.green()) << int(type);
+  }
+}
+
 TEST(ChartRenderer, ClicksFindThePartUnderThem) {
   ChartOptions options;
   options.Type = ChartType::Bars2d;

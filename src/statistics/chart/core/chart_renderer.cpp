@@ -57,11 +57,12 @@ double Context::Plotted(int column, int row) const {
   const auto& values = Data.Columns[column];
   const double value = row < std::ssize(values) ? values[row] : 0;
   if (Options.Of(Axis::Y).Type != ScaleType::Percent) return value;
+  // In halves, so that two of the largest numbers still make a total.
   double total = 0;
   for (const int shown : Shown) {
-    if (row < std::ssize(Data.Columns[shown])) total += std::abs(Data.Columns[shown][row]);
+    if (row < std::ssize(Data.Columns[shown])) total += std::abs(Data.Columns[shown][row]) / 2;
   }
-  return total == 0 ? 0 : 100 * value / total;
+  return total == 0 ? 0 : 100 * (value / 2 / total);
 }
 
 double Context::Base(int column, int row) const {

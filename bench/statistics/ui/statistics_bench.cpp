@@ -66,10 +66,10 @@ WindowDriver OpenCsvFile(Desk& desk, StatisticsStore& store, int lines) {
   return window;
 }
 
-// Target: under 100 ms.
+// Target: under 100 ms, the calculator's grids following.
 void ImportingAllPairs(benchmark::State& state) {
   StatisticsStore store;
-  Desk desk;
+  CalculatorDesk desk({StatisticsPlugInFactory(store)});
   WindowDriver window = OpenCsvFile(desk, store, kPairs);
   window.Click("Command2");
   for (const auto& [column, item] : {std::pair{1, 0}, std::pair{2, 1}}) {

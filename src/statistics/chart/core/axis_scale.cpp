@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velquo::statistics {
 namespace {
@@ -14,12 +15,14 @@ constexpr double kLargestPlainLabel = 1e9;
 
 double AxisScale::Fraction(double value) const {
   if (IsLogarithmic) return (std::log10(value) - std::log10(Minimum)) / (std::log10(Maximum) - std::log10(Minimum));
+  // Halves, where the range is wider than the largest number.
+  if (!std::isfinite(Maximum - Minimum)) return (value / 2 - Minimum / 2) / (Maximum / 2 - Minimum / 2);
   return (value - Minimum) / (Maximum - Minimum);
 }
 
 bool AxisScale::Holds(double value) const {
   if (!std::isfinite(value) || (IsLogarithmic && value <= 0)) return false;
-  const double slack = 1e-9 * (Maximum - Minimum);
+  const double slack = 2e-9 * (Maximum / 2 - Minimum / 2);
   return value >= Minimum - slack && value <= Maximum + slack;
 }
 
@@ -68,7 +71,7 @@ AxisScale LinearScale(double low, double high, const AxisOptions& options, int w
   int divisions = options.Divisions.value_or(wanted);
   double step = 0;
   if (options.Auto) {
-    step = RoundStep(high - low, divisions);
+    step = std::isfinite(high - low) ? RoundStep(high - low, divisions) : 2 * RoundStep(high / 2 - low / 2, divisions);
     // With a count of its own the axis keeps it, and grows the step until the data fit.
     for (int tries = 0; tries < 8; ++tries) {
       scale.Minimum = std::floor(low / step + 1e-9) * step;
@@ -76,14 +79,22 @@ AxisScale LinearScale(double low, double high, const AxisOptions& options, int w
       if (scale.Maximum >= high - 1e-9 * step) break;
       step = RoundStep(step * 1.01 * divisions, divisions);
     }
-    divisions = std::max(1, static_cast<int>(std::lround((scale.Maximum - scale.Minimum) / step)));
-  } else {
+    divisions =
+        std::clamp(static_cast<int>(std::lround(scale.Maximum / step - scale.Minimum / step)), 1, kMostDivisions);
+  }
+  // Round ends beyond the largest number give way to the data's own.
+  if (!options.Auto || !std::isfinite(scale.Maximum) || !std::isfinite(scale.Minimum)) {
+    divisions = options.Divisions.value_or(wanted);
     scale.Minimum = low;
     scale.Maximum = high;
-    step = (high - low) / divisions;
+    step = high / divisions - low / divisions;
   }
+  const bool isWide = !std::isfinite(scale.Maximum - scale.Minimum);
   for (int i = 0; i <= divisions; ++i) {
-    const double tick = i == divisions ? scale.Maximum : scale.Minimum + i * step;
+    const double share = static_cast<double>(i) / divisions;
+    const double tick = i == divisions ? scale.Maximum
+                        : isWide       ? scale.Minimum * (1 - share) + scale.Maximum * share
+                                       : scale.Minimum + i * step;
     scale.Ticks.push_back(tick);
     scale.Labels.push_back(TickLabel(tick, step, numbers));
   }
@@ -96,6 +107,7 @@ AxisScale LogarithmicScale(double low, double high, const AxisOptions& options, 
   if (options.Auto) {
     scale.Minimum = std::pow(10.0, std::floor(std::log10(low) + 1e-9));
     scale.Maximum = std::pow(10.0, std::ceil(std::log10(high) - 1e-9));
+    if (!std::isfinite(scale.Maximum)) scale.Maximum = high;
     if (scale.Maximum <= scale.Minimum) scale.Maximum = scale.Minimum * 10;
   } else {
     scale.Minimum = low;
@@ -145,6 +157,9 @@ AxisScale ScaleAxis(const AxisData& data, const AxisOptions& options, int wanted
     high += fromZero && high < 0 ? 0 : half;
     if (!(high > low)) high = low + 1;
   }
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  low = std::max(low, -kLargest);
+  high = std::min(high, kLargest);
   return LinearScale(low, high, used, wantedDivisions, numbers);
 }
 

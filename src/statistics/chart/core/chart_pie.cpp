@@ -22,8 +22,11 @@ QColor SliceColour(const QColor& seriesColour, int row, int rows) {
 void PaintPie(Context& context, int column, const QRectF& cell, const QString& name) {
   QPainter& painter = context.Painter;
   const auto& values = context.Data.Columns[column];
+  // Measured against the largest value, the total stays finite whatever the values.
+  double largest = 0;
+  for (int row = 0; row < context.Rows; ++row) largest = std::max(largest, std::abs(values[row]));
   double total = 0;
-  for (int row = 0; row < context.Rows; ++row) total += std::abs(values[row]);
+  for (int row = 0; row < context.Rows; ++row) total += largest > 0 ? std::abs(values[row]) / largest : 0;
   // Nothing to share out.
   if (!(total > 0) || !std::isfinite(total)) return;
 
@@ -43,7 +46,7 @@ void PaintPie(Context& context, int column, const QRectF& cell, const QString& n
   std::vector<QRectF> taken;
   double start = 90;
   for (int row = 0; row < context.Rows; ++row) {
-    const double share = std::abs(values[row]) / total;
+    const double share = std::abs(values[row]) / largest / total;
     const double sweep = -360 * share;
     if (share > 0) {
       const QColor colour = SliceColour(context.SeriesOf(column).Fill, row, context.Rows);

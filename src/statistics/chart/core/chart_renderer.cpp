@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/core/typeface.h"
 #include "statistics/chart/core/chart_parts.h"
@@ -56,11 +57,12 @@ double Context::Plotted(int column, int row) const {
   const auto& values = Data.Columns[column];
   const double value = row < std::ssize(values) ? values[row] : 0;
   if (Options.Of(Axis::Y).Type != ScaleType::Percent) return value;
+  // In halves, so that two of the largest numbers still make a total.
   double total = 0;
   for (const int shown : Shown) {
-    if (row < std::ssize(Data.Columns[shown])) total += std::abs(Data.Columns[shown][row]);
+    if (row < std::ssize(Data.Columns[shown])) total += std::abs(Data.Columns[shown][row]) / 2;
   }
-  return total == 0 ? 0 : 100 * value / total;
+  return total == 0 ? 0 : 100 * (value / 2 / total);
 }
 
 double Context::Base(int column, int row) const {
@@ -372,12 +374,22 @@ QPolygonF SeriesOutline(const Context& context, const FlatFrame& frame, int colu
 
 void DrawAreas(Context& context, const FlatFrame& frame, bool asSteps) {
   QPainter& painter = context.Painter;
-  for (const int column : context.Shown) {
+  // Side by side, the series that covers more lies behind, so that the other keeps its own colour in front of it.
+  std::vector<int> order = context.Shown;
+  if (!context.IsStacked()) {
+    const auto covered = [&](int column) {
+      double sum = 0;
+      for (int row = 0; row < context.Rows; ++row) sum += std::abs(context.Plotted(column, row));
+      return sum;
+    };
+    std::ranges::stable_sort(order, std::greater<>(), covered);
+  }
+  for (const int column : order) {
     const QColor fill = context.SeriesOf(column).Fill;
     const QPolygonF area = SeriesOutline(context, frame, column, asSteps, true);
     const QPolygonF top = SeriesOutline(context, frame, column, asSteps, false);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Translucent(fill, context.Shown.size() > 1 && !context.IsStacked() ? 170 : 225));
+    painter.setBrush(Translucent(fill, column == order.back() ? 225 : 170));
     if (context.Rows <= kManyPoints) {
       painter.drawPolygon(area);
     } else {

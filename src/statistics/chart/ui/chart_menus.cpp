@@ -56,6 +56,12 @@ void ChartWindow::BuildMenus() {
     entries_[name] = made;
     return made;
   };
+  // An entry that does something rather than choose a setting, and so carries no tick.
+  const auto command = [this](QMenu* parent, const QString& name, const QString& text, std::function<void()> action) {
+    QAction* made = AddEntry(parent, name, text, std::move(action));
+    entries_[name] = made;
+    return made;
+  };
   const auto separator = [](QMenu* parent, const QString& name) { parent->addSeparator()->setObjectName(name); };
 
   QMenu* series = menu(bar, "plotSeries", Text(Txt::ChartSeriesMenu));
@@ -105,8 +111,8 @@ void ChartWindow::BuildMenus() {
       });
     }
     QMenu* divisions = menu(sub, "numarcas" + a, caption(isX ? Txt::ChartDivisionsX : Txt::ChartDivisionsY));
-    entry(divisions, a + "aumenta1", caption(Txt::ChartOneMore), [this, axis] { ChangeDivisions(axis, 1); });
-    entry(divisions, a + "decrece1", caption(Txt::ChartOneFewer), [this, axis] { ChangeDivisions(axis, -1); });
+    command(divisions, a + "aumenta1", caption(Txt::ChartOneMore), [this, axis] { ChangeDivisions(axis, 1); });
+    command(divisions, a + "decrece1", caption(Txt::ChartOneFewer), [this, axis] { ChangeDivisions(axis, -1); });
   }
 
   QMenu* options = menu(bar, "PlotOptions", Text(Txt::ChartOptionsMenu));
@@ -188,9 +194,9 @@ void ChartWindow::BuildMenus() {
     if (isX) separator(data, "sep12");
   }
   separator(options, "sep16");
-  entry(options, "ColorGrid", caption(Txt::ChartGridColour), [this] { ShowColourPopup(6, {}); });
+  command(options, "ColorGrid", caption(Txt::ChartGridColour), [this] { ShowColourPopup(6, {}); });
   separator(options, "sep9");
-  entry(options, "PointSize", caption(Txt::ChartPointSize), [this] { ShowPointSizePopup(); });
+  command(options, "PointSize", caption(Txt::ChartPointSize), [this] { ShowPointSizePopup(); });
 
   QMenu* statistics = menu(bar, "estadi", Text(Txt::ChartStatisticsMenu));
   for (const int s : {1, 2}) {
@@ -204,8 +210,8 @@ void ChartWindow::BuildMenus() {
       });
     }
     separator(sub, isX ? "sep17" : "sep19");
-    entry(sub, isX ? "ColorLine" : "ColorLine1", caption(Txt::ChartLineColour),
-          [this, s] { ShowColourPopup(6 + s, {}); });
+    command(sub, isX ? "ColorLine" : "ColorLine1", caption(Txt::ChartLineColour),
+            [this, s] { ShowColourPopup(6 + s, {}); });
     if (isX) separator(statistics, "sep18");
   }
 
@@ -214,8 +220,8 @@ void ChartWindow::BuildMenus() {
   hidden->menuAction()->setVisible(false);
   colours_ = menu(hidden, "colores", "colores");
   QMenu* change = menu(colours_, "ModifColor", caption(Txt::ChartChangeColour));
-  entry(change, "ColorPred", caption(Txt::ChartDefaultColour), [this] { ChooseColour(true); });
-  entry(change, "ColorDef", caption(Txt::ChartDefineColour), [this] { ChooseColour(false); });
+  command(change, "ColorPred", caption(Txt::ChartDefaultColour), [this] { ChooseColour(true); });
+  command(change, "ColorDef", caption(Txt::ChartDefineColour), [this] { ChooseColour(false); });
   pointSizes_ = menu(hidden, "PointTam", "tamaño");
   const Phrase kSizeCaptions[] = {Txt::ChartZero, Txt::ChartSmallPoints, Txt::ChartMediumPoints, Txt::ChartLargePoints};
   for (int i = 0; i < 4; ++i)

@@ -1,5 +1,7 @@
 #include "statistics/chart/core/axis_scale.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velquo::statistics {
@@ -17,6 +19,19 @@ AxisData Spanning(std::initializer_list<double> values) {
 QString Labels(const AxisScale& scale) {
   QStringList labels(scale.Labels.begin(), scale.Labels.end());
   return labels.join(' ');
+}
+
+TEST(AxisScale, ARangeWiderThanTheLargestNumberKeepsFiniteTicks) {
+  for (const AxisData& data : {Spanning({-1E308, 1E308}), Spanning({1.7976931348623157E308})}) {
+    const AxisScale scale = ScaleAxis(data, {}, 5, kPoint, false);
+    EXPECT_LE(scale.Minimum, data.Lowest);
+    EXPECT_GE(scale.Maximum, data.Highest);
+    for (const double tick : scale.Ticks) EXPECT_TRUE(std::isfinite(tick));
+    EXPECT_FALSE(Labels(scale).contains("inf")) << Labels(scale).toStdString();
+    const double middle = scale.Fraction(data.Lowest / 2 + data.Highest / 2);
+    EXPECT_GE(middle, 0);
+    EXPECT_LE(middle, 1);
+  }
 }
 
 TEST(AxisScale, StepsAreRound) {

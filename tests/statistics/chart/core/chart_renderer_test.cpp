@@ -1,5 +1,7 @@
 #include "statistics/chart/core/chart_renderer.h"
 
+#include <cmath>
+#include <limits>
 #include <ranges>
 
 #include <QImage>
@@ -46,6 +48,24 @@ TEST(ChartRenderer, EveryTypeDrawsItsSeriesAndBothAxes) {
   }
 }
 
+TEST(ChartRenderer, TheSmallerAreaLiesInFrontInItsOwnColour) {
+  for (const ChartType type : {ChartType::Area2d, ChartType::Steps2d}) {
+    ChartOptions options;
+    options.Type = type;
+    QImage image;
+    const ChartPicture picture = Paint(options, Pairs({1, 2, 2, 1}, {10, 12, 12, 10}), &image);
+    std::vector<int> drawn;
+    for (const ChartHit& hit : picture.Hits) {
+      if (hit.What == ChartHit::Part::Series) drawn.push_back(hit.Series);
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{2, 1})) << int(type);
+    // Inside the X area, just above the axis, the red of X shows, hardly tinted by the green behind it.
+    const ChartHit& front = picture.Hits[std::ranges::find(picture.Hits, 1, &ChartHit::Series) - picture.Hits.begin()];
+    const QColor inside = image.pixelColor(front.Box.center().toPoint().x(), static_cast<int>(front.Box.bottom()) - 3);
+    EXPECT_GT(inside.red(), 2 * inside.green()) << int(type);
+  }
+}
+
 TEST(ChartRenderer, ClicksFindThePartUnderThem) {
   ChartOptions options;
   options.Type = ChartType::Bars2d;
@@ -85,6 +105,30 @@ TEST(ChartRenderer, LeavesOutWhatCannotBeDrawn) {
   options.Series[0].Shown = false;
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {0, 0})), ChartHit::Part::Series), 0);
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {-1, 3})), ChartHit::Part::Series), 2);
+}
+
+TEST(ChartRenderer, TheLargestNumbersStayOnTheChart) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const ChartData sets[] = {Pairs({1E308, -1E308}, {-1E308, 1E308}), Pairs({kLargest, kLargest}, {kLargest, 1})};
+  for (const ChartData& data : sets) {
+    for (const ChartType type : kChartTypes) {
+      for (const ScaleType scale : {ScaleType::Linear, ScaleType::Percent}) {
+        ChartOptions options;
+        options.Type = type;
+        options.Of(Axis::Y).Type = scale;
+        const ChartPicture picture = Paint(options, data);
+        for (const ChartHit& hit : picture.Hits) {
+          EXPECT_TRUE(std::isfinite(hit.Box.left()) && std::isfinite(hit.Box.bottom())) << int(type);
+        }
+        // Each pie shares out its two values.
+        if (type == ChartType::Pie2d) {
+          EXPECT_EQ(Count(picture, ChartHit::Part::Series), 4);
+        }
+        for (const ShownAxis& axis : picture.Axes)
+          EXPECT_TRUE(std::isfinite(axis.Minimum) && std::isfinite(axis.Maximum));
+      }
+    }
+  }
 }
 
 TEST(ChartRenderer, StackingPutsTheSecondSeriesOnTheFirst) {

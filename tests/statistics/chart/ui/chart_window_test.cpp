@@ -55,6 +55,10 @@ TEST_F(ChartWindowTest, OpensPairsAsAnXyChartInItsTickedStartState) {
         "marcasserieX(1)", "marcasserieY(1)", "PointSize1(3)", "autoxesc", "xguiano", "yconectasi", "marcasejey(1)"}) {
     EXPECT_TRUE(window.IsChecked(ticked)) << ticked;
   }
+  // The entries that do something rather than choose a setting carry no tick box.
+  for (const char* command :
+       {"ColorGrid", "PointSize", "ColorLine", "ColorLine1", "xaumenta1", "ydecrece1", "ColorDef"})
+    EXPECT_FALSE(window.Window().findChild<QAction*>(command)->isCheckable()) << command;
   const ChartOptions& options = Chart().Options();
   EXPECT_EQ(options.Type, ChartType::Xy2d);
   EXPECT_FALSE(options.Stacked);

@@ -128,7 +128,9 @@ class HistoryScrollBar final : public QScrollBar {
 // lays out and paints the whole list.
 class HistoryView final : public QTableView {
  public:
-  using QTableView::QTableView;
+  explicit HistoryView(QWidget* parent) : QTableView(parent), bar_(new HistoryScrollBar(this)) {
+    setVerticalScrollBar(bar_);
+  }
 
   void reset() override {
     needsWholeLayout_ = true;
@@ -165,9 +167,8 @@ class HistoryView final : public QTableView {
     if (std::exchange(needsWholeLayout_, false) || !first || !verticalHeader()->updatesEnabled()) {
       return QTableView::doItemsLayout();
     }
-    auto& bar = static_cast<HistoryScrollBar&>(*verticalScrollBar());
-    bar.Change([this, &bar] {
-      const bool isAtEnd = bar.value() == bar.maximum();
+    bar_->Change([this] {
+      const bool isAtEnd = bar_->value() == bar_->maximum();
       const int offset = verticalHeader()->offset();
       hasScrolled_ = false;
       updateGeometries();
@@ -180,7 +181,7 @@ class HistoryView final : public QTableView {
         viewport()->scroll(0, shift);
       }
       // A list that showed its end goes on showing it.
-      if (isAtEnd) bar.setValue(bar.maximum());
+      if (isAtEnd) bar_->setValue(bar_->maximum());
     });
     QRect added = visualRect(model()->index(*first, 0));
     added.setLeft(0);
@@ -190,6 +191,7 @@ class HistoryView final : public QTableView {
   }
 
  private:
+  HistoryScrollBar* bar_;
   bool needsWholeLayout_ = true;
   bool hasScrolled_ = false;
   std::optional<int> firstAdded_;
@@ -197,7 +199,6 @@ class HistoryView final : public QTableView {
 
 QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
   auto* view = Add<HistoryView>(panel, "Combo1", place);
-  view->setVerticalScrollBar(new HistoryScrollBar(view));
   view->setModel(new LinesModel(lines, view));
   view->horizontalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);

@@ -1,9 +1,15 @@
 #include "calculator/ui/history_panels.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+
 #include <QAbstractListModel>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTimer>
 
@@ -47,10 +53,152 @@ class LinesModel final : public QAbstractListModel {
   int count_;
 };
 
+// A scroll bar repaints all of itself whenever its value or range changes. The history's bar changes with every line,
+// while its slider moves by a pixel at most once the list is long, so this one repaints only what looks different from
+// what it painted last: where the slider was and is, and the arrows when the value reaches or leaves an end.
+class HistoryScrollBar final : public QScrollBar {
+ public:
+  explicit HistoryScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+  // What the change passes through on its way does not count, only where it leaves the bar.
+  void Change(const std::function<void()>& change) {
+    ++changing_;
+    change();
+    --changing_;
+    ShowChange();
+  }
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    if (change == SliderOrientationChange) painted_.reset();
+    hasChanged_ = true;
+    if (changing_ == 0) ShowChange();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    painted_ = CurrentShape();
+    QScrollBar::paintEvent(event);
+  }
+
+ private:
+  // What of the bar's look depends on its value and range.
+  struct Shape {
+    QRect Slider;
+    std::array<QRect, 2> Arrows;
+    bool IsEmpty = true;
+    bool IsAtMinimum = false;
+    bool IsAtMaximum = false;
+  };
+
+  Shape CurrentShape() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    // The style draws the edges of a part a little outside its place.
+    constexpr int kEdge = 2;
+    const auto place = [&](QStyle::SubControl part) {
+      return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).adjusted(-kEdge, -kEdge, kEdge, kEdge);
+    };
+    return {place(QStyle::SC_ScrollBarSlider),
+            {place(QStyle::SC_ScrollBarSubLine), place(QStyle::SC_ScrollBarAddLine)},
+            minimum() == maximum(),
+            value() == minimum(),
+            value() == maximum()};
+  }
+
+  void ShowChange() {
+    if (!std::exchange(hasChanged_, false)) return;
+    const Shape now = CurrentShape();
+    if (!painted_ || painted_->IsEmpty != now.IsEmpty || painted_->Arrows != now.Arrows) return update();
+    QRegion changed;
+    if (painted_->Slider != now.Slider) changed = QRegion(painted_->Slider) | now.Slider;
+    if (painted_->IsAtMinimum != now.IsAtMinimum || painted_->IsAtMaximum != now.IsAtMaximum) {
+      changed |= QRegion(now.Arrows[0]) | now.Arrows[1];
+    }
+    update(changed);
+  }
+
+  std::optional<Shape> painted_;
+  int changing_ = 0;
+  bool hasChanged_ = false;
+};
+
 // A list view lays out every line again for each line added. A table of one column with rows of one height needs no
-// layout, so a key costs about as much with 4000 lines in the history as with a full screen of them.
+// layout for lines added at its end: the rows on screen move up as they are, if the list shows its end, and only the
+// rows that come into view are painted, so that a key costs about as much with 4000 lines as with none. Anything else
+// lays out and paints the whole list.
+class HistoryView final : public QTableView {
+ public:
+  explicit HistoryView(QWidget* parent) : QTableView(parent), bar_(new HistoryScrollBar(this)) {
+    setVerticalScrollBar(bar_);
+  }
+
+  void reset() override {
+    needsWholeLayout_ = true;
+    QTableView::reset();
+  }
+
+ protected:
+  void rowsInserted(const QModelIndex& parent, int first, int last) override {
+    QTableView::rowsInserted(parent, first, last);
+    if (parent.isValid() || last != model()->rowCount() - 1) needsWholeLayout_ = true;
+    firstAdded_ = std::min(first, firstAdded_.value_or(first));
+  }
+
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override {
+    needsWholeLayout_ = true;
+    QTableView::rowsAboutToBeRemoved(parent, first, last);
+  }
+
+  bool event(QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LayoutDirectionChange) {
+      needsWholeLayout_ = true;
+    }
+    return QTableView::event(event);
+  }
+
+  void scrollContentsBy(int dx, int dy) override {
+    hasScrolled_ = true;
+    QTableView::scrollContentsBy(dx, dy);
+  }
+
+  void doItemsLayout() override {
+    const std::optional<int> first = std::exchange(firstAdded_, std::nullopt);
+    if (std::exchange(needsWholeLayout_, false) || !first || !verticalHeader()->updatesEnabled()) {
+      return QTableView::doItemsLayout();
+    }
+    bar_->Change([this] {
+      const bool isAtEnd = bar_->value() == bar_->maximum();
+      const int offset = verticalHeader()->offset();
+      hasScrolled_ = false;
+      updateGeometries();
+      // A list that shows its end keeps its last row at the bottom, while the new geometry puts a whole row at the top.
+      // The rows move without a scroll, and the pixels on screen must move with them.
+      if (hasScrolled_) {
+        viewport()->update();
+      } else if (const int shift = offset - verticalHeader()->offset(); shift != 0) {
+        scrollDirtyRegion(0, shift);
+        viewport()->scroll(0, shift);
+      }
+      // A list that showed its end goes on showing it.
+      if (isAtEnd) bar_->setValue(bar_->maximum());
+    });
+    QRect added = visualRect(model()->index(*first, 0));
+    added.setLeft(0);
+    added.setRight(viewport()->width());
+    added.setBottom(viewport()->height());
+    viewport()->update(added & viewport()->rect());
+  }
+
+ private:
+  HistoryScrollBar* bar_;
+  bool needsWholeLayout_ = true;
+  bool hasScrolled_ = false;
+  std::optional<int> firstAdded_;
+};
+
 QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
-  auto* view = Add<QTableView>(panel, "Combo1", place);
+  auto* view = Add<HistoryView>(panel, "Combo1", place);
   view->setModel(new LinesModel(lines, view));
   view->horizontalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);
@@ -63,7 +211,7 @@ QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  // Its slider moves with every line, and the bar paints all of its place.
+  // The bar paints all of its place.
   view->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
   return view;
 }

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gmock/gmock.h>
@@ -97,6 +98,48 @@ TEST_F(CalculatorPanels, ADoubleClickTakesAValueBack) {
   desk.Keys({"8", Key::ToOctal});
   window.DoubleClick("result");
   EXPECT_EQ(desk.Display(), "10");
+}
+
+// What the window last put on the screen, against the list painted afresh: a line that was not repainted, or not moved
+// with the others, shows as a difference.
+bool IsShownAsPainted(QWidget& list) {
+  const QPoint place = list.mapTo(list.window(), QPoint());
+  const QImage shown =
+      list.screen()->grabWindow(list.window()->winId(), place.x(), place.y(), list.width(), list.height()).toImage();
+  return shown.convertToFormat(QImage::Format_RGB32) == list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(CalculatorPanels, TheHistoryOnScreenShowsEveryLineAsItComes) {
+  desk.Keys({Key::History});
+  auto& list = window.Find<QAbstractItemView>("Combo1");
+  Engine& engine = desk.Parts().Engine;
+  int added = 0;
+  const auto addLines = [&](int count) {
+    for (int line = 0; line < count; ++line) engine.AppendHistoryLine(QString("line %1").arg(++added));
+    desk.Settle();
+  };
+  // One line at a time from an empty list until it has scrolled well past its end, several lines at once, and lines
+  // added while the list shows its start.
+  engine.History.Clear();
+  desk.Settle();
+  for (int step = 0; step < 30; ++step) {
+    addLines(1);
+    ASSERT_TRUE(IsShownAsPainted(list)) << added << " lines";
+  }
+  for (const int count : {2, 3, 7, 40, 1}) {
+    addLines(count);
+    ASSERT_TRUE(IsShownAsPainted(list)) << added << " lines";
+  }
+  list.verticalScrollBar()->setValue(0);
+  addLines(1);
+  EXPECT_TRUE(IsShownAsPainted(list));
+  EXPECT_EQ(list.currentIndex().row(), added - 1);
+  EXPECT_EQ(list.verticalScrollBar()->value(), list.verticalScrollBar()->maximum());
+
+  engine.History.Clear();
+  addLines(2);
+  EXPECT_TRUE(IsShownAsPainted(list));
+  EXPECT_EQ(list.verticalScrollBar()->isVisible(), false);
 }
 
 TEST_F(CalculatorPanels, TheListsArePrintedAndCleared) {

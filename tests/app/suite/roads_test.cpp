@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "app/suite/whole_suite.h"
+#include "texts/common.h"
+
+namespace velquo {
+namespace {
+
+using testing::ElementsAre;
+
+struct MenuRoad {
+  const char* Entry;
+  Tool Opens;
+};
+
+// Every program that the calculator's menus name opens, the scientific layout's own entries too.
+TEST(Roads, TheCalculatorsMenusOpenEveryTool) {
+  WholeSuite suite;
+  suite.Open(Tool::Calculator).Choose("Calcmode(1)");
+  const MenuRoad roads[] = {
+      {"Alarmacalc", Tool::Stopwatch},     {"calen1", Tool::Calendar},   {"conversion", Tool::UnitConverter},
+      {"evaluator", Tool::Evaluator},      {"prestamos", Tool::Banking}, {"tablap", Tool::PeriodicTable},
+      {"simuloto", Tool::Lottery},         {"geozern1", Tool::Geometry}, {"imporcsv", Tool::CsvConverter},
+      {"preferencias", Tool::Preferences}, {"acerca", Tool::About},
+  };
+  for (const MenuRoad& road : roads) {
+    suite.Drive(Tool::Calculator).Choose(road.Entry);
+    EXPECT_TRUE(suite.Shell.Tools.IsShown(road.Opens)) << road.Entry;
+    if (suite.Shell.Tools.IsShown(road.Opens)) suite.Drive(road.Opens).Close();
+    suite.Settle();
+  }
+
+  suite.Drive(Tool::Calculator).Choose("graficoest");
+  EXPECT_EQ(suite.LastBoxText(), suite.ErrorText(ErrorCode::NoStatisticsToPlot));
+  suite.Statistics().Assign(statistics::Side::X, {1, 2, 3});
+  suite.Statistics().Assign(statistics::Side::Y, {2, 4, 7});
+  suite.Drive(Tool::Calculator).Choose("graficoest");
+  EXPECT_TRUE(suite.Shell.Tools.IsShown(Tool::Chart));
+}
+
+// The converter and the geometry tool read the calculator's display in the user's own notation.
+TEST(Roads, TheCalculatorsDisplayReachesTheConverterAndTheGeometryTool) {
+  WholeSuite suite(Language::French, ',');
+  WindowDriver calculator = suite.Open(Tool::Calculator);
+  calculator.Type("1,5");
+  ASSERT_EQ(calculator.Text("numero"), "1,5");
+
+  WindowDriver geometry = suite.Open(Tool::Geometry);
+  geometry.DoubleClick("Text1(1)");
+  geometry.Choose("FromCalc(1)");
+  EXPECT_EQ(geometry.Text("Text1(1)"), "1,5");
+
+  WindowDriver converter = suite.Open(Tool::UnitConverter);
+  converter.Click("Command1(31)");  // feet
+  converter.Click("Command1(6)");   // metres
+  converter.Click("Command7");
+  ASSERT_TRUE(suite.Shell.Tools.IsShown(Tool::Calculator));
+  calculator.Type("10");
+  converter.Activate();
+  EXPECT_EQ(converter.Text("Text4"), "3,048");
+}
+
+// What the stopwatch arms shows in the status bar of every window that has the indicator, open before or after.
+TEST(Roads, AnArmedAlarmShowsInEveryStatusBar) {
+  WholeSuite suite;
+  const Tool watchers[] = {Tool::Calculator, Tool::Banking, Tool::Lottery};
+  for (const Tool tool : watchers) suite.Open(tool);
+  const QStringList tips = {suite.Shell.Text(Txt::AlarmArmedTip), suite.Shell.Text(Txt::AlarmOnTip)};
+  const auto shown = [&](Tool tool) {
+    for (const QWidget* panel : suite.Drive(tool).Window().findChildren<QWidget*>()) {
+      if (tips.contains(panel->toolTip()) && panel->isVisibleTo(&suite.Drive(tool).Window())) return true;
+    }
+    return false;
+  };
+  for (const Tool tool : watchers) EXPECT_FALSE(shown(tool)) << static_cast<int>(tool);
+
+  WindowDriver stopwatch = suite.Open(Tool::Stopwatch);
+  stopwatch.Fill("Text1(1)", "23");
+  stopwatch.Fill("Text1(1)", "59");
+  stopwatch.Fill("Text1(2)", "00");
+  stopwatch.Click("Check1");
+  stopwatch.Click("Command4");
+  ASSERT_EQ(suite.Shell.Session.AlarmArmedState, AlarmState::AlarmArmed);
+  for (const Tool tool : watchers) {
+    suite.Drive(tool).Activate();
+    EXPECT_TRUE(shown(tool)) << static_cast<int>(tool);
+  }
+}
+
+}  // namespace
+}  // namespace velquo

@@ -1,6 +1,10 @@
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 #include "app/suite/whole_suite.h"
+#include "platform/ui/placement.h"
+#include "shell/ui/lifecycle.h"
 #include "texts/common.h"
 
 namespace velquo {
@@ -85,6 +89,35 @@ TEST(Roads, AnArmedAlarmShowsInEveryStatusBar) {
     suite.Drive(tool).Activate();
     EXPECT_TRUE(shown(tool)) << static_cast<int>(tool);
   }
+}
+
+// Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store
+// as they close.
+TEST(Roads, QuittingWithEveryToolOpenLosesNothing) {
+  WholeSuite suite;
+  StartUp(suite.Shell);
+  suite.Settle();
+  WindowDriver centre = suite.Drive(Tool::ControlCentre);
+  for (const Tool tool : kOpenableTools) suite.Open(tool);
+
+  WindowDriver lottery = suite.Drive(Tool::Lottery);
+  lottery.Choose("manualoto");
+  lottery.Click("Command1(1)");
+  for (int tile = 0; tile < 6; ++tile) lottery.Click(ElementName("Label10", tile));
+  lottery.Click("Command9");
+  const bool wasShowingGeneral = suite.Shell.Settings.CalendarInfoRows[0];
+  suite.Drive(Tool::Calendar).Choose("GenInfo");
+
+  suite.HandleBox([&](WindowDriver& box) {
+    suite.Dialogs.NextFile = suite.DataFile("bets.lot");
+    box.Click("But1(0)");
+  });
+  centre.Close();
+  EXPECT_TRUE(suite.Ended);
+  EXPECT_TRUE(QFile::exists(suite.DataFile("bets.lot")));
+  Settings stored;
+  ASSERT_TRUE(SettingsFile(suite.Shell.Session.AppFolder).LoadSettingsFile(stored));
+  EXPECT_NE(stored.CalendarInfoRows[0], wasShowingGeneral);
 }
 
 }  // namespace

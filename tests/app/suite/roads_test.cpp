@@ -91,6 +91,45 @@ TEST(Roads, AnArmedAlarmShowsInEveryStatusBar) {
   }
 }
 
+// Statistics, banking and lottery hand their series to the plot window, which draws them on top of the others.
+TEST(Roads, SeriesReachThePlotWindow) {
+  WholeSuite suite;
+  const auto expectPlotted = [&](const char* source) {
+    suite.Settle();
+    ASSERT_TRUE(suite.Shell.Tools.IsShown(Tool::Plotter)) << source;
+    QWidget& plot = suite.Drive(Tool::Plotter).Window();
+    EXPECT_TRUE(plot.isActiveWindow()) << source;
+    const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
+    if (!folder.isEmpty()) plot.grab().save(folder + "/plot-" + source + ".png");
+    suite.Drive(Tool::Plotter).Close();
+    suite.Settle();
+  };
+
+  suite.Open(Tool::Calculator).Choose("Calcmode(1)");
+  suite.Statistics().Assign(statistics::Side::X, {1, 2, 3});
+  suite.Statistics().Assign(statistics::Side::Y, {2, 4, 7});
+  suite.Drive(Tool::Calculator).Click("Command70(1)");
+  expectPlotted("statistics");
+
+  WindowDriver banking = suite.Open(Tool::Banking);
+  for (int box = 0; const char* figure : {"10000", "6", "1"}) {
+    banking.Type(figure);
+    banking.Press(static_cast<Qt::Key>(Qt::Key_F1 + box++));
+  }
+  banking.Press(Qt::Key_F12);
+  banking.ClickCell("Bancolist", 1, 3);
+  banking.Click("Command3");
+  expectPlotted("banking");
+
+  WindowDriver lottery = suite.Open(Tool::Lottery);
+  lottery.Choose("manualoto");
+  lottery.Click("Command1(1)");
+  for (int tile = 0; tile < 6; ++tile) lottery.Click(ElementName("Label10", tile));
+  lottery.Click("Command9");
+  lottery.Choose("lotoestmostrar1");
+  expectPlotted("lottery");
+}
+
 // Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store
 // as they close.
 TEST(Roads, QuittingWithEveryToolOpenLosesNothing) {

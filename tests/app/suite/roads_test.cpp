@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/suite/whole_suite.h"
+#include "platform/core/files.h"
 #include "platform/ui/placement.h"
 #include "shell/ui/lifecycle.h"
 #include "texts/common.h"
@@ -128,6 +129,26 @@ TEST(Roads, SeriesReachThePlotWindow) {
   lottery.Click("Command9");
   lottery.Choose("lotoestmostrar1");
   expectPlotted("lottery");
+}
+
+// Columns imported by the CSV tool show in the calculator's statistics grids, in the user's notation.
+TEST(Roads, TheCsvToolFillsTheStatisticsGrids) {
+  WholeSuite suite(Language::Catalan, ',');
+  suite.Open(Tool::Calculator).Choose("Calcmode(1)");
+  suite.Drive(Tool::Calculator).Choose("imporcsv");
+  WindowDriver csv = suite.Drive(Tool::CsvConverter);
+  WriteFileAtomically(suite.DataFile("mesures.csv"), "x,y\n1.5,10\n2.25,20\n");
+  suite.Dialogs.NextFile = suite.DataFile("mesures.csv");
+  csv.Click("Command1");
+  csv.Click("Command2");
+  for (const int column : {0, 1}) {
+    csv.ClickCell("MSFlexGrid1", 0, column);
+    csv.Choose(QString("flexcolX(%1)").arg(column));
+  }
+  csv.Click("Command3(1)");
+  WindowDriver calculator = suite.Drive(Tool::Calculator);
+  EXPECT_THAT(calculator.Rows("MSFlexGrid1(0)"), ElementsAre("1,5", "2,25"));
+  EXPECT_THAT(calculator.Rows("MSFlexGrid1(1)"), ElementsAre("10", "20"));
 }
 
 // Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store

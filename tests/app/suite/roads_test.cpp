@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -149,6 +151,41 @@ TEST(Roads, TheCsvToolFillsTheStatisticsGrids) {
   WindowDriver calculator = suite.Drive(Tool::Calculator);
   EXPECT_THAT(calculator.Rows("MSFlexGrid1(0)"), ElementsAre("1,5", "2,25"));
   EXPECT_THAT(calculator.Rows("MSFlexGrid1(1)"), ElementsAre("10", "20"));
+}
+
+// Windows read the settings at their next activation: a rate and a silence saved in the preferences reach every
+// window that was already open.
+TEST(Roads, APreferenceReachesEveryOpenWindow) {
+  WholeSuite suite(Language::French, ',');
+  const QString soundTip = suite.Shell.Text(Txt::SoundsOnTip);
+  const auto shows = [&](Tool tool, const std::function<bool(const QWidget&)>& test) {
+    const QWidget& window = suite.Drive(tool).Window();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      if (control->isVisibleTo(&window) && test(*control)) return true;
+    }
+    return false;
+  };
+  const auto soundIndicator = [&](const QWidget& control) { return control.toolTip() == soundTip; };
+  const auto rate = [](const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && label->text() == "1 euro = 200,5 pts";
+  };
+  const Tool withSound[] = {Tool::Calculator, Tool::Banking, Tool::Lottery, Tool::UnitConverter, Tool::PeriodicTable};
+  for (const Tool tool : withSound) {
+    suite.Open(tool);
+    EXPECT_TRUE(shows(tool, soundIndicator)) << static_cast<int>(tool);
+  }
+
+  WindowDriver preferences = suite.Open(Tool::Preferences);
+  preferences.Fill("valor", "200,5");
+  preferences.Click("Check1");
+  preferences.Click("Command2");
+  ASSERT_EQ(suite.Shell.Settings.ExchangeRate, 200.5);
+  for (const Tool tool : withSound) {
+    suite.Drive(tool).Activate();
+    EXPECT_FALSE(shows(tool, soundIndicator)) << static_cast<int>(tool);
+  }
+  for (const Tool tool : {Tool::Calculator, Tool::Banking}) EXPECT_TRUE(shows(tool, rate)) << static_cast<int>(tool);
 }
 
 // Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store

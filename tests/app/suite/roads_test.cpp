@@ -188,6 +188,32 @@ TEST(Roads, APreferenceReachesEveryOpenWindow) {
   for (const Tool tool : {Tool::Calculator, Tool::Banking}) EXPECT_TRUE(shows(tool, rate)) << static_cast<int>(tool);
 }
 
+// What the banking window leaves in the shared memories, the calculator recalls, and the next start finds again.
+TEST(Roads, TheSharedMemoriesReachTheCalculatorAndTheNextStart) {
+  WholeSuite suite(Language::Spanish, ',');
+  StartUp(suite.Shell);
+  suite.Settle();
+  WindowDriver banking = suite.Open(Tool::Banking);
+  for (int box = 0; const char* figure : {"10000", "6", "1"}) {
+    banking.Type(figure);
+    banking.Press(static_cast<Qt::Key>(Qt::Key_F1 + box++));
+  }
+  banking.Press(Qt::Key_F12);
+  const QString finalCapital = banking.Text("total");
+  ASSERT_FALSE(finalCapital.isEmpty());
+
+  WindowDriver calculator = suite.Open(Tool::Calculator);
+  calculator.Click("Command74(1)");
+  EXPECT_EQ(calculator.Text("numero"), finalCapital);
+
+  suite.Drive(Tool::ControlCentre).Close();
+  Settings stored;
+  ASSERT_TRUE(SettingsFile(suite.Shell.Session.AppFolder).LoadSettingsFile(stored));
+  EXPECT_EQ(stored.InterModuleMemory, suite.Shell.Settings.InterModuleMemory);
+  EXPECT_EQ(stored.InterModuleMemoryLabel[1], suite.Shell.Settings.InterModuleMemoryLabel[1]);
+  EXPECT_NE(stored.InterModuleMemory[1], 0);
+}
+
 // Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store
 // as they close.
 TEST(Roads, QuittingWithEveryToolOpenLosesNothing) {

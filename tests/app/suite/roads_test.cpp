@@ -214,8 +214,8 @@ TEST(Roads, TheSharedMemoriesReachTheCalculatorAndTheNextStart) {
   EXPECT_NE(stored.InterModuleMemory[1], 0);
 }
 
-// Quitting from the control centre with every tool open asks for the unsaved bets, and keeps what the tools store
-// as they close.
+// Quitting from the control centre with every tool open asks for the unsaved events and bets, and keeps what the tools
+// store as they close.
 TEST(Roads, QuittingWithEveryToolOpenLosesNothing) {
   WholeSuite suite;
   StartUp(suite.Shell);
@@ -228,16 +228,22 @@ TEST(Roads, QuittingWithEveryToolOpenLosesNothing) {
   lottery.Click("Command1(1)");
   for (int tile = 0; tile < 6; ++tile) lottery.Click(ElementName("Label10", tile));
   lottery.Click("Command9");
+  suite.AnswerBoxWith("cita");
+  suite.Drive(Tool::Calendar).DoubleClick("MonthView1");
   const bool wasShowingGeneral = suite.Shell.Settings.CalendarInfoRows[0];
   suite.Drive(Tool::Calendar).Choose("GenInfo");
 
-  suite.HandleBox([&](WindowDriver& box) {
-    suite.Dialogs.NextFile = suite.DataFile("bets.lot");
-    box.Click("But1(0)");
-  });
+  // The newest window is asked first.
+  for (const char* file : {"events.age", "bets.lot"}) {
+    suite.HandleBox([&suite, file](WindowDriver& box) {
+      suite.Dialogs.NextFile = suite.DataFile(file);
+      box.Click("But1(0)");
+    });
+  }
   centre.Close();
   EXPECT_TRUE(suite.Ended);
   EXPECT_TRUE(QFile::exists(suite.DataFile("bets.lot")));
+  EXPECT_TRUE(ReadWholeFile(suite.DataFile("events.age"), 100).contains("cita"));
   Settings stored;
   ASSERT_TRUE(SettingsFile(suite.Shell.Session.AppFolder).LoadSettingsFile(stored));
   EXPECT_NE(stored.CalendarInfoRows[0], wasShowingGeneral);

@@ -188,7 +188,8 @@ TEST(Roads, APreferenceReachesEveryOpenWindow) {
   for (const Tool tool : {Tool::Calculator, Tool::Banking}) EXPECT_TRUE(shows(tool, rate)) << static_cast<int>(tool);
 }
 
-// What the banking window leaves in the shared memories, the calculator recalls, and the next start finds again.
+// What the banking window and the geometry tool leave in the shared memories, the calculator recalls, and the next
+// start finds again.
 TEST(Roads, TheSharedMemoriesReachTheCalculatorAndTheNextStart) {
   WholeSuite suite(Language::Spanish, ',');
   StartUp(suite.Shell);
@@ -205,6 +206,15 @@ TEST(Roads, TheSharedMemoriesReachTheCalculatorAndTheNextStart) {
   WindowDriver calculator = suite.Open(Tool::Calculator);
   calculator.Click("Command74(1)");
   EXPECT_EQ(calculator.Text("numero"), finalCapital);
+
+  // A spherical cap of radius 1 and height 1 holds 2π/3.
+  WindowDriver geometry = suite.Open(Tool::Geometry);
+  geometry.Fill("Text1(1)", "1");
+  geometry.Fill("Text1(2)", "1");
+  geometry.Click("chameleonButton2");
+  geometry.Click("chameleonButton3");
+  calculator.Click("Command74(2)");
+  EXPECT_EQ(calculator.Text("numero"), "2,0944");
 
   suite.Drive(Tool::ControlCentre).Close();
   Settings stored;

@@ -1,6 +1,14 @@
+#include <set>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QPointer>
+
 #include <gmock/gmock.h>
 
+#include "app/suite/whole_suite.h"
 #include "calculator/ui/key_table.h"
+#include "platform/ui/placement.h"
 #include "support/desk/desk.h"
 
 namespace velquo {
@@ -12,6 +20,56 @@ TEST(HelpTopics, EveryKeyOfTheKeypadHasItsPage) {
   for (const calculator::KeyRow& key : calculator::KeyTable()) {
     EXPECT_TRUE(desk.ManualHasTopic(key.HelpTopic)) << key.Name << ": topic " << key.HelpTopic;
   }
+}
+
+// In what's-this mode every menu entry and button of every window, as the program wires them, names a topic that the
+// manual has.
+TEST(HelpTopics, EveryCommandOfEveryWindowHasItsPage) {
+  WholeSuite suite;
+  ContextHelp& help = suite.Shell.Help;
+  // A command that acts instead of explaining itself is let off by the box's last answer, which cancels.
+  suite.HandleOtherBoxes = [](WindowDriver& box) {
+    QString last;
+    for (int index = 0; index < 4; ++index) {
+      const auto* button = box.Window().findChild<QWidget*>(ElementName("But1", index));
+      if (button && button->isVisible()) last = button->objectName();
+    }
+    box.Click(last);
+  };
+  std::set<int> topics;
+  for (const Tool tool : kOpenableTools) {
+    QPointer<QWidget> window = &suite.Open(tool).Window();
+    const QString name = window->objectName();
+    std::vector<QPointer<QObject>> commands;
+    for (QAction* action : window->findChildren<QAction*>()) {
+      if (!action->menu() && !action->isSeparator() && !action->objectName().isEmpty()) commands.emplace_back(action);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->isVisibleTo(window) && !button->objectName().isEmpty()) commands.emplace_back(button);
+    }
+    for (const QPointer<QObject>& command : commands) {
+      if (!window || !command || !window->isVisible()) break;
+      help.BeginWhatsThisMode();
+      const int before = help.LastTopic();
+      if (auto* action = qobject_cast<QAction*>(command)) {
+        if (!action->isEnabled()) continue;
+        action->trigger();
+      } else if (auto* button = qobject_cast<QAbstractButton*>(command)) {
+        if (!button->isEnabled()) continue;
+        button->click();
+      }
+      suite.Settle();
+      if (command && help.LastTopic() != before) {
+        topics.insert(help.LastTopic());
+        EXPECT_TRUE(suite.ManualHasTopic(help.LastTopic()))
+            << name.toStdString() << ' ' << command->objectName().toStdString() << ": topic " << help.LastTopic();
+      }
+      help.EndWhatsThisMode();
+    }
+    if (window && window->isVisible()) suite.Drive(*window).Close();
+    suite.Settle();
+  }
+  EXPECT_GT(topics.size(), 100U);
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ TEST(ScreenshotTour, PicturesEveryWindow) {
       window.Window().grab().save(name + ".png");
       for (const QString& clipped : window.ClippedTexts())
         std::cout << name.toStdString() << ": " << clipped.toStdString() << "\n";
+      if (window.Window().maximumWidth() > window.Window().width()) {
+        window.Window().showMaximized();
+        suite.Settle();
+        window.Window().grab().save(name + "-maximised.png");
+        for (const QString& clipped : window.ClippedTexts())
+          std::cout << name.toStdString() << " maximised: " << clipped.toStdString() << "\n";
+      }
       window.Close();
       suite.Settle();
     }

@@ -11,6 +11,8 @@ struct WholeSuite : private SharedState, Desk {
       : Desk(language, decimalSeparator) {
     RegisterTools(Shell, *this);
   }
+
+  statistics::StatisticsStore& Statistics() { return SharedState::Statistics; }
 };
 
 // The tools that a user can open without having entered anything.

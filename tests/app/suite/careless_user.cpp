@@ -115,6 +115,7 @@ void CarelessUser::Act() {
   suite_.Dialogs.NextColour = QColor::fromRgb(static_cast<QRgb>(random_()));
   suite_.Printer.Outcome = OneIn(5) ? PrintOutcome::Failed : PrintOutcome::Printed;
   suite_.System.Advance(std::chrono::milliseconds(OneIn(50) ? Below(90'000'000) : Below(2000)));
+  if (OneIn(25)) CloseAnyWindowDuringTheNextAction();
 
   QWidget* popup = QApplication::activePopupWidget();
   if (qobject_cast<QMenu*>(popup) && !OneIn(8)) {
@@ -249,6 +250,20 @@ void CarelessUser::DisturbWindow(QWidget& window) {
   const bool resizes = window.maximumSize() != window.minimumSize() && !OneIn(3);
   Note(resizes ? "maximise or restore" : "close", &window);
   resizes ? window.setWindowState(window.windowState() ^ Qt::WindowMaximized) : static_cast<void>(window.close());
+}
+
+// The close comes from the first event loop that runs: a box's, a long computation's, or at the latest the settling.
+void CarelessUser::CloseAnyWindowDuringTheNextAction() {
+  QTimer::singleShot(0, &pendingCloses_, [this] {
+    QList<Tool> shown;
+    for (int tool = static_cast<int>(Tool::Preferences); tool <= static_cast<int>(Tool::Geometry); ++tool) {
+      if (suite_.Shell.Tools.IsShown(static_cast<Tool>(tool))) shown << static_cast<Tool>(tool);
+    }
+    if (shown.isEmpty()) return;
+    const Tool tool = AnyOf(shown);
+    Note("close in mid-action", suite_.Shell.Tools.Find(tool));
+    suite_.Shell.Tools.Close(tool);
+  });
 }
 
 void CarelessUser::AnswerBox(WindowDriver& box) {

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/core/files.h"
 
@@ -196,6 +197,11 @@ void CarelessUser::UseMouse(QWidget& window) {
     QMouseEvent drag(QEvent::MouseMove, end, control->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(control, &drag);
     if (control) QTest::mouseRelease(control, Qt::LeftButton, {}, point);
+  } else if (gesture == 3) {
+    const QPoint turn(0, (Below(2) ? 120 : -120) * (1 + Below(OneIn(10) ? 200 : 3)));
+    QWheelEvent wheel(point, control->mapToGlobal(point), {}, turn, Qt::NoButton, AnyOf(kModifiers), Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(control, &wheel);
   } else {
     QTest::mouseClick(control, Qt::LeftButton, {}, point);
     if (gesture == 2 && control) QTest::mouseDClick(control, Qt::LeftButton, {}, point);

@@ -315,10 +315,15 @@ QByteArray CarelessUser::Damaged(QByteArray content) {
 
 QStringList MeaninglessNumbersShown() {
   const QRegularExpression meaningless(R"((^|[\s=(;:])(-?inf|-?nan|NaN|-0([.,]0+)?)($|[\s);%]))");
+  // The calculator's last-digit corrector turns an entry of -0.01 into -0.0 and keeps its sign for the next digit.
+  const QRegularExpression correctedEntry(R"(^-0([.,]0*)?$)");
   QStringList found;
   for (const QWidget* widget : QApplication::allWidgets()) {
     if (!widget->isVisible() || !dynamic_cast<const Window*>(widget->window())) continue;
-    for (const QString& text : TextsOf(*widget).filter(meaningless)) found << widget->objectName() + ": " + text;
+    for (const QString& text : TextsOf(*widget).filter(meaningless)) {
+      if (widget->objectName() != "numero" || !correctedEntry.match(text).hasMatch())
+        found << widget->objectName() + ": " + text;
+    }
   }
   return found;
 }

@@ -1,5 +1,6 @@
 #include "platform/database/database.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,10 +26,21 @@ std::optional<DataTable> QueryDatabase(const QString& path, Sql statement, const
   DataTable table;
   const QSqlRecord fields = query.record();
   for (int i = 0; i < fields.count(); ++i) table.Columns << fields.fieldName(i);
+  // Most cells of a large table are small numbers and letters that recur. Each recurring text is stored once and
+  // shared, which saves one allocation a cell.
+  constexpr qsizetype kLongestShared = 2;
+  QSet<QString> shared;
   while (query.next()) {
     QStringList& row = table.Rows.emplace_back();
     row.reserve(fields.count());
-    for (int i = 0; i < fields.count(); ++i) row << query.value(i).toString();
+    for (int i = 0; i < fields.count(); ++i) {
+      QString text = query.value(i).toString();
+      if (text.size() <= kLongestShared) {
+        const auto known = shared.constFind(text);
+        text = known == shared.cend() ? *shared.insert(text) : *known;
+      }
+      row << std::move(text);
+    }
   }
   // Damage further into the file shows only as an early end of the rows.
   if (query.lastError().isValid()) return std::nullopt;

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/core/files.h"
 
@@ -115,6 +116,7 @@ void CarelessUser::Act() {
   suite_.Dialogs.NextColour = QColor::fromRgb(static_cast<QRgb>(random_()));
   suite_.Printer.Outcome = OneIn(5) ? PrintOutcome::Failed : PrintOutcome::Printed;
   suite_.System.Advance(std::chrono::milliseconds(OneIn(50) ? Below(90'000'000) : Below(2000)));
+  if (OneIn(25)) CloseAnyWindowDuringTheNextAction();
 
   QWidget* popup = QApplication::activePopupWidget();
   if (qobject_cast<QMenu*>(popup) && !OneIn(8)) {
@@ -195,6 +197,11 @@ void CarelessUser::UseMouse(QWidget& window) {
     QMouseEvent drag(QEvent::MouseMove, end, control->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(control, &drag);
     if (control) QTest::mouseRelease(control, Qt::LeftButton, {}, point);
+  } else if (gesture == 3) {
+    const QPoint turn(0, (Below(2) ? 120 : -120) * (1 + Below(OneIn(10) ? 200 : 3)));
+    QWheelEvent wheel(point, control->mapToGlobal(point), {}, turn, Qt::NoButton, AnyOf(kModifiers), Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(control, &wheel);
   } else {
     QTest::mouseClick(control, Qt::LeftButton, {}, point);
     if (gesture == 2 && control) QTest::mouseDClick(control, Qt::LeftButton, {}, point);
@@ -251,6 +258,20 @@ void CarelessUser::DisturbWindow(QWidget& window) {
   resizes ? window.setWindowState(window.windowState() ^ Qt::WindowMaximized) : static_cast<void>(window.close());
 }
 
+// The close comes from the first event loop that runs: a box's, a long computation's, or at the latest the settling.
+void CarelessUser::CloseAnyWindowDuringTheNextAction() {
+  QTimer::singleShot(0, &pendingCloses_, [this] {
+    QList<Tool> shown;
+    for (int tool = static_cast<int>(Tool::Preferences); tool <= static_cast<int>(Tool::Geometry); ++tool) {
+      if (suite_.Shell.Tools.IsShown(static_cast<Tool>(tool))) shown << static_cast<Tool>(tool);
+    }
+    if (shown.isEmpty()) return;
+    const Tool tool = AnyOf(shown);
+    Note("close in mid-action", suite_.Shell.Tools.Find(tool));
+    suite_.Shell.Tools.Close(tool);
+  });
+}
+
 void CarelessUser::AnswerBox(WindowDriver& box) {
   if (auto* input = box.Window().findChild<QLineEdit*>("inputtxt")) input->setText(AnyEntry());
   if (auto* list = box.Window().findChild<QComboBox*>("mboxlist")) list->setCurrentIndex(Below(list->count() + 1) - 1);
@@ -294,10 +315,15 @@ QByteArray CarelessUser::Damaged(QByteArray content) {
 
 QStringList MeaninglessNumbersShown() {
   const QRegularExpression meaningless(R"((^|[\s=(;:])(-?inf|-?nan|NaN|-0([.,]0+)?)($|[\s);%]))");
+  // The calculator's last-digit corrector turns an entry of -0.01 into -0.0 and keeps its sign for the next digit.
+  const QRegularExpression correctedEntry(R"(^-0([.,]0*)?$)");
   QStringList found;
   for (const QWidget* widget : QApplication::allWidgets()) {
     if (!widget->isVisible() || !dynamic_cast<const Window*>(widget->window())) continue;
-    for (const QString& text : TextsOf(*widget).filter(meaningless)) found << widget->objectName() + ": " + text;
+    for (const QString& text : TextsOf(*widget).filter(meaningless)) {
+      if (widget->objectName() != "numero" || !correctedEntry.match(text).hasMatch())
+        found << widget->objectName() + ": " + text;
+    }
   }
   return found;
 }

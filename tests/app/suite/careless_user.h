@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <QObject>
+
 #include "app/suite/whole_suite.h"
 
 namespace velquo {
@@ -33,6 +35,7 @@ class CarelessUser {
   void FillBox(QWidget& window);
   void ChooseMenuEntry(QWidget& window);
   void DisturbWindow(QWidget& window);
+  void CloseAnyWindowDuringTheNextAction();
   void AnswerBox(WindowDriver& box);
   std::optional<QString> ChooseFile(const FileQuestion& question);
   QByteArray Damaged(QByteArray content);
@@ -41,6 +44,7 @@ class CarelessUser {
   Tool favourite_;
   std::mt19937 random_;
   QStringList recentActions_;
+  QObject pendingCloses_;
 };
 
 // Each "nan", "inf" or negative zero that a window of the program shows.

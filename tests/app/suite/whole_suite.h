@@ -17,8 +17,8 @@ struct WholeSuite : private SharedState, Desk {
 
 // The tools that a user can open without having entered anything.
 inline constexpr Tool kOpenableTools[] = {
-    Tool::Calculator, Tool::Evaluator,   Tool::UnitConverter, Tool::PeriodicTable, Tool::Banking,
-    Tool::Lottery,    Tool::Calendar,    Tool::Stopwatch,     Tool::Geometry,      Tool::CsvConverter,
-    Tool::Chart,      Tool::Preferences, Tool::About};
+    Tool::ControlCentre, Tool::Calculator, Tool::Evaluator,   Tool::UnitConverter, Tool::PeriodicTable,
+    Tool::Banking,       Tool::Lottery,    Tool::Calendar,    Tool::Stopwatch,     Tool::Geometry,
+    Tool::CsvConverter,  Tool::Chart,      Tool::Preferences, Tool::About};
 
 }  // namespace velquo

@@ -73,23 +73,17 @@ void StatisticsPlugIn::OpenStatDataFile() {
 }
 
 void StatisticsPlugIn::SaveStatDataFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Save);
-  calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
-  if (store_.IsEmpty()) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered,
-                                  {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
-    return;
-  }
-  const std::optional<QString> path = window_.ChooseDataFile(FileAction::Save, Text(Txt::StatSaveTitle), kDataFile);
-  if (!path) return;
-  try {
-    WriteFileAtomically(*path, StatDataFileBytes(store_.StatDataX(), store_.StatDataY()));
-  } catch (const FileError&) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
-  }
+  SaveStatistics(Text(Txt::StatSaveTitle), kDataFile,
+                 [this] { return StatDataFileBytes(store_.StatDataX(), store_.StatDataY()); });
 }
 
 void StatisticsPlugIn::ExportStatCsv() {
+  SaveStatistics(Text(Txt::StatExportTitle), kCsvFile,
+                 [this] { return StatCsvBytes(store_.StatDataX(), store_.StatDataY(), window_.Numbers()); });
+}
+
+void StatisticsPlugIn::SaveStatistics(const QString& dialogTitle, const FileKind& kind,
+                                      const std::function<QByteArray()>& contents) {
   shell_.Session.CurrentOperationName = Text(Txt::Save);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   if (store_.IsEmpty()) {
@@ -97,10 +91,10 @@ void StatisticsPlugIn::ExportStatCsv() {
                                   {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning});
     return;
   }
-  const std::optional<QString> path = window_.ChooseDataFile(FileAction::Save, Text(Txt::StatExportTitle), kCsvFile);
+  const std::optional<QString> path = window_.ChooseDataFile(FileAction::Save, dialogTitle, kind);
   if (!path) return;
   try {
-    WriteFileAtomically(*path, StatCsvBytes(store_.StatDataX(), store_.StatDataY(), window_.Numbers()));
+    WriteFileAtomically(*path, contents());
   } catch (const FileError&) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
   }

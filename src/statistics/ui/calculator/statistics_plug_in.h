@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calculator/ui/plug_in.h"
@@ -54,6 +55,8 @@ class StatisticsPlugIn : public calculator::PlugIn {
   void OpenStatDataFile();
   void SaveStatDataFile();
   void ExportStatCsv();
+  // Asks where, unless there is nothing to save, and writes the file whole or not at all.
+  void SaveStatistics(const QString& dialogTitle, const FileKind& kind, const std::function<QByteArray()>& contents);
   void OpenCsvTool();
   void PrintStatisticsSheet();
   StatisticsResults RunStatisticKeys();

@@ -36,6 +36,10 @@ DataBounds MeasureTable(const ValuesTable& table, AutoScaleMode mode, int deriva
   return bounds;
 }
 
+void IncludeBarBase(DataBounds& bounds) {
+  if (bounds.Y) Include(bounds.Y, 0);
+}
+
 Range RangeAround(double value) {
   // From here on a difference of 1 is lost in a number's text.
   constexpr double kHuge = 1e15;

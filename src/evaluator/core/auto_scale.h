@@ -20,6 +20,9 @@ struct DataBounds {
 // `derivativeOrder` is 0 when no derivative is shown.
 DataBounds MeasureTable(const ValuesTable& table, AutoScaleMode mode, int derivativeOrder);
 
+// Bars rise from 0, so a bar chart is scaled to show where they start: otherwise the smallest bar would have no height.
+void IncludeBarBase(DataBounds& bounds);
+
 // An axis for values that are all the same.
 Range RangeAround(double value);
 

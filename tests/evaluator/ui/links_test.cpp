@@ -41,7 +41,7 @@ TEST(EvaluatorLinks, ASeriesReplacesTheWholeTableAndIsOnlyRescaled) {
   EXPECT_EQ(desk.Cells(Column::FirstDerivative), "-0.383|0.75|0.6|");
   EXPECT_EQ(desk.Cells(Column::G), "|||");
   EXPECT_EQ(desk.Table.Titles.GraphTitle, "Datos");
-  EXPECT_EQ(desk.Bounds(), "1 9 1.23 8");
+  EXPECT_EQ(desk.Bounds(), "1 9 0 8");
   EXPECT_TRUE(plot.IsChecked("menubarras") && plot.IsChecked("menuformatonumdec(2)"));
   EXPECT_FALSE(plot.IsChecked("mostrarGx") || plot.IsEnabled("mostrarGx"));
 

@@ -99,6 +99,17 @@ TEST(PlotWindow, BarsAndTheForcedOriginMoveTheBounds) {
   }
 }
 
+TEST(PlotWindow, AChartOfCountsShowsItsSmallestBar) {
+  EvaluatorDesk desk;
+  WindowDriver plot = desk.ShowSeries({.Points = {{1, 141}, {2, 189}, {3, 160}}, .AsBars = true, .Decimals = 0});
+  EXPECT_EQ(desk.Bounds(), "1 3 0 189");
+  plot.Choose("menubarras");
+  EXPECT_EQ(desk.Bounds(), "1 3 141 189");
+  plot.Choose("menubarras");
+  plot.Choose("menuautoesc(0)");
+  EXPECT_EQ(desk.Bounds(), "1 3 0 189");
+}
+
 TEST(PlotWindow, ShowsGWithItsOwnScaleAndCursor) {
   EvaluatorDesk desk;
   desk.Set({{"Text2", "x+10"}});

@@ -116,7 +116,9 @@ void PlotWindow::RedrawPlot() {
 
 void PlotWindow::AutoScalePlot(std::optional<AutoScaleMode> mode) {
   autoScaleMode_ = mode.value_or(autoScaleMode_);
-  bounds_.Fit(MeasureTable(table_, autoScaleMode_, options_.DerivativeOrder));
+  DataBounds data = MeasureTable(table_, autoScaleMode_, options_.DerivativeOrder);
+  if (options_.ShowsBars) IncludeBarBase(data);
+  bounds_.Fit(data);
   ValidateAxisBounds();
   ApplyAxisScale();
   cursor_.ShowGraphicCursor();

@@ -58,6 +58,29 @@ QPolygonF ThinnedForScreen(const QPolygonF& line) {
   return kept;
 }
 
+// The palette is made for a dark background. On white paper a colour lighter than this is darkened, keeping its hue,
+// until it stands out from the paper as well as grey text does (a contrast of 4.5 to 1).
+constexpr double kLightestOnPaper = 0.183;
+
+double Linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Encoded(double linear) {
+  return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+QColor LegibleOnPaper(const QColor& colour) {
+  const double red = Linear(colour.redF());
+  const double green = Linear(colour.greenF());
+  const double blue = Linear(colour.blueF());
+  const double luminance = 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+  if (luminance <= kLightestOnPaper) return colour;
+  const double share = kLightestOnPaper / luminance;
+  return QColor::fromRgbF(static_cast<float>(Encoded(red * share)), static_cast<float>(Encoded(green * share)),
+                          static_cast<float>(Encoded(blue * share)));
+}
+
 }  // namespace
 
 PlotCanvas::PlotCanvas(QPainter& painter, const QRectF& frame, const PlotView& view)
@@ -71,6 +94,11 @@ PlotCanvas::PlotCanvas(QPainter& painter, const QRectF& frame, const PlotView& v
 
 QString PlotCanvas::FormatPlotNumber(double value) const {
   return evaluator::FormatPlotNumber(value, Options().PlotDecimals, view_.Numbers);
+}
+
+QColor PlotCanvas::Colour(PlotColorElement element) const {
+  const QColor colour = ColourOf(view_.Colours, element);
+  return IsPaper() ? LegibleOnPaper(colour) : colour;
 }
 
 QColor PlotCanvas::Ink(PlotColorElement element) const {

@@ -39,7 +39,8 @@ class PlotCanvas {
   bool IsPaper() const { return view_.Target != Medium::Screen; }
   QString FormatPlotNumber(double value) const;
 
-  QColor Colour(PlotColorElement element) const { return ColourOf(view_.Colours, element); }
+  // On paper a colour too light to see on white is darkened.
+  QColor Colour(PlotColorElement element) const;
   // The same, but black on semicolour paper.
   QColor Ink(PlotColorElement element) const;
   // For the rest of the pass, in 1/600 inch. The screen's lines do not change.

@@ -89,6 +89,22 @@ TEST(AutoScale, CoversTheUsableRows) {
   }
 }
 
+TEST(AutoScale, LetsEveryBarRiseFromZero) {
+  const std::tuple<std::vector<QPointF>, Range> kCases[] = {
+      {{{1, 141}, {2, 189}, {3, 160}}, {0, 189}},
+      {{{1, -8}, {2, -2}}, {-8, 0}},
+      {{{1, -3}, {2, 8}}, {-3, 8}},
+  };
+  for (const auto& [points, y] : kCases) {
+    DataBounds bounds = MeasureTable(TableOf(points), AutoScaleMode::F, 0);
+    IncludeBarBase(bounds);
+    EXPECT_EQ(bounds.Y, y);
+  }
+  DataBounds none;
+  IncludeBarBase(none);
+  EXPECT_FALSE(none.Y);
+}
+
 TEST(PlotRenderer, JoinsOnlyNeighboursThatAreInsideAndNoPole) {
   const ValuesTable table = TableOf({{1, 0.2}, {2, 9.8}, {3, 0.4}, {4, 20}, {5, 4}, {6, kNone}, {7, 4}, {9, 4}});
   const Drawn guarded(table, {.JoinsF = true});
@@ -110,7 +126,7 @@ TEST(PlotRenderer, BarsAreCutAtTheBoundsAndFilledOnlyOnTheScreen) {
   EXPECT_TRUE(screen.Marks(5, 9.9));
   const Drawn paper(table, options, Medium::SemicolourPaper);
   EXPECT_FALSE(paper.Marks(2.5, 3));
-  EXPECT_EQ(paper.At(2.5, 5).rgb(), Default(PlotColorElement::PositiveBars).rgb());
+  EXPECT_NEAR(paper.At(2.5, 5).hue(), Default(PlotColorElement::PositiveBars).hue(), 2);
   EXPECT_NEAR(paper.At(8.5, 0).hue(), Default(PlotColorElement::NegativeBars).hue(), 2);
 }
 
@@ -119,7 +135,25 @@ TEST(PlotRenderer, SemicolourPaperHasBlackCurvesOnAColouredGrid) {
   const PlotOptions options = {.PrintLineWidth = 15, .ShowsGrid = true, .JoinsF = true};
   EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(4.5, 5.5), Qt::black);
   EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(10, 2.5), Default(PlotColorElement::Grid));
-  EXPECT_EQ(Drawn(table, options, Medium::ColourPaper).At(4.5, 5.5), Default(PlotColorElement::F));
+}
+
+// Relative luminance, from the sRGB definition.
+double LuminanceOf(const QColor& colour) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+TEST(PlotRenderer, ColourPaperDarkensOnlyWhatWouldBeFaintOnWhite) {
+  const ValuesTable table = TableOf({{1, 5.5}, {9, 5.5}});
+  const PlotOptions options = {.PrintLineWidth = 15, .ShowsGrid = true, .JoinsF = true};
+  const QColor yellow = Default(PlotColorElement::F);
+  EXPECT_GT(LuminanceOf(Drawn(table, options).At(4.5, 5.5)), 0.7);
+
+  const Drawn paper(table, options, Medium::ColourPaper);
+  const QColor printed = paper.At(4.5, 5.5);
+  EXPECT_NEAR(printed.hue(), yellow.hue(), 2);
+  EXPECT_GE(1.05 / (LuminanceOf(printed) + 0.05), 4.4);  // the contrast with white paper
+  EXPECT_EQ(paper.At(10, 2.5), Default(PlotColorElement::Grid));
 }
 
 }  // namespace

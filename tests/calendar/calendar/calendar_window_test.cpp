@@ -411,7 +411,18 @@ TEST_F(Calendar, HasItsHelpTopic) {
 TEST(CalendarInEveryLanguage, ClipsNoText) {
   for (const Language language : {Language::Spanish, Language::English, Language::French, Language::Catalan}) {
     CalendarDesk desk(language);
+    desk.Shell.Settings.CalendarInfoRows = {true, true, true, true, true};
+    desk.Shell.Settings.CalendarReferenceDates = {QDate(1941, 6, 9), QDate(2030, 1, 1)};
     WindowDriver window = desk.OpenCalendar();
+    // Every line of the day information reads whole, in the one-month view, where the grid is narrowest.
+    auto& grid = window.Find<QTableView>("MSFlexGrid1");
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+      const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+      const QString text = window.Cell("MSFlexGrid1", row);
+      EXPECT_LE(grid.fontMetrics().boundingRect(cell, Qt::TextWordWrap, text).height(), cell.height())
+          << text.toStdString();
+      EXPECT_LE(cell.right(), grid.viewport()->width()) << text.toStdString();
+    }
     for (const char* entry : {"Events", "operacal", "calano", "UserColor"}) window.Choose(entry);
     EXPECT_EQ(window.ClippedTexts(), QStringList()) << static_cast<int>(language);
   }

@@ -16,7 +16,8 @@ void CalendarWindow::BuildInfoGrid() {
                                    .BackColour = [this](int, int) { return ToColour(settings_.CalendarColours[6]); }});
   infoGrid_->SetRowTitleWidth(1150);
   infoGrid_->SetColumnWidths({3900});
-  infoGrid_->setWordWrap(false);
+  infoGrid_->setWordWrap(true);
+  infoGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void CalendarWindow::FillDateInfoGrid() {
@@ -35,11 +36,9 @@ void CalendarWindow::FillDateInfoGrid() {
   }
   infoGrid_->SetRowTitleWidth(labelWidth);
   infoGrid_->Refresh();
-  // A long value can be read by its tooltip, or by scrolling.
-  infoGrid_->resizeColumnToContents(0);
-  if (infoGrid_->columnWidth(0) < infoGrid_->viewport()->width()) {
-    infoGrid_->setColumnWidth(0, infoGrid_->viewport()->width());
-  }
+  // A long value wraps onto a second line, so the whole of it reads without scrolling.
+  infoGrid_->setColumnWidth(0, infoGrid_->viewport()->width());
+  infoGrid_->resizeRowsToContents();
   UpdateSkyPictures();
 }
 

@@ -28,21 +28,24 @@ TextGrid::TextGrid(QWidget* parent, Design design) : cells_(1, 1), columnTitle_(
       .Cell = [this](int row, int column) { return cells_(row, column); },
       .ColumnTitle = [this](int column) { return ColumnTitle(column); },
       .RowTitle = [this](int row) { return RowTitle(row); },
+      .BackColour = [](int, int) { return QColor(Qt::white); },
   };
   view_ = Add<Grid>(parent, design.Name, design.Place, std::move(source));
   view_->setToolTip(design.Tip);
   view_->setAccessibleName(design.Tip);
   view_->setFont(ScreenFont(kGridPoints));
+  // The headers are in the cells' type too, whatever the platform gives headers.
+  for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) header->setFont(view_->font());
   view_->SetHeaderColours(kHeaderText, kHeaderBack);
   view_->SetRowTitleWidth(kRowTitleWidth);
   QPalette colours = view_->palette();
   colours.setColor(QPalette::Text, kCellText);
   colours.setColor(QPalette::Highlight, kSelectionBack);
   colours.setColor(QPalette::HighlightedText, kCellText);
-  colours.setColor(QPalette::Base, Qt::white);
+  // The cells are white; what the grid has beyond them shows in the colour of the empty area.
+  colours.setColor(QPalette::Base, kEmptyArea);
   view_->setPalette(colours);
   view_->viewport()->setAutoFillBackground(true);
-  view_->setStyleSheet(QString("QTableView { background: %1; }").arg(kEmptyArea.name()));
   view_->setEnabled(false);
   Refresh();
 }

@@ -1,3 +1,6 @@
+#include <QHeaderView>
+#include <QTableView>
+
 #include <gmock/gmock.h>
 
 #include "matrices/ui/matrices_plug_in.h"
@@ -84,6 +87,25 @@ TEST_F(MatrixPanelTest, DefinesAMatrixAndTakesTheDisplayIntoACell) {
   Window().Click("Command57(0)");
   EXPECT_THAT(Cells(0), ElementsAre("", "", "", "", "", ""));
   EXPECT_EQ(desk.Function(), "Borra Matriz A");
+}
+
+// White cells with blue figures, red titles on peach, and the rest of the grid lilac, in the cells' type throughout.
+TEST_F(MatrixPanelTest, ShowsTheGridsInTheirOwnColours) {
+  Fill(0, 1, 1, {"8"});
+  auto& grid = Window().Find<QTableView>(Grid(0));
+  grid.resize(300, 200);
+  grid.clearSelection();
+  EXPECT_EQ(grid.horizontalHeader()->font(), grid.font());
+  const QImage picture = grid.grab().toImage();
+  const QRect title(grid.verticalHeader()->width() + 1, 1, grid.columnWidth(0), grid.horizontalHeader()->height());
+  const QRect cell = grid.visualRect(grid.model()->index(0, 0)).translated(grid.viewport()->pos());
+  const auto colourAt = [&](QPoint point) { return picture.pixelColor(point * picture.devicePixelRatio()); };
+  // The style shades the titles a little.
+  const QColor titleBack = colourAt(QPoint(title.left() + 3, title.center().y()));
+  EXPECT_LT(std::abs(titleBack.red() - 255) + std::abs(titleBack.green() - 224) + std::abs(titleBack.blue() - 192), 40)
+      << titleBack.name().toStdString();
+  EXPECT_EQ(colourAt(cell.bottomRight() + QPoint(5, 5)), QColor(192, 192, 255));
+  EXPECT_EQ(colourAt(cell.topLeft() + QPoint(2, 2)), QColor(Qt::white));
 }
 
 TEST_F(MatrixPanelTest, SpaceTakesTheDisplayIntoTheCurrentCell) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/core/colour.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/text_fit.h"
 #include "texts/chart.h"
@@ -25,6 +26,19 @@ const Phrase kTypeNames[] = {Txt::ChartArea2d, Txt::ChartBars2d,        Txt::Cha
                              Txt::ChartBars3d, Txt::ChartCombination3d, Txt::ChartLines3d,       Txt::ChartSteps3d};
 
 Phrase TypeName(int index) { return kTypeNames[index < 8 ? index - 1 : index - 2]; }
+
+// The window's image as large as the page allows, in proportion and centred. The window is wider than it is high, so on
+// an upright page it is printed turned a quarter to the left, which makes it nearly twice as large.
+QTransform FitOnPage(QSizeF picture, QSizeF page) {
+  const double upright = std::min(page.width() / picture.width(), page.height() / picture.height());
+  const double turned = std::min(page.width() / picture.height(), page.height() / picture.width());
+  QTransform place;
+  place.translate(page.width() / 2, page.height() / 2);
+  if (turned > upright) place.rotate(-90);
+  place.scale(std::max(upright, turned), std::max(upright, turned));
+  place.translate(-picture.width() / 2, -picture.height() / 2);
+  return place;
+}
 
 }  // namespace
 
@@ -483,12 +497,16 @@ void ChartWindow::PrintChart() {
   for (QLineEdit* box : boxes_) {
     if (box->isVisible()) boxes.emplace_back(QRectF(box->geometry()), box->text());
   }
+  std::vector<std::pair<QRectF, QString>> pictures;
+  for (const auto& [name, picture] : {std::pair{"Image4", "common/print"}, std::pair{"Image1", "common/about"}}) {
+    if (const auto* button = Client()->findChild<QWidget*>(name))
+      pictures.emplace_back(QRectF(button->geometry()).adjusted(1, 1, -1, -1), picture);
+  }
   Sheet sheet;
   sheet.DrawOnPage([options = options_, data = typeIndex_ == 0 ? ChartData() : data_, numbers = Numbers(), chartSize,
-                    client, boxes](QPainter& painter, QSizeF page) {
-    const double scale = std::min(page.width() / client.width(), page.height() / client.height());
+                    client, boxes, pictures](QPainter& painter, QSizeF page) {
     painter.save();
-    painter.scale(scale, scale);
+    painter.setTransform(FitOnPage(client, page), true);
     for (int band = 0; band <= Window::kLastBand; ++band) {
       const double x = client.width() * band / Window::kLastBand;
       painter.fillRect(QRectF(x, 0, client.width() - x + 1, client.height()),
@@ -503,6 +521,7 @@ void ChartWindow::PrintChart() {
       painter.setPen(Qt::black);
       painter.drawText(place.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
+    for (const auto& [place, picture] : pictures) DrawPicture(painter, picture, place);
     painter.restore();
   });
   shell_.Print(sheet, ErrorCode::PrintFailed);

@@ -1,6 +1,8 @@
 #include "statistics/chart/ui/chart_window.h"
 
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,23 @@ TEST_F(ChartWindowTest, PrintsTheChartWithoutTheLabel) {
   pdf.setResolution(kSheetPixelsPerInch);
   EXPECT_TRUE(DrawSheet(desk_.Printer.Printed[0], pdf, 1, [] {}));
   EXPECT_GT(QFileInfo(path).size(), 2000);
+
+  // The image fills the page in proportion, turned on an upright page and upright on a lying one: A4 within
+  // margins of 1.5 cm.
+  const auto& drawing = std::get<Sheet::FixedDrawing>(desk_.Printer.Printed[0].Blocks().at(0));
+  const QSizeF client = window.Window().findChild<QWidget*>("MSChart1")->parentWidget()->size();
+  for (const QSizeF page : {QSizeF(681, 1009), QSizeF(1009, 681)}) {
+    QPicture picture;
+    QPainter painter(&picture);
+    drawing.Paint(painter, page);
+    painter.end();
+    const QRectF drawn = picture.boundingRect();
+    EXPECT_TRUE(QRectF(QPointF(), page).adjusted(-1, -1, 1, 1).contains(drawn)) << drawn.width() << drawn.height();
+    const bool turned = page.height() > page.width();
+    EXPECT_NEAR(turned ? drawn.height() / drawn.width() : drawn.width() / drawn.height(),
+                client.width() / client.height(), 0.02);
+    EXPECT_GT(drawn.width() * drawn.height(), 0.85 * page.width() * page.height()) << drawn.width() << drawn.height();
+  }
 
   desk_.Printer.Outcome = PrintOutcome::Failed;
   window.Click("Image4");

@@ -1,16 +1,45 @@
 #include "platform/ui/theme.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 #include "platform/ui/metrics.h"
+#include "platform/ui/placement.h"
 
 namespace velquo {
+namespace {
+
+// Fusion, whose tick boxes and option buttons grow with a stretched window as its other controls do.
+class StretchingStyle : public QProxyStyle {
+ public:
+  StretchingStyle() : QProxyStyle("Fusion") {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: {
+        if (!widget) return size;
+        const QSizeF stretch = StretchOf(widget);
+        return qRound(size * std::min(stretch.width(), stretch.height()));
+      }
+      default:
+        return size;
+    }
+  }
+};
+
+}  // namespace
 
 void ApplyTheme() {
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new StretchingStyle);
 
   QPalette palette(Theme::kKey, Theme::kWindow);
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {

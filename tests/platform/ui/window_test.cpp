@@ -1,6 +1,8 @@
 #include "platform/ui/window.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <gmock/gmock.h>
 
@@ -19,7 +21,8 @@ class Sample : public ToolWindow {
   explicit Sample(Shell& shell)
       : ToolWindow(shell, {.Name = "Sample", .Size = {3600, 2400}, .Frame = WindowFrame::Stretching}),
         Box(Add<QLineEdit>(Client(), "Box", {125, 125, 1111, 333})),
-        Card(Add<Panel>(Client(), "Card", {1200, 1200, 1200, 600})) {
+        Card(Add<Panel>(Client(), "Card", {1200, 1200, 1200, 600})),
+        Tick(Add<QCheckBox>(Client(), "Tick", {125, 600, 1111, 333}, "Tick")) {
     Box->setFont(ScreenFont(9.75));
     MoveFormByDrag(Card, Card);
     AddEntry(
@@ -28,6 +31,7 @@ class Sample : public ToolWindow {
 
   QLineEdit* Box;
   Panel* Card;
+  QCheckBox* Tick;
   std::vector<FocusChange> Activations;
   int Previews = 0;
   int Clears = 0;
@@ -76,16 +80,20 @@ TEST_F(WindowTest, StretchesFromTheDesignSoThatNothingDrifts) {
   Sample& window = Instance();
   const QSize normal = window.size();
   const QRect place = window.Box->geometry();
+  const auto tickSize = [&] { return window.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, window.Tick); };
+  const int normalTick = tickSize();
   for (const QSize size : {QSize(777, 555), QSize(431, 707), normal + QSize(300, 200)}) {
     window.resize(size);
     desk_.Settle();
   }
   EXPECT_EQ(window.Card->geometry(), QRect(200, 200, 200, 100));
   EXPECT_EQ(window.Box->font().pixelSize(), 32);
+  EXPECT_EQ(tickSize(), 2 * normalTick);
   window.resize(normal);
   desk_.Settle();
   EXPECT_EQ(window.Box->geometry(), place);
   EXPECT_EQ(window.Box->font().pixelSize(), 16);
+  EXPECT_EQ(tickSize(), normalTick);
 }
 
 TEST_F(WindowTest, ADraggedPanelStaysInsideItsParent) {

@@ -40,6 +40,7 @@ const KeyCase kAngleCases[] = {
 };
 
 TEST(AngleKeys, ConvertTheDisplay) { RunCases(kAngleCases); }
+TEST(AngleKeys, HoldWithADecimalComma) { RunCases(kAngleCases, ','); }
 
 TEST(AngleKeys, TheSelectorsStepTheirIndicatorsOnly) {
   ScientificDesk desk;

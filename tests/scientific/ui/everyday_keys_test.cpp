@@ -23,6 +23,7 @@ const KeyCase kEverydayCases[] = {
 };
 
 TEST(EverydayKeys, CorrectTheDisplay) { RunCases(kEverydayCases); }
+TEST(EverydayKeys, HoldWithADecimalComma) { RunCases(kEverydayCases, ','); }
 
 TEST(EverydayKeys, TheirSettingsTakeOnlyValuesInRange) {
   ScientificDesk desk;

@@ -42,6 +42,7 @@ const KeyCase kFunctionCases[] = {
 };
 
 TEST(FunctionKeys, ComputeOnTheDisplay) { RunCases(kFunctionCases); }
+TEST(FunctionKeys, HoldWithADecimalComma) { RunCases(kFunctionCases, ','); }
 
 TEST(FunctionKeys, NameThemselvesAndFailOnlyWhereTheArithmeticDoes) {
   ScientificDesk desk;

@@ -134,6 +134,7 @@ const KeyCase kRomanCases[] = {
 };
 
 TEST(RomanKey, WritesTheNumeralBesideTheNumber) { RunCases(kRomanCases); }
+TEST(RomanKey, HoldWithADecimalComma) { RunCases(kRomanCases, ','); }
 
 }  // namespace
 }  // namespace velquo::scientific

@@ -17,6 +17,7 @@ const KeyCase kPrimeTestCases[] = {
 };
 
 TEST(PrimeTest, TellsWhetherTheDisplayIsPrime) { RunCases(kPrimeTestCases); }
+TEST(PrimeTest, HoldWithADecimalComma) { RunCases(kPrimeTestCases, ','); }
 
 class PrimeList : public testing::Test {
  protected:

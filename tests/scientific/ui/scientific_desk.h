@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 #include "scientific/ui/scientific_plug_in.h"
@@ -29,19 +31,28 @@ struct KeyCase {
   // Not checked when null.
   const char* Display;
   const char* Result;
+  // Written with a point in every locale.
+  bool ResultIsInvariant = false;
 };
 
-inline void RunCases(std::span<const KeyCase> cases) {
+// With a decimal comma, each point between two digits of the case becomes a comma.
+inline QString InLocale(const char* text, char decimalSeparator) {
+  QString written = QString::fromUtf8(text);
+  if (decimalSeparator == ',') written.replace(QRegularExpression(R"((\d)\.(\d))"), R"(\1,\2)");
+  return written;
+}
+
+inline void RunCases(std::span<const KeyCase> cases, char decimalSeparator = '.') {
   for (const KeyCase& row : cases) {
     SCOPED_TRACE(row.Name);
-    ScientificDesk desk;
+    ScientificDesk desk(Language::Spanish, decimalSeparator);
     CalculatorDesk& calculator = desk.Calculator;
-    if (*row.Typed) calculator.Enter(row.Typed);
+    if (*row.Typed) calculator.Enter(InLocale(row.Typed, decimalSeparator));
     calculator.Keys(row.Keys);
     if (row.Display) {
-      EXPECT_EQ(calculator.Display(), row.Display);
+      EXPECT_EQ(calculator.Display(), InLocale(row.Display, decimalSeparator));
     }
-    EXPECT_EQ(calculator.Result(), row.Result);
+    EXPECT_EQ(calculator.Result(), row.ResultIsInvariant ? row.Result : InLocale(row.Result, decimalSeparator));
   }
 }
 

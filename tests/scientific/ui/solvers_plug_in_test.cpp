@@ -56,11 +56,12 @@ const KeyCase kWholeNumberCases[] = {
     {"n above m with repetition", "3.5", {Key::VariationsRepeated}, nullptr, "243"},
     {"combinations with repetition of 3 and 5", "3.5", {Key::CombinationsRepeated}, nullptr, "21"},
     {"m of 0", "0.5", {Key::VariationsRepeated}, nullptr, "0"},
-    {"a magnetic moment", "1", {Key::MagneticMoment}, nullptr, " 1.73205080756888   (BM)"},
+    {"a magnetic moment", "1", {Key::MagneticMoment}, nullptr, " 1.73205080756888   (BM)", true},
     {"no unpaired electrons", "0", {Key::MagneticMoment}, nullptr, " 0   (BM)"},
 };
 
 TEST(WholeNumberKeys, ShowTheirResults) { RunCases(kWholeNumberCases); }
+TEST(WholeNumberKeys, HoldWithADecimalComma) { RunCases(kWholeNumberCases, ','); }
 
 TEST_F(SolverKeys, WholeNumberKeysRefuseWhatTheyCannotTake) {
   const struct {

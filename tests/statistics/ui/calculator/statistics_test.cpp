@@ -344,6 +344,21 @@ TEST(CalculatorStatisticsLooks, ClipsNoTextInAnyLanguage) {
   }
 }
 
+// A label longer than its column would push its figure onto a line of its own.
+TEST(CalculatorStatisticsLooks, PrintsEachResultBesideItsLabelInAnyLanguage) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    CalculatorDesk desk({StatisticsPlugInFactory(store)}, language, ',');
+    store.Assign(Side::X, {1, 2, 4});
+    store.Assign(Side::Y, {2, 5, 7});
+    desk.Window().Choose("estadística");
+    ASSERT_EQ(desk.Printer.Printed.size(), 1U);
+    for (const QString& line : PlainLines(desk.Printer.Printed.back())) {
+      EXPECT_FALSE(line.startsWith('=')) << static_cast<int>(language) << ": " << line.toStdString();
+    }
+  }
+}
+
 TEST_F(CalculatorStatistics, ClosingTheCalculatorEmptiesTheStore) {
   store.Assign(Side::X, {1});
   desk.Window().Choose("Calcmode(0)");

@@ -78,6 +78,21 @@ TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   EXPECT_TRUE(window.IsVisible("Panels(8)"));
 }
 
+// The key keeps its point on its face, but it, the point and the comma all type the user's separator, and nothing
+// that the window writes mixes the two.
+TEST(CalculatorWindow, TheSeparatorKeyTypesTheUsersSeparator) {
+  CalculatorDesk desk({}, Language::French, ',');
+  EXPECT_EQ(desk.Window().Text("Command11"), ".");
+  desk.Keys({"1", Key::Separator, "5+.25,\r"});
+  EXPECT_EQ(desk.Display(), "1,75");
+  desk.Keys({"2", Key::SetDecimals, "123456*1\r"});
+  EXPECT_EQ(desk.Display(), "1,23E+5");
+  EXPECT_EQ(desk.Result(), "123456");
+  desk.Keys({"0.5", Key::ChangeSign});
+  EXPECT_EQ(desk.Display(), "-0,5");
+  EXPECT_THAT(desk.History().filter("."), testing::IsEmpty());
+}
+
 TEST(CalculatorWindow, AnIndicatorIsRedWhileItsKeyIsHeld) {
   CalculatorDesk desk;
   desk.Keys({"4"});

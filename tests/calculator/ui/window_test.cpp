@@ -93,6 +93,26 @@ TEST(CalculatorWindow, TheSeparatorKeyTypesTheUsersSeparator) {
   EXPECT_THAT(desk.History().filter("."), testing::IsEmpty());
 }
 
+TEST(CalculatorWindow, TheStatusBarStretchesWithTheWindow) {
+  CalculatorDesk desk;
+  QWidget& window = desk.Window().Window();
+  desk.Settle();
+  const char* const fixedPanels[] = {"Panels(1)", "Panels(3)", "Panels(5)"};
+  std::vector<int> designWidths;
+  for (const char* name : fixedPanels) designWidths.push_back(desk.Window().Find(name).width());
+  const int designWidth = window.width();
+  window.showMaximized();
+  desk.Settle();
+  const double stretch = 1.0 * window.width() / designWidth;
+  ASSERT_GT(stretch, 1.1);
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_NEAR(desk.Window().Find(fixedPanels[index]).width(), designWidths[index] * stretch, 2) << index;
+  }
+  window.showNormal();
+  desk.Settle();
+  EXPECT_EQ(desk.Window().Find(fixedPanels[0]).width(), designWidths[0]);
+}
+
 TEST(CalculatorWindow, AnIndicatorIsRedWhileItsKeyIsHeld) {
   CalculatorDesk desk;
   desk.Keys({"4"});

@@ -61,6 +61,21 @@ TEST(CalculatorWindow, OnlyAnotherLayoutStartsAfresh) {
   }
 }
 
+// Maximised, the narrow layout grows as much as the wide one would, and its keys keep their shape.
+TEST(CalculatorWindow, BothLayoutsStretchAlike) {
+  CalculatorDesk desk;
+  desk.Window().Choose("Calcmode(0)");
+  QWidget& window = desk.Window().Window();
+  const QWidget& key = desk.Window().Find("Command19");
+  const QSize designKey = key.size();
+  const int designHeight = window.height();
+  window.showMaximized();
+  desk.Settle();
+  const double stretch = 1.0 * window.width() / ToPixels(8490);
+  EXPECT_NEAR(key.width(), designKey.width() * stretch, 2);
+  EXPECT_NEAR(key.height(), designKey.height() * window.height() / designHeight, 2);
+}
+
 TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   CalculatorDesk desk({}, Language::Spanish, ',');
   EXPECT_EQ(desk.Window().Text("Panels(6)"), "1 euro = 166,386 pts");

@@ -134,6 +134,8 @@ void CalculatorWindow::ApplyCalculatorMode() {
   isScientific_ = shell_.Settings.ScientificMode;
   const int width = isScientific_ ? layout::kScientificWidth : layout::kNormalWidth;
   SetClientSize({width, layout::kHeight});
+  // Maximised, both layouts stretch as the wide one does: the narrow one keeps the proportions of its keys.
+  SetStretchBase({layout::kScientificWidth, layout::kHeight});
   Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
   menus_.ShowLayout(isScientific_);
   memories_.ShowLayout(isScientific_);

@@ -137,6 +137,9 @@ class HistoryView final : public QTableView {
     QTableView::reset();
   }
 
+  // A row is a line of the font, which grows with a stretched window.
+  void FitRowsToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
+
  protected:
   void rowsInserted(const QModelIndex& parent, int first, int last) override {
     QTableView::rowsInserted(parent, first, last);
@@ -154,6 +157,7 @@ class HistoryView final : public QTableView {
     if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LayoutDirectionChange) {
       needsWholeLayout_ = true;
     }
+    if (type == QEvent::FontChange) FitRowsToFont();
     return QTableView::event(event);
   }
 
@@ -204,6 +208,8 @@ QTableView* AddHistoryView(LineList& lines, QWidget* panel, TwipRect place) {
   view->horizontalHeader()->setStretchLastSection(true);
   view->verticalHeader()->hide();
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setMinimumSectionSize(1);
+  view->FitRowsToFont();
   view->setShowGrid(false);
   view->setWordWrap(false);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -251,8 +257,6 @@ void HistoryPanels::AddHistory() {
   auto* list = AddHistoryView(engine_.History, calculator_.Panels.Frame(PanelId::History),
                               {kMargin, kMargin, kInnerWidth, kHistoryHeight});
   calculator_.Panels.StyleAsList(list, {});
-  list->verticalHeader()->setMinimumSectionSize(1);
-  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 2);
   list->setAccessibleName(calculator_.Window.Text(Txt::CalcHistoryHeading));
   ExplainOnPress(list, Topic::kHistory);
   KeepLastLineSelected(list);

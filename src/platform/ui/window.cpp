@@ -114,6 +114,11 @@ void Window::SetClientSize(TwipSize size) {
   if (frame_ == WindowFrame::Stretching && isMaximized()) StretchToClient();
 }
 
+void Window::SetStretchBase(TwipSize size) {
+  stretchBase_ = ToPixels(size);
+  if (frame_ == WindowFrame::Stretching && isMaximized()) StretchToClient();
+}
+
 void Window::SetBackground(const QColor& colour) {
   background_ = colour;
   client_->update();
@@ -157,8 +162,9 @@ void Window::FitToClient() {
 }
 
 void Window::StretchToClient() {
-  const QSizeF stretch(std::max(1.0, 1.0 * client_->width() / designSize_.width()),
-                       std::max(1.0, 1.0 * client_->height() / designSize_.height()));
+  const QSize base = stretchBase_.value_or(designSize_);
+  const QSizeF stretch(std::max(1.0, 1.0 * client_->width() / base.width()),
+                       std::max(1.0, 1.0 * client_->height() / base.height()));
   if (stretch == StretchOf(client_)) return;
   ApplyStretch(client_, stretch);
   OnStretched();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -56,6 +57,9 @@ class Window : public QWidget {
   // Made on first use.
   QMenuBar* MenuBar();
   void SetClientSize(TwipSize size);
+  // A window that stretches its controls measures the stretch against this size rather than its client size, so that
+  // a narrower layout of the same controls keeps their proportions.
+  void SetStretchBase(TwipSize size);
 
   void SetBackground(const QColor& colour);
   // Vertical bands from 0 at the left edge to `kLastBand` at the right one. Channels above 255 count as 255.
@@ -95,6 +99,7 @@ class Window : public QWidget {
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;
   QSize designSize_;
+  std::optional<QSize> stretchBase_;
   QBrush background_;
   bool isClosing_ = false;
   bool isClosed_ = false;

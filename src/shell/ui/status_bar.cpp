@@ -1,5 +1,6 @@
 #include "shell/ui/status_bar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 
 #include "platform/ui/events.h"
@@ -74,12 +75,20 @@ void StatusBar::showEvent(QShowEvent*) { Refresh(); }
 
 void StatusBar::hideEvent(QHideEvent*) { nextMinute_.stop(); }
 
+void StatusBar::resizeEvent(QResizeEvent* event) {
+  Panel::resizeEvent(event);
+  for (const FixedPanel& fixed : fixedPanels_) FitWidth(fixed);
+}
+
 Label* StatusBar::AddLabel(int width, int stretch) {
   auto* panel = new Label({}, Qt::AlignCenter, this);
   panel->SetSurface(kPanelSurface);
   panel->setSizePolicy(stretch > 0 ? QSizePolicy::Ignored : QSizePolicy::Minimum, QSizePolicy::Ignored);
-  if (stretch == 0) panel->setMinimumWidth(ToPixels(width));
-  AddPanel(panel, stretch);
+  if (stretch == 0) {
+    AddFixedPanel({.Panel = panel, .Width = width, .MayGrow = true});
+  } else {
+    AddPanel(panel, stretch);
+  }
   return panel;
 }
 
@@ -87,8 +96,7 @@ QWidget* StatusBar::AddIndicator(const QString& picture, Phrase tip, std::functi
   auto* panel = new Picture(picture, this);
   panel->setToolTip(shell_.Text(tip));
   panel->setAccessibleName(shell_.Text(tip));
-  panel->setFixedWidth(ToPixels(kIndicatorWidth));
-  AddPanel(panel, 0);
+  AddFixedPanel({.Panel = panel, .Width = kIndicatorWidth, .MayGrow = false});
   KeepUpToDate([panel, isOn = std::move(isOn)] { panel->setVisible(isOn()); });
   return panel;
 }
@@ -96,6 +104,23 @@ QWidget* StatusBar::AddIndicator(const QString& picture, Phrase tip, std::functi
 void StatusBar::AddPanel(QWidget* panel, int stretch) {
   row_->addWidget(panel, stretch);
   panel->setObjectName(ElementName("Panels", row_->count()));
+}
+
+void StatusBar::AddFixedPanel(FixedPanel fixed) {
+  AddPanel(fixed.Panel, 0);
+  FitWidth(fixedPanels_.emplace_back(fixed));
+}
+
+void StatusBar::FitWidth(const FixedPanel& fixed) {
+  const int width = ToPixels(fixed.Width * StretchOf(this).width());
+  if (fixed.MayGrow) {
+    fixed.Panel->setMinimumWidth(width);
+    // A label keeps the size that it worked out for its text under the old minimum until it is told otherwise.
+    QEvent contentsChange(QEvent::ContentsRectChange);
+    QCoreApplication::sendEvent(fixed.Panel, &contentsChange);
+  } else {
+    fixed.Panel->setFixedWidth(width);
+  }
 }
 
 void StatusBar::KeepUpToDate(std::function<void()> update) { updates_.emplace_back(std::move(update))(); }

@@ -33,16 +33,27 @@ class StatusBar : public Panel {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // A window that stretches its controls widens the panels of fixed size by as much.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  struct FixedPanel {
+    QWidget* Panel;
+    int Width;     // In twips.
+    bool MayGrow;  // A panel of text grows with its text.
+  };
+
   Label* AddLabel(int width, int stretch);
   QWidget* AddIndicator(const QString& picture, Phrase tip, std::function<bool()> isOn);
   void AddPanel(QWidget* panel, int stretch);
+  void AddFixedPanel(FixedPanel fixed);
+  void FitWidth(const FixedPanel& fixed);
   void KeepUpToDate(std::function<void()> update);
 
   Shell& shell_;
   QHBoxLayout* row_;
   std::vector<std::function<void()>> updates_;
+  std::vector<FixedPanel> fixedPanels_;
   QTimer nextMinute_;
 };
 

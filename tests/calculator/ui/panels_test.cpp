@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -140,6 +141,19 @@ TEST_F(CalculatorPanels, TheHistoryOnScreenShowsEveryLineAsItComes) {
   addLines(2);
   EXPECT_TRUE(IsShownAsPainted(list));
   EXPECT_EQ(list.verticalScrollBar()->isVisible(), false);
+}
+
+// Maximised, the window writes larger, and a line must not run into the next one.
+TEST_F(CalculatorPanels, TheHistoryRowsGrowWithTheWindow) {
+  desk.Keys({Key::History, "12.5"});
+  auto& list = window.Find<QTableView>("Combo1");
+  for (const bool maximised : {true, false}) {
+    window.Window().setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    desk.Settle();
+    EXPECT_EQ(list.rowHeight(2), list.fontMetrics().height() + 2) << maximised;
+    EXPECT_EQ(list.visualRect(list.model()->index(3, 0)).top(),
+              list.visualRect(list.model()->index(2, 0)).bottom() + 1);
+  }
 }
 
 TEST_F(CalculatorPanels, TheListsArePrintedAndCleared) {

@@ -61,6 +61,21 @@ TEST(CalculatorWindow, OnlyAnotherLayoutStartsAfresh) {
   }
 }
 
+// Maximised, the narrow layout grows as much as the wide one would, and its keys keep their shape.
+TEST(CalculatorWindow, BothLayoutsStretchAlike) {
+  CalculatorDesk desk;
+  desk.Window().Choose("Calcmode(0)");
+  QWidget& window = desk.Window().Window();
+  const QWidget& key = desk.Window().Find("Command19");
+  const QSize designKey = key.size();
+  const int designHeight = window.height();
+  window.showMaximized();
+  desk.Settle();
+  const double stretch = 1.0 * window.width() / ToPixels(8490);
+  EXPECT_NEAR(key.width(), designKey.width() * stretch, 2);
+  EXPECT_NEAR(key.height(), designKey.height() * window.height() / designHeight, 2);
+}
+
 TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   CalculatorDesk desk({}, Language::Spanish, ',');
   EXPECT_EQ(desk.Window().Text("Panels(6)"), "1 euro = 166,386 pts");
@@ -76,6 +91,41 @@ TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   EXPECT_EQ(window.Text("Command33"), "yen");
   EXPECT_EQ(window.Find("Command33").toolTip(), "Conversión a yen.  {Q}");
   EXPECT_TRUE(window.IsVisible("Panels(8)"));
+}
+
+// The key keeps its point on its face, but it, the point and the comma all type the user's separator, and nothing
+// that the window writes mixes the two.
+TEST(CalculatorWindow, TheSeparatorKeyTypesTheUsersSeparator) {
+  CalculatorDesk desk({}, Language::French, ',');
+  EXPECT_EQ(desk.Window().Text("Command11"), ".");
+  desk.Keys({"1", Key::Separator, "5+.25,\r"});
+  EXPECT_EQ(desk.Display(), "1,75");
+  desk.Keys({"2", Key::SetDecimals, "123456*1\r"});
+  EXPECT_EQ(desk.Display(), "1,23E+5");
+  EXPECT_EQ(desk.Result(), "123456");
+  desk.Keys({"0.5", Key::ChangeSign});
+  EXPECT_EQ(desk.Display(), "-0,5");
+  EXPECT_THAT(desk.History().filter("."), testing::IsEmpty());
+}
+
+TEST(CalculatorWindow, TheStatusBarStretchesWithTheWindow) {
+  CalculatorDesk desk;
+  QWidget& window = desk.Window().Window();
+  desk.Settle();
+  const char* const fixedPanels[] = {"Panels(1)", "Panels(3)", "Panels(5)"};
+  std::vector<int> designWidths;
+  for (const char* name : fixedPanels) designWidths.push_back(desk.Window().Find(name).width());
+  const int designWidth = window.width();
+  window.showMaximized();
+  desk.Settle();
+  const double stretch = 1.0 * window.width() / designWidth;
+  ASSERT_GT(stretch, 1.1);
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_NEAR(desk.Window().Find(fixedPanels[index]).width(), designWidths[index] * stretch, 2) << index;
+  }
+  window.showNormal();
+  desk.Settle();
+  EXPECT_EQ(desk.Window().Find(fixedPanels[0]).width(), designWidths[0]);
 }
 
 TEST(CalculatorWindow, AnIndicatorIsRedWhileItsKeyIsHeld) {

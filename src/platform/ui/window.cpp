@@ -77,6 +77,8 @@ void Window::Open() {
   if (!testAttribute(Qt::WA_Moved)) CentreOnScreen();
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
+  // The frame's measures are known once it shows.
+  if (frame_ == WindowFrame::Stretching) FitMinimumToScreen();
   raise();
   activateWindow();
   tracker_.Activate(*this, FocusChange::Shown);
@@ -152,13 +154,23 @@ void Window::FitToClient() {
   const QSize size = designSize_ + QSize(0, menuBar_ ? menuBar_->height() : 0);
   if (frame_ == WindowFrame::Sizable) return resize(size);
   if (frame_ != WindowFrame::Stretching) return setFixedSize(size);
-  setMinimumSize(size);
+  FitMinimumToScreen();
   if (!isMaximized()) resize(size);
 }
 
+// On a screen with less room than the design, maximising fits the window in by shrinking its controls.
+void Window::FitMinimumToScreen() {
+  const QSize size = designSize_ + QSize(0, menuBar_ ? menuBar_->height() : 0);
+  const QSize frame = frameSize() - this->size();
+  setMinimumSize(size.boundedTo(screen()->availableGeometry().size() - frame));
+}
+
 void Window::StretchToClient() {
-  const QSizeF stretch(std::max(1.0, 1.0 * client_->width() / designSize_.width()),
-                       std::max(1.0, 1.0 * client_->height() / designSize_.height()));
+  // Only a maximised window shrinks below its design, and never so far that its print becomes unreadable.
+  constexpr double kSmallestShrink = 0.5;
+  const double least = isMaximized() || isFullScreen() ? kSmallestShrink : 1.0;
+  const QSizeF stretch(std::max(least, 1.0 * client_->width() / designSize_.width()),
+                       std::max(least, 1.0 * client_->height() / designSize_.height()));
   if (stretch == StretchOf(client_)) return;
   ApplyStretch(client_, stretch);
   OnStretched();

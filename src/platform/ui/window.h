@@ -88,6 +88,7 @@ class Window : public QWidget {
   friend class WindowTracker;
 
   void FitToClient();
+  void FitMinimumToScreen();
   void StretchToClient();
 
   WindowTracker& tracker_;

@@ -88,6 +88,29 @@ TEST_F(WindowTest, StretchesFromTheDesignSoThatNothingDrifts) {
   EXPECT_EQ(window.Box->font().pixelSize(), 16);
 }
 
+TEST_F(WindowTest, ShrinksToFitWhenMaximisedOnAScreenSmallerThanItself) {
+  desk_.Open(Tool::Geometry);
+  Sample& window = Instance();
+  const QRect room = window.screen()->availableGeometry();
+  // Wider and higher than the test screen.
+  const TwipSize design = {(room.width() + 200) * kTwipsPerPixel, (room.height() + 100) * kTwipsPerPixel};
+  window.SetClientSize(design);
+  Place(window.Card, {design.Width - 1200, design.Height - 600, 1200, 600});
+  const QSize normal = window.size();
+
+  window.showMaximized();
+  desk_.Settle();
+  EXPECT_TRUE(room.contains(window.frameGeometry()));
+  EXPECT_TRUE(window.Client()->rect().contains(window.Card->geometry()));
+  EXPECT_LT(window.Box->font().pixelSize(), 16);
+
+  window.showNormal();
+  desk_.Settle();
+  EXPECT_EQ(window.size(), normal);
+  EXPECT_EQ(window.Card->geometry().right(), window.Client()->width() - 1);
+  EXPECT_EQ(window.Box->font().pixelSize(), 16);
+}
+
 TEST_F(WindowTest, ADraggedPanelStaysInsideItsParent) {
   desk_.Open(Tool::Geometry);
   QWidget* card = Instance().Card;

@@ -70,6 +70,11 @@ Window::Window(WindowTracker& tracker, const WindowDesign& design)
     if (frame_ == WindowFrame::Stretching) StretchToClient();
     return false;
   });
+  // The frame's measures are known only once the window system has placed the window.
+  OnEvent(this, QEvent::Move, [this](QEvent&) {
+    if (frame_ == WindowFrame::Stretching) FitMinimumToScreen();
+    return false;
+  });
 }
 
 void Window::Open() {
@@ -77,8 +82,6 @@ void Window::Open() {
   if (!testAttribute(Qt::WA_Moved)) CentreOnScreen();
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
-  // The frame's measures are known once it shows.
-  if (frame_ == WindowFrame::Stretching) FitMinimumToScreen();
   raise();
   activateWindow();
   tracker_.Activate(*this, FocusChange::Shown);

@@ -88,7 +88,12 @@ class Window : public QWidget {
   friend class WindowTracker;
 
   void FitToClient();
+  // With the menu bar, without the frame.
+  QSize DesignWindowSize() const;
+  // The size that the screen leaves for the window inside its frame.
+  QSize RoomOnScreen() const;
   void FitMinimumToScreen();
+  void KeepFrameOnScreen();
   void StretchToClient();
 
   WindowTracker& tracker_;
@@ -97,6 +102,7 @@ class Window : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   QSize designSize_;
   QBrush background_;
+  bool isBeingCentred_ = false;
   bool isClosing_ = false;
   bool isClosed_ = false;
 };

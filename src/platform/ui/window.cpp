@@ -70,11 +70,27 @@ Window::Window(WindowTracker& tracker, const WindowDesign& design)
     if (frame_ == WindowFrame::Stretching) StretchToClient();
     return false;
   });
+  // The frame's measures are known only once the window system has placed the window.
+  OnEvent(this, QEvent::Move, [this](QEvent&) {
+    const bool hasFrame = frameSize() != size();
+    if (frame_ == WindowFrame::Stretching) {
+      FitMinimumToScreen();
+      if (!isMaximized() && !isFullScreen()) resize(size().boundedTo(RoomOnScreen()));
+    }
+    if (isBeingCentred_ && hasFrame) {
+      isBeingCentred_ = false;
+      KeepFrameOnScreen();
+    }
+    return false;
+  });
 }
 
 void Window::Open() {
   if (isClosed_) return;
-  if (!testAttribute(Qt::WA_Moved)) CentreOnScreen();
+  if (!testAttribute(Qt::WA_Moved)) {
+    CentreOnScreen();
+    isBeingCentred_ = true;
+  }
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -142,6 +158,13 @@ void Window::CentreOnScreen() {
   move(room.left() + slack.width() / 2, room.top() + slack.height() / 2);
 }
 
+// Centring measured a frame that the window system had not yet drawn.
+void Window::KeepFrameOnScreen() {
+  const QRect room = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (frame.bottom() > room.bottom() && frame.height() <= room.height()) move(x(), room.bottom() + 1 - frame.height());
+}
+
 void Window::CentreAcrossScreen() {
   const QRect room = screen()->availableGeometry();
   move(room.left() + (room.width() - frameSize().width()) / 2, y());
@@ -153,18 +176,37 @@ void Window::RestoreToNormal() {
 
 void Window::closeEvent(QCloseEvent* event) { event->setAccepted(Close()); }
 
+QSize Window::DesignWindowSize() const { return designSize_ + QSize(0, menuBar_ ? menuBar_->height() : 0); }
+
 void Window::FitToClient() {
-  const QSize size = designSize_ + QSize(0, menuBar_ ? menuBar_->height() : 0);
+  const QSize size = DesignWindowSize();
   if (frame_ == WindowFrame::Sizable) return resize(size);
   if (frame_ != WindowFrame::Stretching) return setFixedSize(size);
-  setMinimumSize(size);
-  if (!isMaximized()) resize(size);
+  FitMinimumToScreen();
+  if (!isMaximized()) resize(minimumSize());
+}
+
+QSize Window::RoomOnScreen() const {
+  const QSize frame = frameSize() - size();
+  return screen()->availableGeometry().size() - frame;
+}
+
+// On a screen with less room than the design, the window fits in by shrinking its controls, but never so far that its
+// print becomes unreadable.
+void Window::FitMinimumToScreen() {
+  const QSize design = DesignWindowSize();
+  setMinimumSize(design.boundedTo(RoomOnScreen()).expandedTo(design / 2));
 }
 
 void Window::StretchToClient() {
+  constexpr double kSmallestShrink = 0.5;
+  const QSize design = DesignWindowSize();
+  const bool isShrinkable =
+      isMaximized() || isFullScreen() || minimumWidth() < design.width() || minimumHeight() < design.height();
+  const double least = isShrinkable ? kSmallestShrink : 1.0;
   const QSize base = stretchBase_.value_or(designSize_);
-  const QSizeF stretch(std::max(1.0, 1.0 * client_->width() / base.width()),
-                       std::max(1.0, 1.0 * client_->height() / base.height()));
+  const QSizeF stretch(std::max(least, 1.0 * client_->width() / base.width()),
+                       std::max(least, 1.0 * client_->height() / base.height()));
   if (stretch == StretchOf(client_)) return;
   ApplyStretch(client_, stretch);
   OnStretched();

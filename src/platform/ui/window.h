@@ -92,6 +92,12 @@ class Window : public QWidget {
   friend class WindowTracker;
 
   void FitToClient();
+  // With the menu bar, without the frame.
+  QSize DesignWindowSize() const;
+  // The size that the screen leaves for the window inside its frame.
+  QSize RoomOnScreen() const;
+  void FitMinimumToScreen();
+  void KeepFrameOnScreen();
   void StretchToClient();
 
   WindowTracker& tracker_;
@@ -101,6 +107,7 @@ class Window : public QWidget {
   QSize designSize_;
   std::optional<QSize> stretchBase_;
   QBrush background_;
+  bool isBeingCentred_ = false;
   bool isClosing_ = false;
   bool isClosed_ = false;
 };

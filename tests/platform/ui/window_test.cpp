@@ -96,6 +96,33 @@ TEST_F(WindowTest, StretchesFromTheDesignSoThatNothingDrifts) {
   EXPECT_EQ(tickSize(), normalTick);
 }
 
+TEST_F(WindowTest, ShrinksToFitAScreenSmallerThanItself) {
+  Sample& window = Instance();
+  const QRect room = window.screen()->availableGeometry();
+  // Wider and higher than the test screen.
+  const TwipSize design = {(room.width() + 200) * kTwipsPerPixel, (room.height() + 100) * kTwipsPerPixel};
+  window.SetClientSize(design);
+  Place(window.Card, {design.Width - 1200, design.Height - 600, 1200, 600});
+  desk_.Open(Tool::Geometry);
+  const QSize normal = window.size();
+  for (const bool maximised : {false, true, false}) {
+    SCOPED_TRACE(maximised);
+    if (maximised) window.showMaximized();
+    if (!maximised) window.showNormal();
+    desk_.Settle();
+    EXPECT_TRUE(room.contains(window.frameGeometry()));
+    EXPECT_EQ(window.Card->geometry().bottomRight(), window.Client()->rect().bottomRight());
+    EXPECT_LT(window.Box->font().pixelSize(), 16);
+  }
+  EXPECT_EQ(window.size(), normal);
+
+  // Where it has room, the window keeps its design.
+  window.SetClientSize({3600, 2400});
+  desk_.Settle();
+  EXPECT_EQ(window.Box->font().pixelSize(), 16);
+  EXPECT_EQ(StretchOf(window.Box), QSizeF(1, 1));
+}
+
 TEST_F(WindowTest, ADraggedPanelStaysInsideItsParent) {
   desk_.Open(Tool::Geometry);
   QWidget* card = Instance().Card;

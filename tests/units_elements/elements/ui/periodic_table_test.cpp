@@ -278,5 +278,27 @@ TEST(PeriodicTable, NoTextIsClippedForAnyElementInAnyLanguage) {
   }
 }
 
+// The test screen is narrower than the table, as a small laptop or one at double size is.
+TEST(PeriodicTable, OnANarrowScreenShowsEveryElementAndItsCard) {
+  Desk desk(Language::French, ',');
+  WindowDriver window = OpenTable(desk);
+  const QRect room = window.Window().screen()->availableGeometry();
+  ASSERT_GT(ToPixels(PlaceOf(&window.Find("Command2")).Left + PlaceOf(&window.Find("Command2")).Width), room.width());
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised);
+    if (maximised) window.Window().showMaximized();
+    desk.Settle();
+    EXPECT_TRUE(room.contains(window.Window().frameGeometry()));
+    const QRect client = window.Window().rect();
+    for (const char* name : {"zeta(1)", "zeta(2)", "zeta(103)", "Command2", "Image4", "Label1(24)", "condutes"}) {
+      const QWidget& control = window.Find(name);
+      EXPECT_TRUE(client.contains(QRect(control.mapTo(&window.Window(), QPoint()), control.size()))) << name;
+    }
+    window.Click("zeta(26)");
+    EXPECT_EQ(window.Text("nombres"), "Fer");
+    EXPECT_THAT(window.ClippedTexts(), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace velquo::elements

@@ -110,7 +110,6 @@ class WindowTracker : public QObject {
  public:
   WindowTracker();
 
-  Window* Active() const { return active_; }
   void Activate(Window& window, FocusChange change);
 
   // Runs before any window's own `OnActivated`.

@@ -161,7 +161,6 @@ void Window::StretchToClient() {
                        std::max(1.0, 1.0 * client_->height() / designSize_.height()));
   if (stretch == StretchOf(client_)) return;
   ApplyStretch(client_, stretch);
-  OnStretched();
 }
 
 void DockWindowBeside(Window& first, Window& second, DockSide side) {

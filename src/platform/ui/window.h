@@ -79,8 +79,6 @@ class Window : public QWidget {
   virtual bool MayClose() { return true; }
   // The place to stop timers and to close dependent windows.
   virtual void OnClosed() {}
-  // The controls have just been stretched.
-  virtual void OnStretched() {}
 
   void closeEvent(QCloseEvent* event) override;
 

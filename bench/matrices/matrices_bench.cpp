@@ -9,8 +9,6 @@
 namespace velquo::matrices {
 namespace {
 
-constexpr int kLargest = 99;
-
 // The matrix panel with A and B of order 99 filled at random, and the history in view. Target for each operation on
 // them, grids and history included: under 100 ms.
 class LargestMatrices {

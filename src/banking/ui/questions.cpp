@@ -44,13 +44,11 @@ std::optional<int> AskFirstRow(Shell& shell, const QString& title, const ResultT
 }
 
 void ShowReport(Shell& shell, const QString& title, const QString& report) {
-  const BoxAnswer answer = shell.Boxes.ShowMessageBox({.Text = report,
-                                                       .Title = title,
-                                                       .Style = BoxStyle::Information,
-                                                       .Buttons = ButtonSet::OkPrint,
-                                                       .Icon = BoxIcon::Information,
-                                                       .MessageSoundId = Sound::Info});
-  if (answer.MessageBoxResult == kSecondButton) shell.Boxes.PrintLastMessage(answer);
+  shell.Boxes.ShowPrintableMessage({.Text = report,
+                                    .Title = title,
+                                    .Style = BoxStyle::Information,
+                                    .Icon = BoxIcon::Information,
+                                    .MessageSoundId = Sound::Info});
 }
 
 void RunCommand(Shell& shell, const QString& operationName, const std::function<void()>& command) {

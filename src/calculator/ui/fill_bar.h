@@ -12,7 +12,6 @@ class FillBar : public QWidget {
   void SetGround(const QColor& colour);
   // From 0 to 1.
   void SetShare(double share);
-  double Share() const { return share_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

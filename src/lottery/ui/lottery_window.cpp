@@ -80,10 +80,7 @@ Picture* LotteryWindow::AddIndicator(const QString& name, int left, const QStrin
 
 void LotteryWindow::GiveUp() {
   bench_.BeginOperation(Txt::Data);
-  const BoxAnswer answer = shell_.Boxes.ShowErrorMessage(
-      ErrorCode::ModuleLoadAborted, {.MessageSoundId = Sound::Duck, .Buttons = ButtonSet::OkPrint});
-  if (answer.MessageBoxResult == 1) shell_.Boxes.PrintLastMessage(answer);
-  Close();
+  GiveUpOnBadData();
 }
 
 }  // namespace

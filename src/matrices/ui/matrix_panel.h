@@ -31,8 +31,6 @@ class MatrixPanel {
   MatrixPanel(calculator::Socket& calculator, const RandomKey& random);
 
   void Open();
-  // 0 A, 1 B, 2 C: the grid pressed last.
-  int ActiveMatrixIndex() const { return active_; }
 
  private:
   static constexpr int kA = 0;
@@ -90,6 +88,7 @@ class MatrixPanel {
   QString copyCaption_;
   Label* operationLabel_ = nullptr;
   Label* valueLabel_ = nullptr;
+  // The grid pressed last.
   int active_ = kA;
   bool pressExplained_ = false;
 };

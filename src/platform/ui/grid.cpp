@@ -32,8 +32,6 @@ class Grid::Model : public QAbstractTableModel {
         return source_.Cell(cell.row(), cell.column());
       case Qt::TextAlignmentRole:
         return ((source_.Alignment ? source_.Alignment(cell.column()) : Qt::AlignRight) | Qt::AlignVCenter).toInt();
-      case Qt::ForegroundRole:
-        return CellColour(source_.TextColour, cell);
       case Qt::BackgroundRole:
         return CellColour(source_.BackColour, cell);
       default:

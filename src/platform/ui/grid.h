@@ -19,7 +19,6 @@ struct GridSource {
   // To the right when not given.
   std::function<Qt::Alignment(int column)> Alignment;
   // An invalid colour leaves the grid's own.
-  std::function<QColor(int row, int column)> TextColour;
   std::function<QColor(int row, int column)> BackColour;
   // Makes the cells editable in place; called when an edit is committed.
   std::function<void(int row, int column, const QString& text)> Edit;

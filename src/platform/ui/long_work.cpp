@@ -1,8 +1,6 @@
 #include "platform/ui/long_work.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace velquo {
 
@@ -13,13 +11,6 @@ BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
 void Breather::RunPendingEvents() {
   QApplication::processEvents();
   sinceLast_.restart();
-}
-
-void WaitSeconds(double seconds) {
-  if (seconds <= 0) return;
-  QEventLoop loop;
-  QTimer::singleShot(qRound(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 }  // namespace velquo

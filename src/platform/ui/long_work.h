@@ -40,7 +40,4 @@ class Breather {
   QElapsedTimer sinceLast_;
 };
 
-// Returns after that time, and lets events run meanwhile.
-void WaitSeconds(double seconds);
-
 }  // namespace velquo

@@ -209,7 +209,6 @@ void Window::StretchToClient() {
                        std::max(least, 1.0 * client_->height() / base.height()));
   if (stretch == StretchOf(client_)) return;
   ApplyStretch(client_, stretch);
-  OnStretched();
 }
 
 void DockWindowBeside(Window& first, Window& second, DockSide side) {

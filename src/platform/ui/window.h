@@ -83,8 +83,6 @@ class Window : public QWidget {
   virtual bool MayClose() { return true; }
   // The place to stop timers and to close dependent windows.
   virtual void OnClosed() {}
-  // The controls have just been stretched.
-  virtual void OnStretched() {}
 
   void closeEvent(QCloseEvent* event) override;
 
@@ -122,7 +120,6 @@ class WindowTracker : public QObject {
  public:
   WindowTracker();
 
-  Window* Active() const { return active_; }
   void Activate(Window& window, FocusChange change);
 
   // Runs before any window's own `OnActivated`.

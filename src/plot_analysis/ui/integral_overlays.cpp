@@ -131,19 +131,16 @@ void IntegralOverlay::ReportTheoreticalIntegral() {
   const double last = f.X[integral->Inside.Last];
   context_.Interval->ShowInterval(context_.Host.FormatPlotNumber(first), context_.Host.FormatPlotNumber(last));
   const Locale& locale = context_.Window().UserLocale();
-  MessageBoxes& boxes = context_.Window().Services().Boxes;
-  const BoxAnswer answer =
-      boxes.ShowMessageBox({.Text = IntegralReportText(locale, {.GraphTitle = context_.Table().Titles.GraphTitle,
-                                                                .Integral = *integral,
-                                                                .FirstX = first,
-                                                                .LastX = last,
-                                                                .PlotDecimals = context_.Host.Options().PlotDecimals}),
-                            .Title = IntegralReportTitle(locale),
-                            .Style = BoxStyle::Information,
-                            .Buttons = ButtonSet::OkPrint,
-                            .Icon = BoxIcon::Information,
-                            .MessageSoundId = Sound::Info});
-  if (answer.MessageBoxResult == 1) boxes.PrintLastMessage(answer);
+  context_.Window().Services().Boxes.ShowPrintableMessage(
+      {.Text = IntegralReportText(locale, {.GraphTitle = context_.Table().Titles.GraphTitle,
+                                           .Integral = *integral,
+                                           .FirstX = first,
+                                           .LastX = last,
+                                           .PlotDecimals = context_.Host.Options().PlotDecimals}),
+       .Title = IntegralReportTitle(locale),
+       .Style = BoxStyle::Information,
+       .Icon = BoxIcon::Information,
+       .MessageSoundId = Sound::Info});
 }
 
 OrdinateDifferences::OrdinateDifferences(AnalysisContext& context) : context_(context) {

@@ -78,6 +78,21 @@ void MessageBoxes::PrintLastMessage(const BoxAnswer& answer) {
   shell_.Print(LastMessageSheet(shell_.Session.UserLocale, answer.LastMessageTitle, answer.LastMessageText));
 }
 
+void MessageBoxes::ShowPrintableMessage(BoxRequest request) {
+  request.Buttons = ButtonSet::OkPrint;
+  PrintIfAsked(ShowMessageBox(request));
+}
+
+void MessageBoxes::ShowPrintableError(ErrorCode code, ErrorBox box) {
+  box.Buttons = ButtonSet::OkPrint;
+  PrintIfAsked(ShowErrorMessage(code, box));
+}
+
+void MessageBoxes::PrintIfAsked(const BoxAnswer& answer) {
+  constexpr int kPrintButton = 1;
+  if (answer.MessageBoxResult == kPrintButton) PrintLastMessage(answer);
+}
+
 std::optional<std::chrono::seconds> MessageBoxes::SelfClosingDelay(const BoxRequest& request) const {
   if (request.Title == shell_.Text(Txt::AlarmTitle)) return 15s;
   const int choice = shell_.Settings.MessageAutoCloseDelay;

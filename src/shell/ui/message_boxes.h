@@ -23,8 +23,12 @@ class MessageBoxes {
   BoxAnswer ShowErrorMessage(const QString& message, const ErrorBox& box = {});
 
   void PrintLastMessage(const BoxAnswer& answer);
+  // With the buttons OK and Print, where Print prints the message.
+  void ShowPrintableMessage(BoxRequest request);
+  void ShowPrintableError(ErrorCode code, ErrorBox box = {});
 
  private:
+  void PrintIfAsked(const BoxAnswer& answer);
   std::optional<std::chrono::seconds> SelfClosingDelay(const BoxRequest& request) const;
 
   Shell& shell_;

@@ -16,20 +16,18 @@ constexpr char kAccountsWord[] = "qdkmohkweche";
 constexpr char kCardWord[] = "ftgedjdxscg";
 constexpr char kResetWord[] = "iggejloq";
 
-BoxAnswer ShowInformation(Shell& shell, const QString& text, ButtonSet buttons) {
-  return shell.Boxes.ShowMessageBox({.Text = text,
-                                     .Title = "Info VELQUO",
-                                     .Style = BoxStyle::DarkBlue,
-                                     .Buttons = buttons,
-                                     .Icon = BoxIcon::Information,
-                                     .MessageSoundId = Sound::Tick});
+BoxRequest Information(const QString& text) {
+  return {.Text = text,
+          .Title = "Info VELQUO",
+          .Style = BoxStyle::DarkBlue,
+          .Icon = BoxIcon::Information,
+          .MessageSoundId = Sound::Tick};
 }
 
 void ShowSystemReport(Shell& shell) {
   const QString report = BuildSystemReport(shell.Session, shell.Settings.SessionCounter,
                                            QCoreApplication::applicationFilePath(), shell.Computer.Now());
-  const BoxAnswer answer = ShowInformation(shell, report, ButtonSet::OkPrint);
-  if (answer.MessageBoxResult == 1) shell.Boxes.PrintLastMessage(answer);
+  shell.Boxes.ShowPrintableMessage(Information(report));
 }
 
 void ListCommands(Shell& shell) {
@@ -40,7 +38,7 @@ void ListCommands(Shell& shell) {
                              shell.Text(Txt::ConsoleShutdownWord),
                              shell.Text(Txt::ConsoleRemoteWord),
                              kResetWord};
-  ShowInformation(shell, words.join("\r\n"), ButtonSet::Ok);
+  shell.Boxes.ShowMessageBox(Information(words.join("\r\n")));
 }
 
 void CheckCard(Shell& shell) {

@@ -30,6 +30,12 @@ std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QStri
   return std::nullopt;
 }
 
+void ToolWindow::GiveUpOnBadData() {
+  shell_.Session.CurrentOperationName = Text(Txt::Data);
+  shell_.Boxes.ShowPrintableError(ErrorCode::ModuleLoadAborted, {.MessageSoundId = Sound::Duck});
+  Close();
+}
+
 PictureButton* ToolWindow::AddAboutButton(QWidget* parent, const QString& name, TwipRect place,
                                           std::optional<int> helpTopic) {
   auto* button = Add<PictureButton>(parent, name, place, "common/about", Text(Txt::AboutEllipsis));

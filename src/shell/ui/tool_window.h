@@ -46,6 +46,9 @@ class ToolWindow : public Window {
   PictureButton* AddHelpButton(QWidget* parent, const QString& name, TwipRect place, int topic);
 
  protected:
+  // Says that the tool's own data are missing or damaged, with an offer to print that, and closes the window.
+  void GiveUpOnBadData();
+
   Shell& shell_;
 };
 

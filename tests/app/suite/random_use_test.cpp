@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/suite/careless_user.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo {
 namespace {

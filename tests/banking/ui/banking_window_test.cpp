@@ -6,8 +6,8 @@
 
 #include "banking/ui/banking.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
 #include "support/desk/desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo {
 namespace {

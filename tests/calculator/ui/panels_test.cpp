@@ -8,8 +8,8 @@
 
 #include "calculator/ui/topics.h"
 #include "platform/expression/script_error.h"
-#include "platform/sheet/plain_text.h"
 #include "support/calculator/calculator_desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::calculator {
 namespace {

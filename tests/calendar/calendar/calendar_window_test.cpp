@@ -11,8 +11,8 @@
 #include "calendar/ui/calendar/month_view.h"
 #include "calendar/ui/calendar/sky_pictures.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
 #include "platform/ui/label.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::calendar {
 namespace {

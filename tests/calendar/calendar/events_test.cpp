@@ -7,8 +7,8 @@
 
 #include "calendar/core/calendar/calendar_sheets.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
 #include "support/printers.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::calendar {
 namespace {

@@ -4,7 +4,7 @@
 #include "calendar/core/stopwatch/lap_times.h"
 #include "calendar/stopwatch/stopwatch_desk.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::stopwatch {
 namespace {

@@ -1,6 +1,6 @@
 #include "evaluator/ui/evaluator_desk.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::evaluator {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "evaluator/ui/evaluator_desk.h"
 #include "evaluator/ui/plot/annotations.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::evaluator {
 namespace {

@@ -11,7 +11,7 @@
 #include "lottery/core/probabilities.h"
 #include "lottery/core/reduced_systems.h"
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::lottery {
 namespace {

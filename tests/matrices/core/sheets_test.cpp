@@ -4,7 +4,7 @@
 
 #include "matrices/core/random_fill.h"
 #include "platform/sheet/pages.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::matrices {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "matrices/ui/matrices_plug_in.h"
-#include "platform/sheet/plain_text.h"
 #include "support/calculator/calculator_desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::matrices {
 namespace {

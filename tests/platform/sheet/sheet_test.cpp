@@ -1,7 +1,7 @@
 #include "platform/sheet/sheet.h"
 
 #include "platform/sheet/pages.h"
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/sheet/plain_text.h"
 #include "plot_analysis/ui/analysis_desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::plot_analysis {
 namespace {

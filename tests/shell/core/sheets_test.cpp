@@ -1,6 +1,6 @@
 #include "shell/core/sheets.h"
 
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo {
 namespace {

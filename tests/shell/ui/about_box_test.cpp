@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/sheet/plain_text.h"
 #include "support/desk/desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo {
 namespace {

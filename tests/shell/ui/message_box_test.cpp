@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/sheet/plain_text.h"
 #include "support/desk/desk.h"
+#include "support/sheets/plain_text.h"
 #include "texts/common.h"
 
 namespace velquo {
@@ -149,6 +149,21 @@ TEST(ErrorBox, NamesToolAndOperationAndSoundsUnlessItAsksForText) {
 
   desk.Shell.Boxes.PrintLastMessage(answer);
   EXPECT_THAT(PlainLines(desk.Printer.Printed.at(0)), Contains("Error: Incorrect Entry."));
+}
+
+TEST(PrintableBox, OffersPrintAndPrintsOnlyWhenAsked) {
+  Desk desk(Language::English);
+  desk.AnswerBox(0);
+  desk.Shell.Boxes.ShowPrintableMessage({.Text = "Kept on screen"});
+  desk.AnswerBox(1);
+  desk.Shell.Boxes.ShowPrintableMessage({.Text = "Sent to paper", .Buttons = ButtonSet::YesNo});
+  desk.AnswerBox(1);
+  desk.Shell.Boxes.ShowPrintableError(ErrorCode::InvalidEntry);
+  ASSERT_EQ(desk.Boxes.size(), 3u);
+  for (const Desk::ShownBox& box : desk.Boxes) EXPECT_THAT(box.Buttons, ElementsAre("OK", "Print"));
+  ASSERT_EQ(desk.Printer.Printed.size(), 2u);
+  EXPECT_THAT(PlainLines(desk.Printer.Printed[0]), Contains("Sent to paper"));
+  EXPECT_THAT(PlainLines(desk.Printer.Printed[1]), Contains("Error: Incorrect Entry."));
 }
 
 }  // namespace

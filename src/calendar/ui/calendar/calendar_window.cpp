@@ -95,12 +95,8 @@ void CalendarWindow::Open() {
   if (!wasOpened_) {
     wasOpened_ = true;
     if (!saints_) {
-      shell_.Session.CurrentOperationName = Text(Txt::Data);
       saintsDatabaseFailed_ = true;
-      const BoxAnswer answer = shell_.Boxes.ShowErrorMessage(
-          ErrorCode::ModuleLoadAborted, {.MessageSoundId = Sound::Duck, .Buttons = ButtonSet::OkPrint});
-      if (answer.MessageBoxResult == 1) shell_.Boxes.PrintLastMessage(answer);
-      Close();
+      GiveUpOnBadData();
       return;
     }
     if (!settings_.CalendarDataFile.isEmpty() && settings_.LoadCalendarFileAtStart) OpenDefaultEventsFile();

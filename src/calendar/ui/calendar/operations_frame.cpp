@@ -85,14 +85,12 @@ void CalendarWindow::Calculate() {
     const QString typed = increment_->text().replace(Numbers().DecimalSeparator(), '.');
     text = IncrementText(UserLocale(), from, LeadingNumber(typed));
   }
-  const BoxAnswer answer = shell_.Boxes.ShowMessageBox({.Text = text,
-                                                        .Title = Text(Txt::CalOperationsTitle),
-                                                        .Style = BoxStyle::DarkBlue,
-                                                        .Buttons = ButtonSet::OkPrint,
-                                                        .Icon = BoxIcon::Information,
-                                                        .MessageSoundId = Sound::Info,
-                                                        .FixedPitch = true});
-  if (answer.MessageBoxResult == 1) shell_.Boxes.PrintLastMessage(answer);
+  shell_.Boxes.ShowPrintableMessage({.Text = text,
+                                     .Title = Text(Txt::CalOperationsTitle),
+                                     .Style = BoxStyle::DarkBlue,
+                                     .Icon = BoxIcon::Information,
+                                     .MessageSoundId = Sound::Info,
+                                     .FixedPitch = true});
 }
 
 }  // namespace velquo::calendar

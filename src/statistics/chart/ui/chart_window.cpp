@@ -316,10 +316,6 @@ void ChartWindow::ApplySeriesMarker(int style, int series) {
   RepaintChart();
 }
 
-void ChartWindow::SetStatisticEntriesEnabled(int series, bool enabled) {
-  for (int i = 0; i < 6; ++i) Entry(ElementName(series == 1 ? "estadix" : "estadiy", i))->setEnabled(enabled);
-}
-
 void ChartWindow::ShowPointSizePopup() {
   popupTarget_ = kPointSizeWaiting;
   pointSizes_->popup(QCursor::pos());

@@ -44,8 +44,6 @@ class ChartWindow : public ToolWindow {
   void ShowColourPopup(int element, const QString& partName);
   void ChooseColour(bool predefined);
   void ShowPointSizePopup();
-  // Opens or closes the six entries of a series' statistics menu; 1 is X, 2 is Y.
-  void SetStatisticEntriesEnabled(int series, bool enabled);
   void ClickChart(QPointF at);
   void PrintChart();
 

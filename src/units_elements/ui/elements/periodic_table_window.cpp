@@ -118,15 +118,6 @@ void PeriodicTableWindow::ShowHistory() {
   shell_.Help.ShowContextHelp(kHistoriesTopic + card_.Value(Field::AtomicNumber).toInt());
 }
 
-void PeriodicTableWindow::GiveUpOnBadData() {
-  constexpr int kPrintAnswer = 1;
-  shell_.Session.CurrentOperationName = Text(Txt::Data);
-  const BoxAnswer answer = shell_.Boxes.ShowErrorMessage(
-      ErrorCode::ModuleLoadAborted, {.MessageSoundId = Sound::Duck, .Buttons = ButtonSet::OkPrint});
-  if (answer.MessageBoxResult == kPrintAnswer) shell_.Boxes.PrintLastMessage(answer);
-  Close();
-}
-
 void PeriodicTableWindow::PrintElement() {
   const auto drawCrystal = [picture = card_.CrystalSystem().Picture](QPainter& painter, QSizeF size) {
     DrawPicture(painter, picture, QRectF({}, size));

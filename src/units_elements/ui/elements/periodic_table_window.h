@@ -27,7 +27,6 @@ class PeriodicTableWindow : public ToolWindow {
   void PickElement(int z);
   void ShowCard();
   void ShowHistory();
-  void GiveUpOnBadData();
 
   void PrintElement();
   void PrintWindow();

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/files.h"
-#include "platform/sheet/plain_text.h"
 #include "statistics/ui/register_statistics.h"
 #include "support/calculator/calculator_desk.h"
+#include "support/sheets/plain_text.h"
 #include "texts/errors.h"
 
 namespace velquo::statistics {

@@ -5,9 +5,9 @@
 
 #include "platform/core/colour.h"
 #include "platform/database/build_database.h"
-#include "platform/sheet/plain_text.h"
 #include "shell/ui/tool_window.h"
 #include "support/desk/desk.h"
+#include "support/sheets/plain_text.h"
 #include "units_elements/core/elements/element_names.h"
 #include "units_elements/core/elements/periodic_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 #include "units_elements/core/units/history_sheet.h"
 
 namespace velquo::units {

@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/sheet/plain_text.h"
 #include "platform/ui/button.h"
 #include "support/desk/desk.h"
+#include "support/sheets/plain_text.h"
 #include "units_elements/ui/units/unit_converter.h"
 
 namespace velquo {

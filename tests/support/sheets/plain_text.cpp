@@ -1,4 +1,4 @@
-#include "platform/sheet/plain_text.h"
+#include "support/sheets/plain_text.h"
 
 #include "platform/sheet/pages.h"
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/checked_math.h"
 #include "platform/core/typeface.h"
 #include "statistics/chart/core/chart_parts.h"
 #include "statistics/chart/core/markers.h"
@@ -400,22 +401,26 @@ std::vector<QPointF> PairPoints(const FlatFrame& frame, const ChartPairs& pairs)
 // The levels of a minimum, maximum, mean or mean ± one standard deviation; none where the values give no such figure.
 std::vector<double> StatisticLevels(StatisticLine statistic, const std::vector<double>& values) {
   if (values.empty()) return {};
-  switch (statistic) {
-    case StatisticLine::Minimum:
-      return {FindArrayExtreme(values, Extreme::Minimum)};
-    case StatisticLine::Maximum:
-      return {FindArrayExtreme(values, Extreme::Maximum)};
-    case StatisticLine::Mean:
-      return {Mean(values)};
-    case StatisticLine::StandardDeviation: {
-      if (values.size() < 2) return {};
-      const double mean = Mean(values);
-      const double deviation = SampleDeviation(values);
-      return {mean - deviation, mean + deviation};
+  try {
+    switch (statistic) {
+      case StatisticLine::Minimum:
+        return {FindArrayExtreme(values, Extreme::Minimum)};
+      case StatisticLine::Maximum:
+        return {FindArrayExtreme(values, Extreme::Maximum)};
+      case StatisticLine::Mean:
+        return {Mean(values)};
+      case StatisticLine::StandardDeviation: {
+        if (values.size() < 2) return {};
+        const double mean = Mean(values);
+        const double deviation = SampleDeviation(values);
+        return {mean - deviation, mean + deviation};
+      }
+      case StatisticLine::None:
+      case StatisticLine::Regression:
+        return {};
     }
-    case StatisticLine::None:
-    case StatisticLine::Regression:
-      return {};
+  } catch (const MathError&) {
+    // Figures beyond the largest number have no place on the chart.
   }
   return {};
 }

@@ -312,6 +312,18 @@ TEST(ChartRenderer, EachStatisticLineShowsItsOwnSeriesFigure) {
   }
 }
 
+TEST(ChartRenderer, ADeviationBeyondTheLargestNumberDrawsNoLine) {
+  // s = 1.7E308 · √2 has no double, while the two values themselves are drawn.
+  for (const ChartType type : {ChartType::Lines2d, ChartType::Xy2d}) {
+    ChartOptions options;
+    options.Type = type;
+    for (SeriesOptions& series : options.Series) series.Statistic = StatisticLine::StandardDeviation;
+    ChartPicture picture;
+    EXPECT_NO_THROW(picture = Paint(options, Pairs({1.7e308, -1.7e308}, {-1.7e308, 1.7e308}))) << int(type);
+    EXPECT_GE(Count(picture, ChartHit::Part::Point), 2) << int(type);
+  }
+}
+
 TEST(ChartFit, FitsWhatTheChartShows) {
   const ChartData data = Pairs({1, 2, 4, 7, 9}, {3, 4, 9, 13, 20});
   const auto pairs = FitShownPairs(SeriesKind::XY, data);

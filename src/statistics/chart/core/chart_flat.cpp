@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/checked_math.h"
 #include "platform/core/typeface.h"
 #include "statistics/chart/core/chart_parts.h"
 #include "statistics/chart/core/markers.h"
@@ -397,79 +398,98 @@ std::vector<QPointF> PairPoints(const FlatFrame& frame, const ChartPairs& pairs)
   return points;
 }
 
+// The levels of a minimum, maximum, mean or mean ± one standard deviation; none where the values give no such figure.
+std::vector<double> StatisticLevels(StatisticLine statistic, const std::vector<double>& values) {
+  if (values.empty()) return {};
+  try {
+    switch (statistic) {
+      case StatisticLine::Minimum:
+        return {FindArrayExtreme(values, Extreme::Minimum)};
+      case StatisticLine::Maximum:
+        return {FindArrayExtreme(values, Extreme::Maximum)};
+      case StatisticLine::Mean:
+        return {Mean(values)};
+      case StatisticLine::StandardDeviation: {
+        if (values.size() < 2) return {};
+        const double mean = Mean(values);
+        const double deviation = SampleDeviation(values);
+        return {mean - deviation, mean + deviation};
+      }
+      case StatisticLine::None:
+      case StatisticLine::Regression:
+        return {};
+    }
+  } catch (const MathError&) {
+    // Figures beyond the largest number have no place on the chart.
+  }
+  return {};
+}
+
+void DrawRegressionLine(QPainter& painter, const FlatFrame& frame, const ChartPairs& pairs, bool isXy, int rows) {
+  const auto fit = ComputeRegression(pairs.X, pairs.Y, RegressionModel::Linear);
+  if (!fit) return;
+  const auto at = [&](double x) {
+    const double y = fit->RegressionA * x + fit->RegressionB;
+    return QPointF(isXy ? frame.PixelX(x) : frame.RowCentre(static_cast<int>(x) - 1), frame.PixelY(y));
+  };
+  const double first = isXy ? frame.X.Minimum : 1;
+  const double last = isXy ? frame.X.Maximum : rows;
+  if (!frame.Y.IsLogarithmic && !frame.X.IsLogarithmic) {
+    // A line far outside the plot is cut where it crosses it.
+    if (const auto drawn = ClipSegment({at(first), at(last)}, frame.Plot)) painter.drawLine(*drawn);
+    return;
+  }
+  QPolygonF curve;
+  for (int i = 0; i <= 200; ++i) {
+    const double x = isXy && frame.X.IsLogarithmic
+                         ? frame.X.Minimum * std::pow(frame.X.Maximum / frame.X.Minimum, i / 200.0)
+                         : first + (last - first) * i / 200;
+    const double y = fit->RegressionA * x + fit->RegressionB;
+    if (y > 0 || !frame.Y.IsLogarithmic)
+      curve << QPointF(isXy ? frame.PixelX(x) : frame.Plot.left() + (x - 0.5) * frame.Slot, frame.PixelY(y));
+  }
+  DrawClippedLine(painter, curve, frame.Plot);
+}
+
+// Each series' line is drawn from its own values, across the axis that they run along: on the XY chart of the two
+// lists the X values lie along the horizontal axis, so X's lines stand upright; everywhere else a series' values rise
+// up the value axis. The regression line is the fit of the points as drawn.
 void DrawStatisticLines(Context& context, const FlatFrame& frame) {
   QPainter& painter = context.Painter;
   const bool isXy = context.Options.Type == ChartType::Xy2d;
-  const std::vector<int> columns =
-      isXy ? std::vector<int>{context.Options.Kind == SeriesKind::Y ? 1 : 0} : context.Shown;
-  for (const int column : columns) {
-    const SeriesOptions& series = context.SeriesOf(isXy ? 0 : column);
+  const SeriesKind kind = context.Options.Kind;
+  const ChartPairs xyPairs = isXy ? XyPairs(context) : ChartPairs();
+  for (const int column : context.Shown) {
+    const SeriesOptions& series = context.SeriesOf(column);
     if (series.Statistic == StatisticLine::None) continue;
+    const bool upright = isXy && kind == SeriesKind::XY && column == 0;
     ChartPairs pairs;
     if (isXy) {
-      pairs = XyPairs(context);
+      // The X list alone is drawn against its row numbers; the Y list is not drawn beside it.
+      if (kind == SeriesKind::X && column != 0) continue;
+      pairs = xyPairs;
     } else {
       for (int row = 0; row < context.Rows; ++row) {
         pairs.X.push_back(row + 1);
         pairs.Y.push_back(context.Plotted(column, row));
       }
     }
-    if (pairs.Y.empty()) continue;
-    std::vector<double> levels;
-    switch (series.Statistic) {
-      case StatisticLine::None:
-      case StatisticLine::Regression:
-        break;
-      case StatisticLine::Minimum:
-        levels = {FindArrayExtreme(pairs.Y, Extreme::Minimum)};
-        break;
-      case StatisticLine::Maximum:
-        levels = {FindArrayExtreme(pairs.Y, Extreme::Maximum)};
-        break;
-      case StatisticLine::Mean:
-        levels = {Mean(pairs.Y)};
-        break;
-      case StatisticLine::StandardDeviation:
-        if (pairs.Y.size() > 1) {
-          const double mean = Mean(pairs.Y);
-          const double deviation = SampleDeviation(pairs.Y);
-          levels = {mean - deviation, mean + deviation};
-        }
-        break;
-    }
     painter.save();
-    painter.setClipRect(frame.Plot);
+    // A minimum or maximum often lies on the frame of the plot, and is drawn whole over it.
+    painter.setClipRect(frame.Plot.adjusted(-1, -1, 1, 1));
     painter.setPen(QPen(series.StatisticColour, 1.5, Qt::DotLine));
-    for (const double level : levels) {
-      if (!frame.Y.Holds(level)) continue;
-      painter.drawLine(QPointF(frame.Plot.left(), frame.PixelY(level)),
-                       QPointF(frame.Plot.right(), frame.PixelY(level)));
-    }
-    if (series.Statistic == StatisticLine::Regression) {
-      if (const auto fit = ComputeRegression(pairs.X, pairs.Y, RegressionModel::Linear)) {
-        const auto at = [&](double x) {
-          const double y = fit->RegressionA * x + fit->RegressionB;
-          return QPointF(isXy ? frame.PixelX(x) : frame.RowCentre(static_cast<int>(x) - 1), frame.PixelY(y));
-        };
-        const double first = isXy ? frame.X.Minimum : 1;
-        const double last = isXy ? frame.X.Maximum : context.Rows;
-        if (!frame.Y.IsLogarithmic && !frame.X.IsLogarithmic) {
-          // A line far outside the plot is cut where it crosses it.
-          if (const auto drawn = ClipSegment({at(first), at(last)}, frame.Plot)) painter.drawLine(*drawn);
-        } else {
-          QPolygonF curve;
-          for (int i = 0; i <= 200; ++i) {
-            const double x = isXy && frame.X.IsLogarithmic
-                                 ? frame.X.Minimum * std::pow(frame.X.Maximum / frame.X.Minimum, i / 200.0)
-                                 : first + (last - first) * i / 200;
-            const double y = fit->RegressionA * x + fit->RegressionB;
-            if (y > 0 || !frame.Y.IsLogarithmic)
-              curve << QPointF(isXy ? frame.PixelX(x) : frame.Plot.left() + (x - 0.5) * frame.Slot, frame.PixelY(y));
-          }
-          DrawClippedLine(painter, curve, frame.Plot);
-        }
+    const AxisScale& across = upright ? frame.X : frame.Y;
+    for (const double level : StatisticLevels(series.Statistic, upright ? pairs.X : pairs.Y)) {
+      if (!across.Holds(level)) continue;
+      if (upright) {
+        painter.drawLine(QPointF(frame.PixelX(level), frame.Plot.top()),
+                         QPointF(frame.PixelX(level), frame.Plot.bottom()));
+      } else {
+        painter.drawLine(QPointF(frame.Plot.left(), frame.PixelY(level)),
+                         QPointF(frame.Plot.right(), frame.PixelY(level)));
       }
     }
+    if (series.Statistic == StatisticLine::Regression) DrawRegressionLine(painter, frame, pairs, isXy, context.Rows);
     painter.restore();
   }
 }
@@ -481,6 +501,7 @@ void PaintFlat(Context& context) {
   const auto shown = [](const AxisScale& scale) {
     return ShownAxis{scale.Minimum, scale.Maximum, std::max(1, static_cast<int>(scale.Ticks.size()) - 1)};
   };
+  context.Picture.Plot = frame.Plot;
   if (frame.HasValueX) context.Picture.Axes[0] = shown(frame.X);
   context.Picture.Axes[1] = shown(frame.Y);
   DrawFlatAxes(context, frame);

@@ -41,6 +41,8 @@ struct ChartPicture {
   std::vector<ChartHit> Hits;
   // Of the X and the Y axis.
   std::array<ShownAxis, 2> Axes;
+  // Inside the axes of a flat chart, where the values fall.
+  QRectF Plot;
 
   // The topmost part at that place.
   const ChartHit* HitAt(QPointF point) const;

@@ -178,6 +178,152 @@ TEST(ChartRenderer, StatisticLinesLieAtTheirValues) {
   EXPECT_NEAR((highest + lowest) / 2.0, (top + bottom) / 2, 12);
 }
 
+// The centres of the lines of that colour that cross the plot, as values of the axis they lie across.
+struct FoundLines {
+  std::vector<double> Upright;
+  std::vector<double> Level;
+};
+FoundLines LinesOfColour(const QImage& image, const ChartPicture& picture, QColor colour) {
+  const QRect plot = picture.Plot.toRect();
+  const auto isColour = [&](int x, int y) {
+    const QColor found = image.pixelColor(x, y);
+    return std::abs(found.red() - colour.red()) + std::abs(found.green() - colour.green()) +
+               std::abs(found.blue() - colour.blue()) <
+           60;
+  };
+  // Runs of neighbouring rows or columns in which a dotted line shows, each taken at its middle.
+  const auto centres = [](const std::vector<bool>& marked) {
+    std::vector<double> found;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      if (!marked[i]) continue;
+      std::size_t end = i;
+      while (end + 1 < marked.size() && marked[end + 1]) ++end;
+      found.push_back((i + end) / 2.0);
+      i = end;
+    }
+    return found;
+  };
+  std::vector<bool> rows(plot.height() + 1);
+  for (int y = 0; y <= plot.height(); ++y) {
+    int count = 0;
+    for (int x = plot.left(); x <= plot.right(); ++x) count += isColour(x, plot.top() + y);
+    rows[y] = count > plot.width() / 6;
+  }
+  std::vector<bool> columns(plot.width() + 1);
+  for (int x = 0; x <= plot.width(); ++x) {
+    int count = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) count += isColour(plot.left() + x, y);
+    columns[x] = count > plot.height() / 6;
+  }
+  FoundLines lines;
+  const ShownAxis& across = picture.Axes[0];
+  const ShownAxis& up = picture.Axes[1];
+  for (const double x : centres(columns))
+    lines.Upright.push_back(across.Minimum + (x + 0.5) / picture.Plot.width() * (across.Maximum - across.Minimum));
+  for (const double y : centres(rows))
+    lines.Level.push_back(up.Maximum - (y + 0.5) / picture.Plot.height() * (up.Maximum - up.Minimum));
+  return lines;
+}
+
+TEST(ChartRenderer, EachStatisticLineShowsItsOwnSeriesFigure) {
+  // X = 1 2 3 4: mean 2.5, s = sqrt(5/3) = 1.2909944. Y = 2 4 6 9: mean 5.25, s = sqrt(26.75/3) = 2.9860788.
+  struct Case {
+    const char* Name;
+    ChartType Type;
+    SeriesKind Kind;
+    int Column;
+    StatisticLine Line;
+    std::vector<double> Upright;
+    std::vector<double> Level;
+  };
+  const Case kCases[] = {
+      {"XY chart, X's mean stands at the mean of X",
+       ChartType::Xy2d,
+       SeriesKind::XY,
+       0,
+       StatisticLine::Mean,
+       {2.5},
+       {}},
+      {"XY chart, X's deviation lines",
+       ChartType::Xy2d,
+       SeriesKind::XY,
+       0,
+       StatisticLine::StandardDeviation,
+       {1.2090056, 3.7909944},
+       {}},
+      {"XY chart, X's minimum", ChartType::Xy2d, SeriesKind::XY, 0, StatisticLine::Minimum, {1}, {}},
+      {"XY chart, Y's mean", ChartType::Xy2d, SeriesKind::XY, 1, StatisticLine::Mean, {}, {5.25}},
+      {"XY chart, Y's deviation lines",
+       ChartType::Xy2d,
+       SeriesKind::XY,
+       1,
+       StatisticLine::StandardDeviation,
+       {},
+       {2.2639212, 8.2360788}},
+      {"XY chart, Y's maximum", ChartType::Xy2d, SeriesKind::XY, 1, StatisticLine::Maximum, {}, {9}},
+      {"X against its rows, X's deviation lines",
+       ChartType::Xy2d,
+       SeriesKind::X,
+       0,
+       StatisticLine::StandardDeviation,
+       {},
+       {1.2090056, 3.7909944}},
+      {"X against its rows, Y is not drawn", ChartType::Xy2d, SeriesKind::X, 1, StatisticLine::Mean, {}, {}},
+      {"lines, X's mean", ChartType::Lines2d, SeriesKind::XY, 0, StatisticLine::Mean, {}, {2.5}},
+      {"lines, Y's deviation lines",
+       ChartType::Lines2d,
+       SeriesKind::XY,
+       1,
+       StatisticLine::StandardDeviation,
+       {},
+       {2.2639212, 8.2360788}},
+      {"lines of Y alone, Y's minimum", ChartType::Lines2d, SeriesKind::Y, 1, StatisticLine::Minimum, {}, {2}},
+      {"an area keeps Y's mean", ChartType::Area2d, SeriesKind::XY, 1, StatisticLine::Mean, {}, {5.25}},
+  };
+  const QColor blue(0, 0, 255);
+  for (const Case& c : kCases) {
+    ChartOptions options;
+    options.Type = c.Type;
+    options.Kind = c.Kind;
+    options.Series[0].Shown = c.Kind != SeriesKind::Y;
+    options.Series[1].Shown = c.Kind != SeriesKind::X;
+    options.Series[1].Fill = options.Series[1].MarkerFill = Qt::green;
+    options.Series[c.Column].Statistic = c.Line;
+    options.Series[c.Column].StatisticColour = blue;
+    options.AxisColour = Qt::black;
+    for (AxisOptions& axis : options.Axes) {
+      axis.Auto = false;
+      axis.Minimum = 0;
+      axis.Maximum = 10;
+    }
+    QImage image;
+    const ChartPicture picture = Paint(
+        options,
+        Pairs({1, 2, 3, 4}, c.Kind == SeriesKind::X ? std::vector<double>{2, 4, 6} : std::vector<double>{2, 4, 6, 9}),
+        &image);
+    const FoundLines found = LinesOfColour(image, picture, blue);
+    EXPECT_EQ(found.Upright.size(), c.Upright.size()) << c.Name;
+    EXPECT_EQ(found.Level.size(), c.Level.size()) << c.Name;
+    if (found.Upright.size() != c.Upright.size() || found.Level.size() != c.Level.size()) continue;
+    for (std::size_t i = 0; i < c.Upright.size(); ++i) EXPECT_NEAR(found.Upright[i], c.Upright[i], 0.04) << c.Name;
+    // Rows are found from the top down.
+    for (std::size_t i = 0; i < c.Level.size(); ++i)
+      EXPECT_NEAR(found.Level[i], c.Level[c.Level.size() - 1 - i], 0.04) << c.Name;
+  }
+}
+
+TEST(ChartRenderer, ADeviationBeyondTheLargestNumberDrawsNoLine) {
+  // s = 1.7E308 · √2 has no double, while the two values themselves are drawn.
+  for (const ChartType type : {ChartType::Lines2d, ChartType::Xy2d}) {
+    ChartOptions options;
+    options.Type = type;
+    for (SeriesOptions& series : options.Series) series.Statistic = StatisticLine::StandardDeviation;
+    ChartPicture picture;
+    EXPECT_NO_THROW(picture = Paint(options, Pairs({1.7e308, -1.7e308}, {-1.7e308, 1.7e308}))) << int(type);
+    EXPECT_GE(Count(picture, ChartHit::Part::Point), 2) << int(type);
+  }
+}
+
 TEST(ChartFit, FitsWhatTheChartShows) {
   const ChartData data = Pairs({1, 2, 4, 7, 9}, {3, 4, 9, 13, 20});
   const auto pairs = FitShownPairs(SeriesKind::XY, data);

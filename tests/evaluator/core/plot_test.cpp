@@ -1,10 +1,16 @@
+#include <limits>
+#include <map>
+
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "evaluator/core/auto_scale.h"
 #include "evaluator/core/plot_renderer.h"
+#include "platform/sheet/sheet.h"
 #include "shell/core/settings.h"
+#include "texts/plotter.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -154,6 +160,72 @@ TEST(PlotRenderer, ColourPaperDarkensOnlyWhatWouldBeFaintOnWhite) {
   EXPECT_NEAR(printed.hue(), yellow.hue(), 2);
   EXPECT_GE(1.05 / (LuminanceOf(printed) + 0.05), 4.4);  // the contrast with white paper
   EXPECT_EQ(paper.At(10, 2.5), Default(PlotColorElement::Grid));
+}
+
+// Paper of 96 dots per inch that keeps the size in points of each text set on it.
+class LetterSizes final : public QPaintDevice, public QPaintEngine {
+ public:
+  LetterSizes() : QPaintEngine(AllFeatures) {}
+
+  QPaintEngine* paintEngine() const override { return const_cast<LetterSizes*>(this); }
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & DirtyTransform) transform_ = state.transform();
+  }
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override {
+    Points[item.text()] = item.font().pixelSize() * transform_.m22() * 72 / kSheetPixelsPerInch;
+  }
+  Type type() const override { return User; }
+
+  std::map<QString, double> Points;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 794;
+      case PdmHeight:
+        return 1123;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return kSheetPixelsPerInch;
+    }
+  }
+
+ private:
+  QTransform transform_;
+};
+
+TEST(GraphPrintout, SetsItsLettersInTruePoints) {
+  ValuesTable table = TableOf({{1, 5.5}, {9, 5.5}});
+  table.Titles.GraphTitle = "F(x) = 5.5";
+  const PlotView view = {
+      PlotScale{{{0, 10}, {0, 10}}}, {}, Settings().PlotColorTable, NumberFormat(), Medium::ColourPaper};
+  const Sheet sheet = GraphSheet(Locale(), view, [&table](PlotCanvas& canvas) {
+    PrintAnywhere(canvas, table, [] {});
+    canvas.DrawText({100, 100}, "note", {.Points = 8});
+  });
+  LetterSizes paper;
+  QPainter painter(&paper);
+  std::get<Sheet::FixedDrawing>(sheet.Blocks().at(0)).Paint(painter, {794, 1123});
+  EXPECT_DOUBLE_EQ(paper.Points.at(Locale().Text(Txt::PlotBanner)), 7);
+  EXPECT_DOUBLE_EQ(paper.Points.at("F(x) = 5.5"), 9);
+  EXPECT_DOUBLE_EQ(paper.Points.at("note"), 8);
 }
 
 }  // namespace

@@ -143,6 +143,34 @@ TEST(PlotRenderer, SemicolourPaperHasBlackCurvesOnAColouredGrid) {
   EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(10, 2.5), Default(PlotColorElement::Grid));
 }
 
+// A screen of double density shows every point size as a plain one does, at twice as many pixels.
+TEST(PlotRenderer, PointsKeepTheirSizeOnADenseScreen) {
+  const ValuesTable table = TableOf({{5, 5}});
+  const PlotScale scale{{{0, 10}, {0, 10}}};
+  // The pixels' worth of ink, counting the edges that antialiasing softens by their share.
+  const auto inkOf = [&](int pointSize, double ratio) {
+    QImage image((PlotScale::kUsualSurface * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const PlotOptions options = {.PointSize = pointSize, .ShowsLegends = false};
+    PlotCanvas canvas(painter, QRectF(QPointF(), PlotScale::kUsualSurface),
+                      {scale, options, Settings().PlotColorTable, NumberFormat(), Medium::Screen});
+    canvas.DrawPoints(table.Points(Column::F), Qt::yellow);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y).alphaF();
+    }
+    return ink;
+  };
+  for (const int pointSize : {0, 2, 4}) {
+    const double plain = inkOf(pointSize, 1);
+    EXPECT_GE(plain, 3.5) << pointSize;
+    EXPECT_NEAR(inkOf(pointSize, 2) / plain, 4, 1) << pointSize;
+  }
+}
+
 // Relative luminance, from the sRGB definition.
 double LuminanceOf(const QColor& colour) {
   const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };

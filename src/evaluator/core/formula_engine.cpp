@@ -2,18 +2,33 @@
 
 #include <QScopedValueRollback>
 
+#include "texts/evaluator.h"
+
 namespace velquo::evaluator {
 
-FormulaEngine::FormulaEngine(NumberFormat format, std::function<bool(ErrorCode)> mayGoOn)
-    : format_(format), mayGoOn_(std::move(mayGoOn)), script_(format), x_(script_.Variable("x")) {
+FormulaEngine::FormulaEngine(const Locale& locale, std::function<bool(ErrorCode)> mayGoOn)
+    : language_(locale.TextLanguage),
+      format_(locale.Numbers),
+      mayGoOn_(std::move(mayGoOn)),
+      script_(format_),
+      x_(script_.Variable("x")) {
   AddMathFunctions(script_, context_);
   SetX(0);
 }
 
-QString FormulaEngine::Evaluate(const Formula& formula) {
+QString FormulaEngine::Evaluate(const Formula& formula) { return Run(formula).ToText(format_); }
+
+QString FormulaEngine::EvaluateAsListed(const Formula& formula) { return ListedText(Run(formula)); }
+
+ScriptValue FormulaEngine::Run(const Formula& formula) {
   const QScopedValueRollback inContext(context_, MathContext{formula.AngleUnitFactor, mayGoOn_});
   script_.AddCode(formula.Constants);
-  return script_.Eval(formula.Expression).ToText(format_);
+  return script_.Eval(formula.Expression);
+}
+
+QString FormulaEngine::ListedText(const ScriptValue& value) const {
+  if (!value.Is(ScriptValue::Type::Boolean)) return value.ToText(format_);
+  return (value.ToNumber(format_) != 0 ? Txt::EvalTrue : Txt::EvalFalse).In(language_);
 }
 
 PassOutcome FormulaEngine::TabulateF(const Formula& formula, const Sampling& sampling, ValuesTable& table) {
@@ -69,7 +84,7 @@ PassOutcome FormulaEngine::RunPass(const Formula& formula, const std::function<v
 
 void FormulaEngine::Store(const ScriptValue& value, int row, Column column, ValuesTable& table) const {
   if (value.Is(ScriptValue::Type::Double)) return table.SetNumber(row, column, value.ToNumber(format_));
-  table.SetText(row, column, value.ToText(format_), format_);
+  table.SetText(row, column, ListedText(value), format_);
 }
 
 }  // namespace velquo::evaluator

@@ -6,6 +6,7 @@
 #include "evaluator/core/interval.h"
 #include "evaluator/core/math_functions.h"
 #include "evaluator/core/values_table.h"
+#include "platform/core/locale.h"
 
 namespace velquo::evaluator {
 
@@ -28,11 +29,13 @@ struct PassOutcome {
 class FormulaEngine {
  public:
   // `mayGoOn` tells the user of an argument outside a function's domain, in the middle of an evaluation.
-  FormulaEngine(NumberFormat format, std::function<bool(ErrorCode)> mayGoOn);
+  FormulaEngine(const Locale& locale, std::function<bool(ErrorCode)> mayGoOn);
 
   void SetX(double x) { x_.Set(x); }
-  // The text of the value. Throws ScriptError.
+  // The text of the value, as the script writes it. Throws ScriptError.
   QString Evaluate(const Formula& formula);
+  // The same as the values table lists it, with a truth value in words of the user's language.
+  QString EvaluateAsListed(const Formula& formula);
 
   // Adds a row to the empty `table` for each point up to the first failure. One outside the domain gets no X.
   PassOutcome TabulateF(const Formula& formula, const Sampling& sampling, ValuesTable& table);
@@ -48,8 +51,11 @@ class FormulaEngine {
   using Function = std::function<Sample(double x)>;
 
   PassOutcome RunPass(const Formula& formula, const std::function<void(const Function&)>& fillRows);
+  ScriptValue Run(const Formula& formula);
+  QString ListedText(const ScriptValue& value) const;
   void Store(const ScriptValue& value, int row, Column column, ValuesTable& table) const;
 
+  Language language_;
   NumberFormat format_;
   std::function<bool(ErrorCode)> mayGoOn_;
   MathContext context_;

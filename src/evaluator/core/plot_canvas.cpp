@@ -83,6 +83,12 @@ QColor LegibleOnPaper(const QColor& colour) {
 
 }  // namespace
 
+QFont PaperFont(double points) {
+  QFont font(FamilyName(Typeface::Sans));
+  font.setPixelSize(qRound(points * kPixelsPerPoint * kTwipsPerSheetPixel));
+  return font;
+}
+
 PlotCanvas::PlotCanvas(QPainter& painter, const QRectF& frame, const PlotView& view)
     : painter_(painter),
       view_(view),
@@ -157,19 +163,23 @@ void PlotCanvas::JoinPoints(const Curve& curve, const QColor& colour, VerticalAx
 }
 
 void PlotCanvas::DrawText(QPointF onSurface, const QString& text, const TextStyle& style) {
+  const double unit = LetterUnit();
   QFont font = FontOf(style.Points);
   QString shown = text;
   if (style.Room) {
-    const double room = *style.Room * zoom_.width();
+    const double room = *style.Room * zoom_.width() * unit;
     const double width = QFontMetricsF(font).horizontalAdvance(text);
     if (width > room)
       font.setPixelSize(static_cast<int>(font.pixelSize() * std::max(kSmallestFontShare, room / width)));
-    shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, room + kBoundGap);
+    shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, room + kBoundGap * unit);
   }
+  painter_.save();
+  painter_.translate(ToDevice(onSurface));
+  painter_.scale(1 / unit, 1 / unit);
   painter_.setFont(font);
   painter_.setPen(IsPaper() ? Qt::black : Colour(PlotColorElement::Text));
-  painter_.drawText(QRectF(ToDevice(onSurface), QSizeF(0, 0)),
-                    style.Alignment.toInt() | Qt::TextDontClip | Qt::TextSingleLine, shown);
+  painter_.drawText(QRectF(), style.Alignment.toInt() | Qt::TextDontClip | Qt::TextSingleLine, shown);
+  painter_.restore();
 }
 
 void PlotCanvas::DrawLegend(LegendRow row, const QColor& colour, const QString& name) {
@@ -247,11 +257,13 @@ QBrush PlotCanvas::Fill() const {
   return IsPaper() ? QBrush() : QBrush(Colour(PlotColorElement::BarFill), Options().BarFill);
 }
 
+double PlotCanvas::LetterUnit() const { return IsPaper() ? kTwipsPerSheetPixel : 1; }
+
 // The screen enlarges its letters with the surface; paper sets them in true points.
 QFont PlotCanvas::FontOf(double points) const {
-  QFont font(FamilyName(Typeface::Sans));
+  QFont font = PaperFont(points);
   font.setBold(true);
-  font.setPixelSize(qRound(points * kPixelsPerPoint * (IsPaper() ? 1 : zoom_.width())));
+  if (!IsPaper()) font.setPixelSize(qRound(points * kPixelsPerPoint * zoom_.width()));
   return font;
 }
 

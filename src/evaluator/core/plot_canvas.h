@@ -27,6 +27,10 @@ struct PlotView {
   Medium Target = Medium::Screen;
 };
 
+// The plot's letters in true points on paper, for a painter scaled to twips: the pixels of a printed drawing are too
+// coarse for most sizes.
+QFont PaperFont(double points);
+
 // What one drawing pass draws on, on the screen or on paper. Points are in plot coordinates unless they are said to be
 // on the surface, which `PlotScale` measures in design pixels.
 class PlotCanvas {
@@ -80,6 +84,8 @@ class PlotCanvas {
   QPointF Snapped(QPointF onDevice) const;
   double LineWidth() const;
   QBrush Fill() const;
+  // The size of a pixel of the letters, in those of the surface.
+  double LetterUnit() const;
   QFont FontOf(double points) const;
   QPolygonF VisiblePoints(const Curve& curve, const PlotScale& scale) const;
   void PaintDots(const QPolygonF& dots, const QColor& colour);

@@ -64,13 +64,15 @@ void DrawOriginAxes(PlotCanvas& canvas) {
   if (!canvas.Scale().IsOutsideYRange(0)) canvas.DrawLine({bounds.X.Min, 0}, {bounds.X.Max, 0}, canvas.Ink(Axes));
 }
 
+// It stands on the top edge of the page.
 void DrawSignature(QPainter& painter, double left, const QString& text) {
-  constexpr int kSevenPoints = 9;
-  QFont font(FamilyName(Typeface::Sans));
-  font.setPixelSize(kSevenPoints);
-  painter.setFont(font);
+  painter.save();
+  painter.translate(left, 0);
+  painter.scale(1.0 / kTwipsPerSheetPixel, 1.0 / kTwipsPerSheetPixel);
+  painter.setFont(PaperFont(7));
   painter.setPen(Qt::black);
-  painter.drawText(QPointF(left, kSevenPoints), text);
+  painter.drawText(QRectF(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, text);
+  painter.restore();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ Evaluation::Evaluation(ToolWindow& window, InputForm& form)
     : window_(window),
       shell_(window.Services()),
       form_(form),
-      engine_(window.Numbers(), [this](ErrorCode code) { return ReportDomainError(code); }) {}
+      engine_(window.UserLocale(), [this](ErrorCode code) { return ReportDomainError(code); }) {}
 
 QString Evaluation::EvaluateFor(const QString& expression, double x) {
   engine_.SetX(x);
@@ -18,7 +18,7 @@ QString Evaluation::EvaluateFor(const QString& expression, double x) {
 
 std::optional<QString> Evaluation::EvaluateSingleExpression() {
   try {
-    return engine_.Evaluate(
+    return engine_.EvaluateAsListed(
         {form_.UsesConstants() ? form_.Constants() : QString(), form_.F(), shell_.Session.AngleUnitFactor});
   } catch (const ScriptError& error) {
     ShowFailure(window_.Text(Txt::ErrorWord) + ":  " + error.Message(window_.UserLocale().TextLanguage));

@@ -12,7 +12,7 @@ struct MathFunctions : testing::Test {
   }
 
   std::vector<ErrorCode> Reported;
-  FormulaEngine Engine{NumberFormat(), [this](ErrorCode code) {
+  FormulaEngine Engine{Locale(), [this](ErrorCode code) {
                          Reported.push_back(code);
                          return true;
                        }};

@@ -1,10 +1,16 @@
+#include <limits>
+#include <map>
+
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "evaluator/core/auto_scale.h"
 #include "evaluator/core/plot_renderer.h"
+#include "platform/sheet/sheet.h"
 #include "shell/core/settings.h"
+#include "texts/plotter.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -137,6 +143,34 @@ TEST(PlotRenderer, SemicolourPaperHasBlackCurvesOnAColouredGrid) {
   EXPECT_EQ(Drawn(table, options, Medium::SemicolourPaper).At(10, 2.5), Default(PlotColorElement::Grid));
 }
 
+// A screen of double density shows every point size as a plain one does, at twice as many pixels.
+TEST(PlotRenderer, PointsKeepTheirSizeOnADenseScreen) {
+  const ValuesTable table = TableOf({{5, 5}});
+  const PlotScale scale{{{0, 10}, {0, 10}}};
+  // The pixels' worth of ink, counting the edges that antialiasing softens by their share.
+  const auto inkOf = [&](int pointSize, double ratio) {
+    QImage image((PlotScale::kUsualSurface * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const PlotOptions options = {.PointSize = pointSize, .ShowsLegends = false};
+    PlotCanvas canvas(painter, QRectF(QPointF(), PlotScale::kUsualSurface),
+                      {scale, options, Settings().PlotColorTable, NumberFormat(), Medium::Screen});
+    canvas.DrawPoints(table.Points(Column::F), Qt::yellow);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y).alphaF();
+    }
+    return ink;
+  };
+  for (const int pointSize : {0, 2, 4}) {
+    const double plain = inkOf(pointSize, 1);
+    EXPECT_GE(plain, 3.5) << pointSize;
+    EXPECT_NEAR(inkOf(pointSize, 2) / plain, 4, 1) << pointSize;
+  }
+}
+
 // Relative luminance, from the sRGB definition.
 double LuminanceOf(const QColor& colour) {
   const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -154,6 +188,72 @@ TEST(PlotRenderer, ColourPaperDarkensOnlyWhatWouldBeFaintOnWhite) {
   EXPECT_NEAR(printed.hue(), yellow.hue(), 2);
   EXPECT_GE(1.05 / (LuminanceOf(printed) + 0.05), 4.4);  // the contrast with white paper
   EXPECT_EQ(paper.At(10, 2.5), Default(PlotColorElement::Grid));
+}
+
+// Paper of 96 dots per inch that keeps the size in points of each text set on it.
+class LetterSizes final : public QPaintDevice, public QPaintEngine {
+ public:
+  LetterSizes() : QPaintEngine(AllFeatures) {}
+
+  QPaintEngine* paintEngine() const override { return const_cast<LetterSizes*>(this); }
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & DirtyTransform) transform_ = state.transform();
+  }
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override {
+    Points[item.text()] = item.font().pixelSize() * transform_.m22() * 72 / kSheetPixelsPerInch;
+  }
+  Type type() const override { return User; }
+
+  std::map<QString, double> Points;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 794;
+      case PdmHeight:
+        return 1123;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return kSheetPixelsPerInch;
+    }
+  }
+
+ private:
+  QTransform transform_;
+};
+
+TEST(GraphPrintout, SetsItsLettersInTruePoints) {
+  ValuesTable table = TableOf({{1, 5.5}, {9, 5.5}});
+  table.Titles.GraphTitle = "F(x) = 5.5";
+  const PlotView view = {
+      PlotScale{{{0, 10}, {0, 10}}}, {}, Settings().PlotColorTable, NumberFormat(), Medium::ColourPaper};
+  const Sheet sheet = GraphSheet(Locale(), view, [&table](PlotCanvas& canvas) {
+    PrintAnywhere(canvas, table, [] {});
+    canvas.DrawText({100, 100}, "note", {.Points = 8});
+  });
+  LetterSizes paper;
+  QPainter painter(&paper);
+  std::get<Sheet::FixedDrawing>(sheet.Blocks().at(0)).Paint(painter, {794, 1123});
+  EXPECT_DOUBLE_EQ(paper.Points.at(Locale().Text(Txt::PlotBanner)), 7);
+  EXPECT_DOUBLE_EQ(paper.Points.at("F(x) = 5.5"), 9);
+  EXPECT_DOUBLE_EQ(paper.Points.at("note"), 8);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Tabulation : testing::Test {
   }
 
   ValuesTable Table;
-  FormulaEngine Engine{kPoint, [](ErrorCode) { return true; }};
+  FormulaEngine Engine{{.Numbers = kPoint}, [](ErrorCode) { return true; }};
 };
 
 TEST_F(Tabulation, EndsAtTheEndAsItWasTyped) {
@@ -72,7 +72,7 @@ TEST_F(Tabulation, KeepsTheFormOfValuesThatAreNoDoubles) {
   Tabulate("Division(x,3)", {"1", "2", "2"});
   EXPECT_EQ(Cells(Column::F), "0.3333333|0.6666667");
   Tabulate("x>1", {"1", "2", "2"});
-  EXPECT_EQ(Cells(Column::F), "False|True");
+  EXPECT_EQ(Cells(Column::F), "Falso|Verdadero");
   EXPECT_FALSE(Table.Number(1, Column::F));
 }
 

@@ -153,6 +153,14 @@ TEST(EvaluatorWindow, ListsExpressionsAndAFailureUsesNoRow) {
               ElementsAre("ln(0)", "Tabla de Valores", "Índice Valor", "0001 7", "0002 0"));
 }
 
+TEST(EvaluatorWindow, ListsTruthValuesInTheUsersLanguage) {
+  EvaluatorDesk desk(Language::French);
+  WindowDriver window = desk.Evaluator();
+  window.Choose("mnuexpr");
+  for (const char* expression : {"CBool(2)\r", "2<1\r", "2+2\r"}) window.Fill("txtExpression", expression);
+  EXPECT_THAT(window.Rows("MSFlexGrid1", 1).first(3), ElementsAre("Vrai", "Faux", "4"));
+}
+
 TEST(EvaluatorWindow, PlotsATableTypedByHand) {
   EvaluatorDesk desk;
   WindowDriver window = desk.Evaluator();

@@ -5,7 +5,8 @@
 namespace velquo {
 
 // The kinds of letter that windows and printouts are set in.
-enum class Typeface { Sans, Serif, Mono, Lcd };
+// Signs is the shipped face with the mathematical, astronomical and arrow signs that the others lack.
+enum class Typeface { Sans, Serif, Mono, Lcd, Signs };
 
 inline QString FamilyName(Typeface typeface) {
   switch (typeface) {
@@ -17,6 +18,8 @@ inline QString FamilyName(Typeface typeface) {
       return "Liberation Mono";
     case Typeface::Lcd:
       return "DSEG7 Classic";
+    case Typeface::Signs:
+      return "DejaVu Sans";
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "calendar/core/calendar/day_facts.h"
+#include "platform/core/typeface.h"
 
 namespace velquo::calendar {
 namespace {
@@ -67,7 +68,7 @@ void ZodiacPicture::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(QColor(120, 70, 20), 1.2));
   painter.setBrush(QColor(255, 236, 196));
   painter.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
-  QFont font("Roda");
+  QFont font(FamilyName(Typeface::Signs));
   font.setPixelSize(qRound(badge.height() * 0.72));
   painter.setFont(font);
   painter.setPen(QColor(150, 40, 20));

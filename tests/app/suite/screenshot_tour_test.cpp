@@ -11,7 +11,9 @@ namespace velquo {
 namespace {
 
 // Not a check: with VELQUO_SCREENSHOTS set to a folder, takes a picture of every window that a user can open, in each
-// language, for a person to look at. Run it again with QT_SCALE_FACTOR=2 for a high-density screen.
+// language, for a person to look at. For a high-density screen run it again with QT_SCALE_FACTOR=2 on a screen as large
+// as such screens are: QT_QPA_PLATFORM=offscreen:configfile=tests/app/suite/large_screen.json (the platform's own
+// screen is so small that the windows would shrink to fit it).
 TEST(ScreenshotTour, PicturesEveryWindow) {
   const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "VELQUO_SCREENSHOTS names no folder";

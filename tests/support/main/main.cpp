@@ -14,7 +14,8 @@ void PrintUnlessPlatformNotice(QtMsgType, const QMessageLogContext&, const QStri
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // "offscreen:configfile=screens.json" may give the display-less platform a screen of another size.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(PrintUnlessPlatformNotice);
   testing::InitGoogleMock(&argc, argv);
   const QApplication application(argc, argv);

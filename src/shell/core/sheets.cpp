@@ -19,9 +19,10 @@ Sheet RunningPageHeader(const Locale& locale, const QString& banner, const PageH
 
 Sheet LastMessageSheet(const Locale& locale, const QString& title, const QString& text) {
   Sheet sheet;
-  sheet.SetFont(SansFont(kBannerPoints)).Blank(2).Line(14, locale.Text(Txt::PrintBanner)).Blank(3);
+  sheet.Blank(2).SetFont(SansFont(kBannerPoints)).Line(14, locale.Text(Txt::PrintBanner)).Blank(3);
   sheet.SetFont(SansFont(18)).Line(6, locale.Text(Txt::InformationMessage)).Blank().Line(6, title).Blank();
-  sheet.SetFont(MonoFont(12)).Lines(9, text).Blank();
+  // Each line ends at a line feed, the last one too; so a text that ends with one closes with an empty line.
+  sheet.SetFont(MonoFont(12)).Lines(9, text + '\n').Blank();
   return sheet;
 }
 

@@ -1,5 +1,6 @@
 #include "evaluator/ui/plot/annotations.h"
 #include "plot_analysis/ui/analysis_desk.h"
+#include "support/sheets/plain_text.h"
 
 namespace velquo::plot_analysis {
 namespace {
@@ -46,7 +47,12 @@ TEST(TheoreticalIntegral, UsesTheChosenIntervalAndPrints) {
   desk.AnswerBox(1);
   plot.Choose("integralTEO");
   EXPECT_THAT(Integrals(desk), testing::ElementsAre("I = 9", "I = 9", "I = 8.6667"));
-  EXPECT_EQ(desk.Printer.Printed.size(), 1U);
+  ASSERT_EQ(desk.Printer.Printed.size(), 1U);
+  const QStringList printed = PlainLines(desk.Printer.Printed[0]);
+  EXPECT_EQ(printed.mid(0, 3), QStringList({"Mensaje de Información", "Velquo - DerarIvir - Integral Definida",
+                                            "Cálculo Teórico de Integrales Definidas."}));
+  EXPECT_EQ(printed.filter("I = "), QStringList({"I = 9", "I = 9", "I = 8.6667"}));
+  EXPECT_EQ(printed.last(), "X sea Constante.");
   plot.Choose("integRange");
   EXPECT_FALSE(plot.IsVisible("Picture5"));
 }

@@ -12,6 +12,27 @@ TEST(LastMessageSheet, HoldsTheTitleAndEveryLineOfTheText) {
   EXPECT_EQ(PlainText(sheet).trimmed(), "Information Message\n\n     Loans\n\n        one\n        two");
 }
 
+// The size of each line, a negative one for fixed-pitch type.
+std::vector<double> LineSizes(const Sheet& sheet) {
+  std::vector<double> sizes;
+  for (const Sheet::Block& block : sheet.Blocks()) {
+    if (const auto* line = std::get_if<Sheet::TextLine>(&block)) {
+      sizes.push_back(line->Font.Family == FamilyName(Typeface::Mono) ? -line->Font.Points : line->Font.Points);
+    }
+  }
+  return sizes;
+}
+
+TEST(LastMessageSheet, OpensInThePlainFontAndGivesEveryLineOfTheTextItsOwn) {
+  const std::vector<double> kHead = {10, 10, 7, 7, 7, 7, 18, 18, 18, 18};
+  const std::pair<const char*, int> kCases[] = {{"one\r\ntwo", 2}, {"one\ntwo\n", 3}, {"", 1}, {"\n\n", 3}};
+  for (const auto& [text, lines] : kCases) {
+    std::vector<double> expected = kHead;
+    expected.insert(expected.end(), lines + 1, -12);
+    EXPECT_EQ(LineSizes(LastMessageSheet({}, "Title", text)), expected) << text;
+  }
+}
+
 TEST(ReportSheet, OfAnEmptyReportIsItsPageHead) {
   EXPECT_THAT(PlainLines(ReportSheet({}, "", FamilyName(Typeface::Mono), 8.25)), ElementsAre("Página 1"));
 }

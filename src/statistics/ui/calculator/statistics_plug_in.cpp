@@ -65,7 +65,7 @@ void StatisticsPlugIn::OnClosed() {
 void StatisticsPlugIn::AddPanelControls() {
   QWidget* panel = calculator_.Panels.Frame(PanelId::Statistics);
   const std::array<Phrase, 2> headings = {Txt::XValuesHeading, Txt::YValuesHeading};
-  const std::array<Phrase, 2> gridTips = {Txt::StatGridXTip, Txt::StatGridYTip};
+  const std::array<Phrase, 2> gridTips = {Txt::CalcXGridTip, Txt::CalcYGridTip};
   const std::array<Phrase, 2> countTips = {Txt::StatCountXTip, Txt::StatCountYTip};
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);

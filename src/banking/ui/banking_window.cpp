@@ -44,7 +44,8 @@ BankingWindow::BankingWindow(Shell& shell)
   StartOperation({.Type = BankOperationType::Loan});
 }
 
-void BankingWindow::OnActivated(FocusChange) {
+void BankingWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::BankToolName);
   const Settings& settings = shell_.Settings;
   exchangeRate_->setText("1 " + settings.CurrencyName1 + " = " + Numbers().Text(settings.ExchangeRate) + ' ' +
                          settings.CurrencyName2);

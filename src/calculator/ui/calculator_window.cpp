@@ -53,7 +53,8 @@ void CalculatorWindow::Open() {
   if (!isMaximized() && (stripShown_ || shell_.Settings.LargeDisplayEnabled)) ShowStrip(true);
 }
 
-void CalculatorWindow::OnActivated(FocusChange) {
+void CalculatorWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CalculatorName);
   const Settings& settings = shell_.Settings;
   displays_.ResetAngleUnit();
   ShowCurrencyNames(socket_);

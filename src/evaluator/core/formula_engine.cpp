@@ -16,8 +16,6 @@ FormulaEngine::FormulaEngine(const Locale& locale, std::function<bool(ErrorCode)
   SetX(0);
 }
 
-QString FormulaEngine::Evaluate(const Formula& formula) { return Run(formula).ToText(format_); }
-
 QString FormulaEngine::EvaluateAsListed(const Formula& formula) { return ListedText(Run(formula)); }
 
 ScriptValue FormulaEngine::Run(const Formula& formula) {

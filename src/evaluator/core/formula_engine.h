@@ -32,9 +32,8 @@ class FormulaEngine {
   FormulaEngine(const Locale& locale, std::function<bool(ErrorCode)> mayGoOn);
 
   void SetX(double x) { x_.Set(x); }
-  // The text of the value, as the script writes it. Throws ScriptError.
-  QString Evaluate(const Formula& formula);
-  // The same as the values table lists it, with a truth value in words of the user's language.
+  // The text of the value as the values table lists it, with a truth value in words of the user's language. Throws
+  // ScriptError.
   QString EvaluateAsListed(const Formula& formula);
 
   // Adds a row to the empty `table` for each point up to the first failure. One outside the domain gets no X.

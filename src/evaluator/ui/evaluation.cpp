@@ -13,7 +13,7 @@ Evaluation::Evaluation(ToolWindow& window, InputForm& form)
 
 QString Evaluation::EvaluateFor(const QString& expression, double x) {
   engine_.SetX(x);
-  return engine_.Evaluate({.Expression = expression, .AngleUnitFactor = shell_.Session.AngleUnitFactor});
+  return engine_.EvaluateAsListed({.Expression = expression, .AngleUnitFactor = shell_.Session.AngleUnitFactor});
 }
 
 std::optional<QString> Evaluation::EvaluateSingleExpression() {

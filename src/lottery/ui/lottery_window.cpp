@@ -57,7 +57,8 @@ LotteryWindow::LotteryWindow(Shell& shell, std::optional<DrawsDatabase> database
   bench_.ShowState();
 }
 
-void LotteryWindow::OnActivated(FocusChange) {
+void LotteryWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::LotteryName);
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
 }

@@ -108,7 +108,9 @@ QRect Button::CaptionArea() const {
   return area;
 }
 
-FittedFont Button::CaptionFont() const { return FitFont(font(), text(), CaptionArea().size(), kCaptionFlags); }
+FittedFont Button::CaptionFont() const {
+  return FitFont(font(), text(), CaptionArea().size(), kCaptionFlags, devicePixelRatioF());
+}
 
 PictureButton::PictureButton(const QString& picture, const QString& description, QWidget* parent) : Button(parent) {
   SetPicture(picture, description);

@@ -34,7 +34,9 @@ void Label::paintEvent(QPaintEvent*) {
 
 int Label::TextFlags() const { return alignment().toInt() | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0); }
 
-FittedFont Label::TextFont() const { return FitFont(font(), text(), contentsRect().size(), TextFlags()); }
+FittedFont Label::TextFont() const {
+  return FitFont(font(), text(), contentsRect().size(), TextFlags(), devicePixelRatioF());
+}
 
 void Picture::SetPicture(const QString& name) {
   name_ = name;

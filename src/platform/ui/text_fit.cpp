@@ -1,6 +1,7 @@
 #include "platform/ui/text_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 namespace velquo {
 namespace {
 
+// In the screen's own pixels.
 constexpr int kSmallestReadablePixels = 10;
 constexpr double kSmallestShare = 0.6;
 
@@ -21,10 +23,11 @@ bool Fits(const QFont& font, const QString& text, QSize room, int flags) {
 
 }  // namespace
 
-FittedFont FitFont(const QFont& font, const QString& text, QSize room, int flags) {
+FittedFont FitFont(const QFont& font, const QString& text, QSize room, int flags, double devicePixelRatio) {
   if (text.isEmpty() || Fits(font, text, room, flags)) return {font};
   const int fullSize = QFontInfo(font).pixelSize();
-  const int smallest = std::max(kSmallestReadablePixels, qRound(fullSize * kSmallestShare));
+  const int smallestReadable = static_cast<int>(std::ceil(kSmallestReadablePixels / std::max(devicePixelRatio, 1.0)));
+  const int smallest = std::max(smallestReadable, qRound(fullSize * kSmallestShare));
   QFont smaller = font;
   for (int size = fullSize - 1; size >= smallest; --size) {
     smaller.setPixelSize(size);

@@ -12,7 +12,8 @@ struct FittedFont {
   bool Fits = true;
 };
 
-// `flags` are those of QPainter::drawText.
-FittedFont FitFont(const QFont& font, const QString& text, QSize room, int flags);
+// `flags` are those of QPainter::drawText. How small a font stays readable depends on the screen's pixels per unit,
+// `devicePixelRatio`: on a high-density screen a caption may shrink further.
+FittedFont FitFont(const QFont& font, const QString& text, QSize room, int flags, double devicePixelRatio = 1);
 
 }  // namespace velquo

@@ -65,7 +65,8 @@ ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12"
 
 void ControlCentre::ShowHiddenCommandBox(bool shown) { hiddenCommandBox_->setVisible(shown); }
 
-void ControlCentre::OnActivated(FocusChange) {
+void ControlCentre::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CentreName);
   shell_.Session.CurrentOperationName = Text(Txt::CentreCounter);
   ShowSessionCounter();
   if (shell_.Settings.SessionCounter != kMaxSessionCounter) return;

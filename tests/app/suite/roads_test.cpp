@@ -1,3 +1,5 @@
+#include <map>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
@@ -151,6 +153,69 @@ TEST(Roads, TheCsvToolFillsTheStatisticsGrids) {
   WindowDriver calculator = suite.Drive(Tool::Calculator);
   EXPECT_THAT(calculator.Rows("MSFlexGrid1(0)"), ElementsAre("1,5", "2,25"));
   EXPECT_THAT(calculator.Rows("MSFlexGrid1(1)"), ElementsAre("10", "20"));
+}
+
+// Each window's error boxes carry its own name again when the user comes back to it from another tool.
+TEST(Roads, EveryToolNamesItselfAgainWhenItIsActivated) {
+  WholeSuite suite;
+  const Tool tools[] = {Tool::ControlCentre, Tool::Calculator,  Tool::UnitConverter, Tool::PeriodicTable,
+                        Tool::Banking,       Tool::Lottery,     Tool::Calendar,      Tool::Stopwatch,
+                        Tool::Evaluator,     Tool::CsvConverter};
+  std::map<Tool, QString> names;
+  for (const Tool tool : tools) {
+    suite.Open(tool);
+    names[tool] = suite.Shell.Session.CurrentToolName;
+  }
+  for (const Tool tool : tools) {
+    suite.Open(tool == Tool::Evaluator ? Tool::Stopwatch : Tool::Evaluator);
+    ASSERT_NE(suite.Shell.Session.CurrentToolName, names[tool]) << static_cast<int>(tool);
+    suite.Drive(tool).Activate();
+    EXPECT_FALSE(names[tool].isEmpty()) << static_cast<int>(tool);
+    EXPECT_EQ(suite.Shell.Session.CurrentToolName, names[tool]) << static_cast<int>(tool);
+  }
+}
+
+// After the plot window was used, a calculator error is titled with the calculator's name, not the plot's.
+TEST(Roads, TheCalculatorsBoxesKeepItsNameAfterThePlotWindow) {
+  WholeSuite suite;
+  WindowDriver calculator = suite.Open(Tool::Calculator);
+  const QString calculatorName = suite.Shell.Session.CurrentToolName;
+  calculator.Choose("Calcmode(1)");
+  suite.Statistics().Assign(statistics::Side::X, {1, 2, 3});
+  suite.Statistics().Assign(statistics::Side::Y, {2, 4, 7});
+  suite.Drive(Tool::Calculator).Click("Command70(1)");
+  suite.Settle();
+  ASSERT_TRUE(suite.Shell.Tools.IsShown(Tool::Plotter));
+  ASSERT_NE(suite.Shell.Session.CurrentToolName, calculatorName);
+
+  suite.Drive(Tool::Calculator).Activate();
+  suite.Drive(Tool::Calculator).Type("2e");
+  suite.Drive(Tool::Calculator).Click("Command7");
+  ASSERT_EQ(suite.LastBoxText(), suite.ErrorText(ErrorCode::InvalidEntry));
+  EXPECT_TRUE(suite.Boxes.back().Title.startsWith("Velquo  -  " + calculatorName + "  -  "))
+      << suite.Boxes.back().Title.toStdString();
+}
+
+// The formula key writes a truth value in the window's language, as the evaluator lists it.
+TEST(Roads, TheFormulaKeyShowsATruthValueInTheUsersLanguage) {
+  struct Case {
+    Language Window;
+    const char* Formula;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {Language::Spanish, "x>1", "Verdadero"}, {Language::French, "x<1", "Faux"}, {Language::French, "x+1", "3,5"}};
+  for (const Case& test : cases) {
+    WholeSuite suite(test.Window, ',');
+    WindowDriver calculator = suite.Open(Tool::Calculator);
+    calculator.Choose("Calcmode(1)");
+    suite.Drive(Tool::Calculator).Type("2,5");
+    suite.Drive(Tool::Calculator).Click("Text3(3)");
+    suite.Drive(Tool::Calculator).Fill("Text4", test.Formula);
+    suite.Drive(Tool::Calculator).Click("Command83");
+    EXPECT_EQ(suite.Drive(Tool::Calculator).Text("numero"), test.Shown) << test.Formula;
+    EXPECT_TRUE(suite.Boxes.empty()) << test.Formula;
+  }
 }
 
 // Windows read the settings at their next activation: a rate and a silence saved in the preferences reach every

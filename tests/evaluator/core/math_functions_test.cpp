@@ -8,7 +8,7 @@ namespace {
 
 struct MathFunctions : testing::Test {
   QString Evaluate(const QString& expression, double angleUnit = kDegreeFactor) {
-    return Engine.Evaluate({.Expression = expression, .AngleUnitFactor = angleUnit});
+    return Engine.EvaluateAsListed({.Expression = expression, .AngleUnitFactor = angleUnit});
   }
 
   std::vector<ErrorCode> Reported;

@@ -322,7 +322,8 @@ void CalendarWindow::SetCaption() {
   setWindowTitle(caption);
 }
 
-void CalendarWindow::OnActivated(FocusChange) {
+void CalendarWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::Calendar);
   shell_.Help.EndWhatsThisMode();
   if (calendarClosing_) return;
   monthView_->SetToday(Today());

@@ -24,6 +24,10 @@ class StopwatchWindow : public ToolWindow {
   }
 
  private:
+  void OnActivated(FocusChange change) override {
+    if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
+  }
+
   bool OnKeyPreview(QKeyEvent& key) override {
     if (key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier) return false;
     shell_.RunPowerAction(PowerAction::ScreenSaver);

@@ -33,8 +33,7 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
       shell_(calculator.Services),
       engine_(calculator.Engine),
       store_(store),
-      regression_(calculator.Services),
-      isScientificLayout_(calculator.Services.Settings.ScientificMode) {
+      regression_(calculator.Services) {
   AddPanelControls();
   // The window that replaces this one may have taken the store over before this one is destroyed.
   store_.OnChanged = [this, alive = std::weak_ptr<int>(alive_)](Side side) {
@@ -54,18 +53,15 @@ StatisticsPlugIn::StatisticsPlugIn(calculator::Socket& calculator, StatisticsSto
 }
 
 void StatisticsPlugIn::OnClosed() {
+  // The data do not outlive the window, like the history: choosing the other layout makes a new, empty one.
   store_.OnChanged = nullptr;
-  // The data do not outlive the calculator; but choosing the other layout closes the window only to make it anew.
-  const bool isSwitchingLayout = shell_.Settings.ScientificMode != isScientificLayout_;
-  if (!isSwitchingLayout) {
-    for (const Side side : kSides) store_.Clear(side);
-  }
+  for (const Side side : kSides) store_.Clear(side);
 }
 
 void StatisticsPlugIn::AddPanelControls() {
   QWidget* panel = calculator_.Panels.Frame(PanelId::Statistics);
   const std::array<Phrase, 2> headings = {Txt::XValuesHeading, Txt::YValuesHeading};
-  const std::array<Phrase, 2> gridTips = {Txt::StatGridXTip, Txt::StatGridYTip};
+  const std::array<Phrase, 2> gridTips = {Txt::CalcXGridTip, Txt::CalcYGridTip};
   const std::array<Phrase, 2> countTips = {Txt::StatCountXTip, Txt::StatCountYTip};
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);

@@ -82,8 +82,6 @@ class StatisticsPlugIn : public calculator::PlugIn {
   QMenu* cellMenu_ = nullptr;
   QMenu* modelMenu_ = nullptr;
   std::array<QAction*, 3> modelEntries_{};
-  // The layout in which the window was made.
-  bool isScientificLayout_;
   std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 

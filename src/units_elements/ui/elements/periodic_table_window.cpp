@@ -40,7 +40,8 @@ PeriodicTableWindow::PeriodicTableWindow(Shell& shell)
   ShowCard();
 }
 
-void PeriodicTableWindow::OnActivated(FocusChange) {
+void PeriodicTableWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::ElementToolName);
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
 }

@@ -11,6 +11,9 @@
 namespace velquo::units {
 namespace {
 
+// The tool part of its error boxes' titles.
+constexpr char kToolName[] = "Conversor";
+
 constexpr int kConverterTopic = 2001;
 
 constexpr int kKeyRow = 5508;
@@ -34,7 +37,7 @@ ConverterWindow::ConverterWindow(Shell& shell)
       board_(*this, converter_, [this](int index) { ToggleUnit(index); }),
       readout_(*this, converter_) {
   setWindowTitle(Text(Txt::UnitsTitle));
-  shell_.Session.CurrentToolName = "Conversor";
+  shell_.Session.CurrentToolName = kToolName;
   SetGradientBackground([](int band) { return Channels{100 + band, 100 + band, 120 + band}; });
 
   AddMagnitudes(AddMenu(MenuBar(), "magnitud", Text(Txt::UnitsMagnitudeMenu)), UnitCatalogue(UserLocale()));
@@ -55,7 +58,8 @@ ConverterWindow::ConverterWindow(Shell& shell)
 }
 
 // Coming back from another window converts what the calculator shows now; coming back from the task bar does not.
-void ConverterWindow::OnActivated(FocusChange) {
+void ConverterWindow::OnActivated(FocusChange change) {
+  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = kToolName;
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;

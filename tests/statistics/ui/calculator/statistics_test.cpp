@@ -359,14 +359,17 @@ TEST(CalculatorStatisticsLooks, PrintsEachResultBesideItsLabelInAnyLanguage) {
   }
 }
 
-TEST_F(CalculatorStatistics, ClosingTheCalculatorEmptiesTheStore) {
+// Like the history, the data go with the window, also when the other layout makes it anew; the new window's grids
+// then follow the store.
+TEST_F(CalculatorStatistics, ClosingTheCalculatorOrSwitchingItsLayoutEmptiesTheStore) {
   store.Assign(Side::X, {1});
   desk.Window().Choose("Calcmode(0)");
   desk.Window().Choose("Calcmode(1)");
   desk.Settle();
-  EXPECT_EQ(Values(Side::X), std::vector<double>{1});
+  EXPECT_TRUE(store.IsEmpty());
   desk.Keys({"2", Key::EnterX});
-  EXPECT_EQ(desk.Window().Text("numnx"), "2");
+  EXPECT_EQ(Values(Side::X), std::vector<double>{2});
+  EXPECT_EQ(desk.Window().Text("numnx"), "1");
   desk.Window().Close();
   desk.Settle();
   EXPECT_TRUE(store.IsEmpty());

@@ -28,32 +28,12 @@ struct MatrixDesign {
   TwipRect RowsBox;
   TwipRect ColumnsBox;
   Phrase Tip;
-  Phrase RowsTip;
-  Phrase ColumnsTip;
 };
 
 constexpr MatrixDesign kMatrices[kMatrixCount] = {
-    {"A",
-     {90, 720, 2385, 1215},
-     {120, 450, 375, 240},
-     {570, 450, 375, 240},
-     Txt::CalcMatrixATip,
-     Txt::CalcRowCountTip,
-     Txt::CalcColumnCountTip},
-    {"B",
-     {2880, 720, 2385, 1215},
-     {2910, 450, 375, 240},
-     {3360, 450, 375, 240},
-     Txt::CalcMatrixBTip,
-     Txt::CalcRowCountTip,
-     Txt::CalcColumnCountTip},
-    {"C",
-     {90, 2040, 2385, 1215},
-     {2970, 2070, 345, 225},
-     {2970, 2340, 345, 225},
-     Txt::CalcMatrixCTip,
-     Txt::CalcResultRowCountTip,
-     Txt::CalcResultColumnCountTip},
+    {"A", {90, 720, 2385, 1215}, {120, 450, 375, 240}, {570, 450, 375, 240}, Txt::CalcMatrixATip},
+    {"B", {2880, 720, 2385, 1215}, {2910, 450, 375, 240}, {3360, 450, 375, 240}, Txt::CalcMatrixBTip},
+    {"C", {90, 2040, 2385, 1215}, {2970, 2070, 345, 225}, {2970, 2340, 345, 225}, Txt::CalcMatrixCTip},
 };
 
 // The keys of A and B, from the left of each matrix.
@@ -118,13 +98,14 @@ void MatrixPanel::AddControls() {
   for (int index = 0; index < kMatrixCount; ++index) AddMatrix(index);
   AddArithmeticKeys();
 
-  const Surface labelSurface = {.Fill = Qt::white, .Border = Theme::kInk, .Radius = 0};
-  operationLabel_ = Add<Label>(panel_, "Label7", {2610, 2670, 2625, 255}, QString(), Qt::AlignCenter);
-  operationLabel_->SetSurface(labelSurface);
-  SetTextColour(operationLabel_, kLabelText);
-  valueLabel_ = Add<Label>(panel_, "Label8", {2610, 2970, 2625, 255}, QString(), Qt::AlignCenter);
-  valueLabel_->SetSurface(labelSurface);
-  SetTextColour(valueLabel_, kLabelText);
+  const auto addReadout = [this](const QString& name, int top) {
+    auto* label = Add<Label>(panel_, name, {2610, top, 2625, 255}, QString(), Qt::AlignCenter);
+    label->SetSurface({.Fill = Qt::white, .Border = Theme::kInk, .Radius = 0});
+    SetTextColour(label, kLabelText);
+    return label;
+  };
+  operationLabel_ = addReadout("Label7", 2670);
+  valueLabel_ = addReadout("Label8", 2970);
   valueLabel_->hide();
   auto* print =
       Add<PictureButton>(panel_, "Image4", {4710, 2040, 525, 525}, "common/print", Text(Txt::CalcPrintCurrentSheet));
@@ -151,8 +132,10 @@ void MatrixPanel::AddMatrix(int index) {
     OnMousePress(box, [this](QMouseEvent&) { calculator_.Services.Help.Explains(calculator::Topic::kMatrices); });
     return box;
   };
-  matrix.RowsBox = addBox(ElementName("Text6", index), design.RowsBox, design.RowsTip);
-  matrix.ColumnsBox = addBox(ElementName("Text7", index), design.ColumnsBox, design.ColumnsTip);
+  matrix.RowsBox = addBox(ElementName("Text6", index), design.RowsBox,
+                          index == kC ? Txt::CalcResultRowCountTip : Txt::CalcRowCountTip);
+  matrix.ColumnsBox = addBox(ElementName("Text7", index), design.ColumnsBox,
+                             index == kC ? Txt::CalcResultColumnCountTip : Txt::CalcColumnCountTip);
 
   const auto addLabel = [&](int number, TwipRect place, Phrase text, Qt::Alignment alignment) {
     auto* label = Add<Label>(panel_, ElementName("Label6", number), place, Text(text), alignment);

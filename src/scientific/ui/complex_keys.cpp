@@ -14,17 +14,24 @@ using calculator::Key;
 
 ComplexKeys::ComplexKeys(calculator::Socket& calculator, AngleKeys& angles)
     : calculator_(calculator), engine_(calculator.Engine), angles_(angles) {
-  calculator.Keys.Bind(Key::ComplexPolar,
-                       [this] { Press(PolarStep, &ComplexKeys::TakeModulus, &ComplexKeys::ShowRectangular); });
-  calculator.Keys.Bind(Key::ComplexRectangular,
-                       [this] { Press(RectangularStep, &ComplexKeys::TakeX, &ComplexKeys::ShowPolar); });
+  calculator.Keys.Bind(Key::ComplexPolar, [this] { Press(kPolarEntry); });
+  calculator.Keys.Bind(Key::ComplexRectangular, [this] { Press(kRectangularEntry); });
 }
 
-void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (ComplexKeys::*secondStep)()) {
+const ComplexKeys::Entry ComplexKeys::kPolarEntry = {PolarStep,
+                                                     {"m", &calculator::Panels::Results},
+                                                     {"Ø", &calculator::Panels::Results, " °"},
+                                                     &ComplexKeys::ShowRectangular};
+const ComplexKeys::Entry ComplexKeys::kRectangularEntry = {RectangularStep,
+                                                           {"x", &calculator::Panels::Operands},
+                                                           {"y", &calculator::Panels::Operands, " i"},
+                                                           &ComplexKeys::ShowPolar};
+
+void ComplexKeys::Press(const Entry& entry) {
   calculator::Panels& panels = calculator_.Panels;
   panels.ShowAuxiliaryPanel(calculator::PanelId::Auxiliary);
   const int step = panels.EntryStep;
-  if (step == 0 || step == own) {
+  if (step == 0 || step == entry.Own) {
     if (step == 0) {
       panels.Operands.Clear();
       panels.Results.Clear();
@@ -32,42 +39,36 @@ void ComplexKeys::Press(Step own, void (ComplexKeys::*firstStep)(), void (Comple
       panels.Results.Add(calculator_.Window.Text(Txt::SciPolarCoordinates));
     }
     angles_.SetUnit(AngleUnit::Degrees);
-    engine_.Attempt([&] { (this->*(step == 0 ? firstStep : secondStep))(); });
+    engine_.Attempt([&] {
+      if (step == 0) {
+        first_ = TakeOperand(entry.First);
+        panels.EntryStep = entry.Own;
+      } else {
+        const double second = TakeOperand(entry.Second);
+        // A number that overflows ends the entry without a result.
+        panels.EntryStep = 0;
+        (this->*entry.Show)(second);
+      }
+    });
   }
   EndStepPress(engine_);
 }
 
-double ComplexKeys::TakeOperand(const char* name, calculator::LineList& list, const char* unit) {
+double ComplexKeys::TakeOperand(const Operand& operand) {
   const double value = engine_.DisplayValue();
-  engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name + "   (^)");
-  list.Add(QString(name) + " = " + engine_.Display() + unit);
+  engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + operand.Name + "   (^)");
+  (calculator_.Panels.*operand.List).Add(QString(operand.Name) + " = " + engine_.Display() + operand.Unit);
   return value;
 }
 
-void ComplexKeys::TakeModulus() {
-  first_ = TakeOperand("m", calculator_.Panels.Results);
-  calculator_.Panels.EntryStep = PolarStep;
-}
-
-void ComplexKeys::ShowRectangular() {
-  calculator::Panels& panels = calculator_.Panels;
-  const double degrees = TakeOperand("Ø", panels.Results, " °");
-  // A number that overflows ends the entry without a result.
-  panels.EntryStep = 0;
+void ComplexKeys::ShowRectangular(double degrees) {
   const Rectangular number = FromPolar(first_, degrees);
-  ShowResult("x", number.X, panels.Operands);
-  ShowResult("y", number.Y, panels.Operands, " i");
+  ShowResult("x", number.X, calculator_.Panels.Operands);
+  ShowResult("y", number.Y, calculator_.Panels.Operands, " i");
 }
 
-void ComplexKeys::TakeX() {
-  first_ = TakeOperand("x", calculator_.Panels.Operands);
-  calculator_.Panels.EntryStep = RectangularStep;
-}
-
-void ComplexKeys::ShowPolar() {
+void ComplexKeys::ShowPolar(double y) {
   calculator::Panels& panels = calculator_.Panels;
-  const double y = TakeOperand("y", panels.Operands, " i");
-  panels.EntryStep = 0;
   const Polar number = FromRectangular(first_, y);
   ShowResult("m", number.Modulus, panels.Results);
   // In the fourth quadrant the angle is negative: it is listed as the positive one too.

@@ -13,13 +13,27 @@ class ComplexKeys {
  private:
   enum Step { PolarStep = -1, RectangularStep = 1 };
 
-  void Press(Step own, void (ComplexKeys::*firstStep)(), void (ComplexKeys::*secondStep)());
+  // One of the display's values, as it is listed in the auxiliary display.
+  struct Operand {
+    const char* Name;
+    calculator::LineList calculator::Panels::*List;
+    const char* Unit = "";
+  };
+  // Each form is typed as two operands; the second press shows the number in the other form.
+  struct Entry {
+    Step Own;
+    Operand First;
+    Operand Second;
+    void (ComplexKeys::*Show)(double second);
+  };
+  static const Entry kPolarEntry;
+  static const Entry kRectangularEntry;
+
+  void Press(const Entry& entry);
   // The display's value, listed as typed. Throws MathError when the display holds no number.
-  double TakeOperand(const char* name, calculator::LineList& list, const char* unit = "");
-  void TakeModulus();
-  void ShowRectangular();
-  void TakeX();
-  void ShowPolar();
+  double TakeOperand(const Operand& operand);
+  void ShowRectangular(double degrees);
+  void ShowPolar(double y);
   // In the display, and listed to 8 decimals.
   void ShowResult(const char* name, double value, calculator::LineList& list, const char* unit = "");
 

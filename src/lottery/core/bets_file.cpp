@@ -86,6 +86,7 @@ BetList ReadBetsFile(const QString& path) {
   BetsFileLines lines(DecodeFileText(ReadWholeFile(path, RecordReader::kDefaultMaxBytes)));
   BetList list;
   const int betCount = WholeNumber(lines.Next(1).front());
+  if (betCount > kMaxSelectedBets) throw FileError("the file holds more bets than the list takes");
   for (int bet = 1; bet <= betCount; ++bet) {
     list.Bets.push_back(ReadBet(lines, bet));
     AddToCounts(list.SelectedBetsNumberCount, list.Bets.back().Numbers);

@@ -242,6 +242,21 @@ TEST_F(BetsFile, RefusesEveryDamagedField) {
   }
 }
 
+TEST_F(BetsFile, TakesNoMoreBetsThanTheListHolds) {
+  const auto listOf = [](int bets) {
+    QByteArray file = QByteArray::number(bets) + "\r\n";
+    for (int bet = 1; bet <= bets; ++bet)
+      file += '"' + QByteArray::number(bet) +
+              R"(","12/10/2023","1","2","3","4","5","6","","","","","")"
+              "\r\n";
+    for (int number = 1; number <= 49; ++number)
+      file += QByteArray::number(number) + ',' + QByteArray::number(number <= 6 ? bets : 0) + "\r\n";
+    return file;
+  };
+  EXPECT_EQ(Read(listOf(kMaxSelectedBets)).SelectedBetCount(), kMaxSelectedBets);
+  EXPECT_THROW(Read(listOf(kMaxSelectedBets + 1)), FileError);
+}
+
 TEST(BetsSheet, RepeatsItsHeadAndLosesNoBet) {
   BetList list;
   for (int i = 0; i < 100; ++i) list.Add({3, 9, 22, 30, 41, 49}, kDay);

@@ -2,6 +2,7 @@
 #include "calendar/ui/stopwatch/look.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "calendar/ui/stopwatch/timing_display.h"
+#include "platform/ui/menus.h"
 #include "texts/common.h"
 
 namespace velquo::stopwatch {
@@ -21,9 +22,20 @@ class StopwatchWindow : public ToolWindow {
     auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, kHelpTopic);
     help->setCursor(Qt::WhatsThisCursor);
     OnPopupRequest(help, [help](QPoint) { help->click(); });
+    AddHelpMenu();
   }
 
  private:
+  // The window has no menu bar and nothing pops this menu up: it stands for the help picture, and both its entries
+  // open the window's topic.
+  void AddHelpMenu() {
+    QMenu* menu = AddPopupMenu(this, "mnuhelp");
+    menu->setTitle(Text(Txt::Help));
+    const auto showTopic = [this] { shell_.Help.ShowContextHelp(kHelpTopic); };
+    AddEntry(menu, "mnuayuda1", Text(Txt::DirectHelp), showTopic)->setVisible(false);
+    AddEntry(menu, "mnuayuda2", Text(Txt::Topics), showTopic);
+  }
+
   void OnActivated(FocusChange change) override {
     if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
   }

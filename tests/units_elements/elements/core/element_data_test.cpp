@@ -99,5 +99,42 @@ TEST_F(ElementData, FiguresMatchTheHandbooks) {
   EXPECT_EQ(Record(83)[Field::CrystalSystem], "Romboédrico");
 }
 
+// Figures of the standard state at 20 to 25 °C that older tables or other forms of the element give otherwise.
+TEST_F(ElementData, ShowsTheStandardStateFigures) {
+  const struct {
+    int Z;
+    Field Of;
+    const char* Shown;
+  } cases[] = {
+      {14, Field::BoilingPoint, "3265"}, {92, Field::BoilingPoint, "4131"}, {78, Field::Density, "21.45"},
+      {16, Field::Density, "2.07"},      {19, Field::Density, "0.89"},      {29, Field::Density, "8.96"},
+      {6, Field::BoilingPoint, "3825"},  {35, Field::Volume, "25.61"},
+  };
+  for (const auto& [z, field, shown] : cases) EXPECT_EQ(Card(z).Value(field), shown) << z;
+}
+
+// A converted figure has the significant digits of the stored one, trailing zeros that count included.
+TEST_F(ElementData, ShowsJoulesWithTheDigitsOfTheStoredFigure) {
+  const Locale spanish{Language::Spanish, NumberFormat(',')};
+  const struct {
+    int Z;
+    Field Of;
+    const char* Stored;
+    const char* Joules;
+  } cases[] = {
+      {1, Field::Ionisation, "313,5", "1312"},
+      {3, Field::VaporisationHeat, "35,36", "148,0"},
+      {1, Field::ThermalConductivity, "0,0004313", "0,001805"},
+      {86, Field::ThermalConductivity, "0,000008625", "0,00003610"},
+      {13, Field::Ionisation, "138", "578"},
+      {85, Field::SpecificHeat, "--", "--"},
+  };
+  for (const auto& [z, field, stored, joules] : cases) {
+    const ElementCard card(z, Record(z), spanish);
+    EXPECT_EQ(card.Value(field), stored) << z;
+    EXPECT_EQ(card.Value(field, EnergyUnit::Joules), joules) << z;
+  }
+}
+
 }  // namespace
 }  // namespace velquo::elements

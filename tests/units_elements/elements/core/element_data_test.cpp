@@ -51,7 +51,7 @@ TEST_F(ElementData, EveryRecordIsCompleteAndAgreesWithItself) {
 
     const auto melts = Number(z, Field::MeltingPoint);
     const auto boils = Number(z, Field::BoilingPoint);
-    const bool sublimes = ElementSymbol(z) == "As";
+    const bool sublimes = ElementSymbol(z) == "As" || ElementSymbol(z) == "C";
     EXPECT_EQ(melts && boils && *melts > *boils, sublimes);
     EXPECT_EQ(boils && *boils < 20, IsGas(z));
     EXPECT_EQ(melts && *melts < 30 && !IsGas(z), IsLiquid(z));

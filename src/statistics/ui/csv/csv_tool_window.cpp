@@ -313,7 +313,7 @@ void CsvToolWindow::ShowSkippedCells(const std::array<int, 2>& skipped, const st
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);
     if (columns[index] == 0) continue;
-    message += "\n" + Text(Txt::CsvColumn) + (side == Side::X ? " X: " : " Y: ") + QString::number(skipped[index]);
+    message += '\n' + Text(Txt::CsvSkippedInColumn).arg(side == Side::X ? "X" : "Y").arg(skipped[index]);
   }
   shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
   shell_.Boxes.ShowErrorMessage(message, {.Style = BoxStyle::Warning});

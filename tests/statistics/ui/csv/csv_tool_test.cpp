@@ -148,7 +148,7 @@ TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
   EXPECT_EQ(store.StatCountX(), 0);
   EXPECT_EQ(desk.Window().Text("numnx"), "0");
   EXPECT_EQ(desk.Window().Text("numny"), "2");
-  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X: 2\nColonne Y: 0");
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 2\nColonne Y : 0");
 
   window.Window().showNormal();
   window.ClickCell("MSFlexGrid1", 0, 1);
@@ -157,7 +157,7 @@ TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
   window.Click("Command3(1)");
   EXPECT_EQ(desk.Window().Text("numnx"), "1");
   EXPECT_EQ(desk.Boxes.size(), boxesBefore + 1);
-  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X: 1\nColonne Y: 0");
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 1\nColonne Y : 0");
 }
 
 TEST_F(CsvTool, ImportsOnlyTheChosenSide) {

@@ -29,10 +29,10 @@ class NumberScanner {
   // True for a minus sign.
   bool SkipSign() { return !Skip(u'+') && Skip(u'-'); }
 
-  bool TakeMantissa(const NumberFormat& format) {
+  bool TakeMantissa(const NumberFormat& format, bool takesGroups) {
     qsizetype digits = TakeDigits();
     // "0.125" with the wrong separator is a slip, not 125.
-    const bool mayBeGrouped = digits > 0 && digits <= kGroupSize && copy_.front() != '0';
+    const bool mayBeGrouped = takesGroups && digits > 0 && digits <= kGroupSize && copy_.front() != '0';
     while (mayBeGrouped && Skip(format.GroupSeparator())) {
       if (TakeDigits() != kGroupSize) return false;
     }
@@ -89,18 +89,26 @@ class NumberScanner {
 
 }  // namespace
 
-std::optional<double> NumberFormat::Parse(QStringView text) const {
+namespace {
+
+std::optional<double> ParseNumber(QStringView text, const NumberFormat& format, bool isPlain) {
   NumberScanner scanner(text.trimmed());
   const bool negative = scanner.SkipSign();
   std::optional<double> value;
-  if (scanner.Skip(u'&')) {
+  if (!isPlain && scanner.Skip(u'&')) {
     value = scanner.TakeBasedInteger();
-  } else if (scanner.TakeMantissa(*this) && scanner.TakeExponent() && scanner.AtEnd()) {
+  } else if (scanner.TakeMantissa(format, !isPlain) && scanner.TakeExponent() && scanner.AtEnd()) {
     value = scanner.Magnitude();
   }
   if (value && negative && *value != 0) return -*value;
   return value;
 }
+
+}  // namespace
+
+std::optional<double> NumberFormat::Parse(QStringView text) const { return ParseNumber(text, *this, false); }
+
+std::optional<double> NumberFormat::ParsePlain(QStringView text) const { return ParseNumber(text, *this, true); }
 
 double NumberFormat::Read(QStringView text) const {
   if (const std::optional<double> value = Parse(text)) return *value;

@@ -119,7 +119,8 @@ void StatisticsPlugIn::AddPanelControls() {
 
 void StatisticsPlugIn::ShowStore(Side side) {
   const int count = store_.Count(side);
-  countBoxes_[static_cast<int>(side)]->setText(count == 0 ? QString() : QString::number(count));
+  const bool showsCount = count > 0 || store_.ShowsEmptyCount(side);
+  countBoxes_[static_cast<int>(side)]->setText(showsCount ? QString::number(count) : QString());
   GridOf(side).Refresh();
 }
 

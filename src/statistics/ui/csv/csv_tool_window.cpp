@@ -17,6 +17,8 @@ namespace {
 constexpr int kHelpTopic = 1117;
 constexpr int kAboutTopic = 1052;
 constexpr int kRawPreviewLines = 10;
+// Enough for ten lines of any file that a person reads, and little enough for the box to stay quick.
+constexpr qsizetype kRawPreviewCharacters = 64 * 1024;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
 constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
@@ -47,8 +49,9 @@ CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
   AddFormatControls();
   AddPreviewControls();
   AddImportControls();
-  SetConvention(kInput, CsvConvention::Spanish);
-  SetConvention(kOutput, Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish : CsvConvention::English);
+  SetFormat(kInput, statistics::FormatOf(CsvConvention::Spanish));
+  SetFormat(kOutput, statistics::FormatOf(Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish
+                                                                               : CsvConvention::English));
 }
 
 void CsvToolWindow::OnActivated(FocusChange change) {
@@ -122,15 +125,15 @@ void CsvToolWindow::AddFormatControls() {
       Add<Button>(Client(), "Command4", {5520, 2940, 1185, 255}, Text(Txt::CsvEnglishToSpanish), kPresetKeyColours);
   englishToSpanish->setToolTip(Text(Txt::CsvEnglishToSpanishTip));
   OnClick(englishToSpanish, [this] {
-    SetConvention(kInput, CsvConvention::English);
-    SetConvention(kOutput, CsvConvention::Spanish);
+    SetFormat(kInput, statistics::FormatOf(CsvConvention::English));
+    SetFormat(kOutput, statistics::FormatOf(CsvConvention::Spanish));
   });
   auto* spanishToEnglish =
       Add<Button>(Client(), "Command5", {5520, 3270, 1185, 255}, Text(Txt::CsvSpanishToEnglish), kPresetKeyColours);
   spanishToEnglish->setToolTip(Text(Txt::CsvSpanishToEnglishTip));
   OnClick(spanishToEnglish, [this] {
-    SetConvention(kInput, CsvConvention::Spanish);
-    SetConvention(kOutput, CsvConvention::English);
+    SetFormat(kInput, statistics::FormatOf(CsvConvention::Spanish));
+    SetFormat(kOutput, statistics::FormatOf(CsvConvention::English));
   });
 
   writesCopy_ = Add<QCheckBox>(Client(), "Check1", {210, 3690, 240, 240});
@@ -147,7 +150,7 @@ void CsvToolWindow::AddPreviewControls() {
   Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
   GridSource source{
       .RowCount = [this] { return isAccepted_ ? static_cast<int>(rows_.size()) + 1 : 0; },
-      .ColumnCount = [this] { return PreviewColumnCount(); },
+      .ColumnCount = [this] { return previewColumns_; },
       .Cell =
           [this](int row, int column) {
             if (row >= std::ssize(rows_) || column >= rows_[row].size()) return QString();
@@ -217,19 +220,24 @@ void CsvToolWindow::OpenCsvFile() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
+  if (IsBinary(bytes)) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
+    return;
+  }
   sourcePath_ = *path;
   copy_ = CsvCopyOf(*path);
   sourceName_->setText(QFileInfo(*path).fileName());
   sourcePathLabel_->setText(*path);
   copyName_->setText(copy_.Name);
   copyPathLabel_->setText(copy_.Path);
+  const CsvText text = DecodeCsvText(bytes);
   QString raw;
-  const QList<QByteArray> lines = SplitCsvLines(bytes.left(64 * 1024));
-  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kRawPreviewLines); ++i) {
-    raw += QString::fromUtf8(lines[i]) + '\n';
+  for (const QString& line : FirstCsvLines(QStringView(text.Text).left(kRawPreviewCharacters), kRawPreviewLines)) {
+    raw += line + '\n';
   }
   rawPreview_->setPlainText(raw);
   rows_.clear();
+  previewColumns_ = 1;
   isAccepted_ = false;
   preview_->Refresh();
 }
@@ -245,9 +253,13 @@ void CsvToolWindow::AcceptConversion() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
-  rowsConvention_ = ConventionOf(kOutput);
-  CsvConversion conversion = ConvertCsvFile(bytes, ConventionOf(kInput), rowsConvention_);
+  const CsvFormat output = FormatOf(kOutput);
+  rowsDecimalSeparator_ = output.DecimalSeparator;
+  CsvConversion conversion = ConvertCsvFile(bytes, FormatOf(kInput), output);
   rows_ = std::move(conversion.Rows);
+  qsizetype columns = 1;
+  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
+  previewColumns_ = static_cast<int>(columns);
   isAccepted_ = true;
   preview_->Refresh();
   if (!writesCopy_->isChecked()) return;
@@ -267,39 +279,62 @@ void CsvToolWindow::Import(bool andClose) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::NoColumnSelected);
     return;
   }
+  const std::array<int, 2> columns = {columnX, columnY};
+  std::array<int, 2> skipped = {0, 0};
   bool isCut = false;
   {
     const BusyPointer busy;
+    std::vector<int> chosen;
+    for (const int column : columns) {
+      if (column > 0) chosen.push_back(column - 1);
+    }
+    const int headingRows = CsvHeadingRows(rows_, chosen, rowsDecimalSeparator_);
     for (const Side side : kSides) {
-      const int column = side == Side::X ? columnX : columnY;
+      const int column = columns[static_cast<int>(side)];
       if (column == 0) continue;
-      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsConvention_, kLargestImport);
+      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsDecimalSeparator_, kLargestImport, headingRows);
       isCut = isCut || read.IsCut;
-      store_.Assign(side, std::move(read.Values));
+      skipped[static_cast<int>(side)] = read.SkippedCells;
+      store_.Import(side, std::move(read.Values));
     }
   }
   if (isCut) {
     shell_.Session.CurrentOperationName = Text(Txt::Open);
     shell_.Boxes.ShowErrorMessage(ErrorCode::FileExceedsStore);
   }
+  ShowSkippedCells(skipped, columns);
   if (IsClosed()) return;
   andClose ? void(Close()) : showMinimized();
 }
 
-void CsvToolWindow::DetectCsvInputFormat() { SetConvention(kInput, DetectCsvConvention(rawPreview_->toPlainText())); }
+void CsvToolWindow::ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns) {
+  if (skipped[0] == 0 && skipped[1] == 0) return;
+  QString message = Text(Txt::CsvSkippedCells);
+  for (const Side side : kSides) {
+    const int index = static_cast<int>(side);
+    if (columns[index] == 0) continue;
+    message += '\n' + Text(Txt::CsvSkippedInColumn).arg(side == Side::X ? "X" : "Y").arg(skipped[index]);
+  }
+  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  shell_.Boxes.ShowErrorMessage(message, {.Style = BoxStyle::Warning});
+}
 
-void CsvToolWindow::SetConvention(SideOfConversion side, CsvConvention convention) {
-  const int position = convention == CsvConvention::Spanish ? 0 : 1;
-  for (QComboBox* combo : combos_[side]) combo->setCurrentIndex(position);
+void CsvToolWindow::DetectCsvInputFormat() { SetFormat(kInput, DetectCsvFormat(rawPreview_->toPlainText())); }
+
+// The lists hold ";" and "," for the data, "," and "." for the decimals.
+void CsvToolWindow::SetFormat(SideOfConversion side, CsvFormat format) {
+  combos_[side][0]->setCurrentIndex(format.DataSeparator == ';' ? 0 : 1);
+  combos_[side][1]->setCurrentIndex(format.DecimalSeparator == ',' ? 0 : 1);
   ShowConventionPicture(side);
 }
 
-CsvConvention CsvToolWindow::ConventionOf(SideOfConversion side) const {
-  return combos_[side][0]->currentIndex() == 0 ? CsvConvention::Spanish : CsvConvention::English;
+CsvFormat CsvToolWindow::FormatOf(SideOfConversion side) const {
+  return {combos_[side][0]->currentIndex() == 0 ? ';' : ',', combos_[side][1]->currentIndex() == 0 ? ',' : '.'};
 }
 
+// The picture tells the convention of the data separator.
 void CsvToolWindow::ShowConventionPicture(SideOfConversion side) {
-  conventionPictures_[side]->SetPicture(kConventionPictures[static_cast<int>(ConventionOf(side))]);
+  conventionPictures_[side]->SetPicture(kConventionPictures[FormatOf(side).DataSeparator == ';' ? 0 : 1]);
 }
 
 void CsvToolWindow::ChooseColumn(int item) {
@@ -314,13 +349,7 @@ void CsvToolWindow::ChooseColumn(int item) {
 int CsvToolWindow::ChosenColumn(Side side) const {
   const int column = chosenColumns_[static_cast<int>(side)]->text().toInt();
   // A column chosen in an earlier file may lie beyond this one.
-  return column >= 1 && column <= PreviewColumnCount() ? column : 0;
-}
-
-int CsvToolWindow::PreviewColumnCount() const {
-  qsizetype columns = 1;
-  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
-  return static_cast<int>(columns);
+  return column >= 1 && column <= previewColumns_ ? column : 0;
 }
 
 }  // namespace velquo::statistics

@@ -185,12 +185,13 @@ void PaintDepth(Context& context) {
     quad(at(0, 0, 0), at(0, kBoxHeight, 0), at(0, kBoxHeight, depth), at(0, 0, depth), wall.darker(104));
   quad(at(0, 0, 0), at(0, 0, depth), at(kBoxWidth, 0, depth), at(kBoxWidth, 0, 0), wall.darker(108));
 
-  // Each series stands on a floor of its own, tinted with its colour, at the foot of a value axis of its own.
+  // Each row of series stands on a floor of its own, tinted with its colour, at the foot of a value axis of its own.
   const auto laneFront = [&](std::size_t lane) { return stacked ? 0.0 : static_cast<double>(lane) * rowDepth; };
-  for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
+  const std::size_t rowsInDepth = stacked ? 1 : context.Shown.size();
+  for (std::size_t lane = 0; lane < rowsInDepth; ++lane) {
     const int column = context.Shown[lane];
     const double z0 = laneFront(lane);
-    const double z1 = stacked ? depth : z0 + rowDepth;
+    const double z1 = z0 + rowDepth;
     const QColor ground = wall.darker(112);
     const QColor tint = context.SeriesOf(column).Fill;
     const auto mix = [](int a, int b) { return static_cast<int>(std::lround(a * 0.84 + b * 0.16)); };
@@ -208,6 +209,7 @@ void PaintDepth(Context& context) {
     const double z0 = laneFront(lane);
     const QLineF axis(at(0, 0, z0), at(0, kBoxHeight, z0));
     context.Picture.ValueAxes[context.Shown[lane]] = axis;
+    if (lane >= rowsInDepth) continue;
     painter.setPen(QPen(options.AxisColour, lane == 0 ? 1.5 : 1));
     painter.drawLine(axis);
     if (lane == 0 || options.Of(Axis::Y).Ticks == TickStyle::None) continue;

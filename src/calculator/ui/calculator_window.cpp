@@ -87,7 +87,9 @@ void CalculatorWindow::OnClosed() {
 
 void CalculatorWindow::changeEvent(QEvent* event) {
   ToolWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !stripShown_) return;
+  if (event->type() != QEvent::WindowStateChange) return;
+  memories_.ShowLayout(isScientific_, isMaximized());
+  if (!stripShown_) return;
   strip_->setVisible(!isMinimized() && !isMaximized());
   strip_->MoveAboveCalculator();
 }
@@ -139,7 +141,7 @@ void CalculatorWindow::ApplyCalculatorMode() {
   SetStretchBase({layout::kScientificWidth, layout::kHeight});
   Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
   menus_.ShowLayout(isScientific_);
-  memories_.ShowLayout(isScientific_);
+  memories_.ShowLayout(isScientific_, isMaximized());
   widePart_->setVisible(isScientific_);
   if (!isScientific_) panels_.HideFloatingPanels();
   for (QWidget* panel : scientificStatus_) panel->setVisible(isScientific_);

@@ -177,6 +177,8 @@ TEST_F(Tabulation, DerivativesKeepTheirPrecision) {
   for (int row = 0; row < 747; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 0, 1e-3);
   Tabulate("1e50*x", {"0", "1", "2"});
   EXPECT_EQ(Cells(Column::FirstDerivative), "1E+50|");
+  Tabulate("1.7e308*(-1)^(x/10)", {"0", "30", "4"});
+  EXPECT_EQ(Cells(Column::FirstDerivative), "-3.4E+307|3.4E+307|-3.4E+307|");
 }
 
 TEST(IntervalBoxes, APointCountIsMendedAndGivesTheIncrement) {

@@ -43,12 +43,12 @@ void IncludeBarBase(DataBounds& bounds) {
 Range RangeAround(double value) {
   // From here on a difference of 1 is lost in a number's text.
   constexpr double kHuge = 1e15;
-  // The ends are written as texts of 15 digits, and none greater than this reads back as a number.
-  constexpr double kLargestText = 1.79769313486231e308;
+  // Near the largest number the axis stops short of it, at ends with short texts that read back: a value beyond the
+  // top lies within a pixel of it.
+  constexpr Range kNearTheLargest{1.794e308, 1.797693e308};
   const double reach = std::abs(value) < kHuge ? 1 : std::abs(value) / 1000;
-  // Near the largest number the axis keeps its length and stops short of it.
-  if (value > kLargestText - reach) return {kLargestText - 2 * reach, kLargestText};
-  if (value < reach - kLargestText) return {-kLargestText, 2 * reach - kLargestText};
+  if (value > kNearTheLargest.Max - reach) return kNearTheLargest;
+  if (value < reach - kNearTheLargest.Max) return {-kNearTheLargest.Max, -kNearTheLargest.Min};
   return {value - reach, value + reach};
 }
 

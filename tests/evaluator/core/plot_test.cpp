@@ -271,6 +271,22 @@ TEST(AutoScale, CoversTheUsableRows) {
   }
 }
 
+TEST(AutoScale, WidensAConstantWithinTheRangeOfDoubles) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::pair<double, Range> kCases[] = {
+      {5, {4, 6}},
+      {1e17, {9.99e16, 1.001e17}},
+      {1.79e308, {1.78821e308, 1.79179e308}},
+      {1.7976e308, {1.794e308, 1.797693e308}},
+      {kLargest, {1.794e308, 1.797693e308}},
+      {-kLargest, {-1.797693e308, -1.794e308}},
+  };
+  for (const auto& [value, range] : kCases) {
+    EXPECT_DOUBLE_EQ(RangeAround(value).Min, range.Min) << value;
+    EXPECT_DOUBLE_EQ(RangeAround(value).Max, range.Max) << value;
+  }
+}
+
 TEST(AutoScale, LetsEveryBarRiseFromZero) {
   const std::tuple<std::vector<QPointF>, Range> kCases[] = {
       {{{1, 141}, {2, 189}, {3, 160}}, {0, 189}},

@@ -159,7 +159,7 @@ std::string OraclePlotText(double value, int decimals) {
   return sign + text + (exponent < 0 ? "e-" : "e+") + std::string(exponentDigits.size() < 2, '0') + exponentDigits;
 }
 
-TEST(PlotNumbers, AreTheValueRoundedToTheirDecimalsAtEveryScale) {
+TEST(PlotNumbers, ShowTheValueRoundedToItsDecimalsAtEveryScale) {
   std::mt19937_64 random(1911);
   const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
   const auto integer = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };

@@ -110,7 +110,7 @@ TEST(Sampling, PlacesEveryPointToTheDigitsShown) {
     const Sampling sampling(texts, NumberFormat());
     for (int index = 0; index < points * 2 && !sampling.IsLast(index); index += integer(1, 50)) {
       const Exact exact = byPoints ? Exact(start) + (Exact(end) - Exact(start)) * index / (points - 1)
-                                   : Exact(start) + Exact(sampling.Step()) * index;
+                                   : Exact(start) + Exact(std::copysign(increment, end - start)) * index;
       ASSERT_TRUE(showsAs(sampling.X(index), exact))
           << quoted(start) << ".." << quoted(end) << " by " << (byPoints ? texts.Points : texts.Increment).toStdString()
           << ", point " << index << ": " << quoted(sampling.X(index));

@@ -11,7 +11,7 @@ std::optional<QString> AskTimeOfDay(Shell& shell, const BoxRequest& question) {
   constexpr int kClear = 2;
   for (BoxAnswer answer = shell.Boxes.ShowMessageBox(question); answer.MessageBoxResult != kCancel;) {
     if (answer.MessageBoxResult == kClear) return QString();
-    if (ParseTimeOfDay(answer.InputBoxAnswer)) return answer.InputBoxAnswer.trimmed();
+    if (const std::optional<QString> time = NormalisedTimeOfDay(answer.InputBoxAnswer)) return time;
     shell.PlaySoundEffect(Sound::Hey);
     answer = shell.Boxes.ShowErrorMessage(
         ErrorCode::InvalidTimeTryAgain,

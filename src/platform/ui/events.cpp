@@ -172,10 +172,11 @@ void FilterPastedText(QLineEdit* box, const KeyFilter& filter) {
   OnEvent(box, QEvent::ContextMenu, [box, paste](QEvent& event) {
     if (box->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    // The menu's paste entry is the one connected to the box's paste, which Qt connects by name.
     for (QAction* action : menu->actions()) {
-      if (action->shortcut() != QKeySequence(QKeySequence::Paste) && action->objectName() != "edit-paste") continue;
-      QObject::disconnect(action, &QAction::triggered, box, nullptr);
-      QObject::connect(action, &QAction::triggered, box, [paste] { paste(QClipboard::Clipboard); });
+      if (QObject::disconnect(action, SIGNAL(triggered()), box, SLOT(paste()))) {
+        QObject::connect(action, &QAction::triggered, box, [paste] { paste(QClipboard::Clipboard); });
+      }
     }
     menu->exec(static_cast<QContextMenuEvent&>(event).globalPos());
     return true;

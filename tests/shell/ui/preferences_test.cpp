@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -140,6 +144,23 @@ TEST(Preferences, PastedOrDroppedTextMeetsTheFilterOfTheKeys) {
   EXPECT_EQ(paste("valor", "-5"), "5");
   EXPECT_EQ(paste("valor", "1.2.3e+2"), "1,23e2");
   EXPECT_EQ(paste("Text3", "1 2-a3\n4"), "1234");
+
+  // The same through the box's own popup menu.
+  auto& counter = window.Find<QLineEdit>("Text3");
+  counter.clear();
+  QGuiApplication::clipboard()->setText("4x2");
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+      if (action->text().endsWith('\t' + pasteKeys)) action->trigger();
+    }
+    menu->close();
+  });
+  QContextMenuEvent popup(QContextMenuEvent::Mouse, {2, 2}, counter.mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(&counter, &popup);
+  EXPECT_EQ(counter.text(), "42");
 
   auto& rate = window.Find<QLineEdit>("valor");
   rate.setText("7");

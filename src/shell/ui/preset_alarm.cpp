@@ -11,7 +11,7 @@ std::optional<QString> AskTimeOfDay(Shell& shell, const BoxRequest& question) {
   constexpr int kClear = 2;
   for (BoxAnswer answer = shell.Boxes.ShowMessageBox(question); answer.MessageBoxResult != kCancel;) {
     if (answer.MessageBoxResult == kClear) return QString();
-    if (const std::optional<QString> time = NormalisedTimeOfDay(answer.InputBoxAnswer)) return time;
+    if (ParseTimeOfDay(answer.InputBoxAnswer)) return answer.InputBoxAnswer.trimmed();
     shell.PlaySoundEffect(Sound::Hey);
     answer = shell.Boxes.ShowErrorMessage(
         ErrorCode::InvalidTimeTryAgain,
@@ -21,11 +21,13 @@ std::optional<QString> AskTimeOfDay(Shell& shell, const BoxRequest& question) {
 }
 
 std::optional<QString> AskPresetAlarmTime(Shell& shell, int index, ButtonSet buttons) {
-  return AskTimeOfDay(shell, {.Text = shell.Text(Txt::PresetAlarmPrompt) + QString(" %1 (hh:mm:ss)").arg(index + 1),
-                              .Title = shell.Text(Txt::PresetAlarmsTitle),
-                              .Style = BoxStyle::TextInput,
-                              .Buttons = buttons,
-                              .InputBoxDefault = shell.Settings.AlarmPresetTimes.at(index)});
+  const std::optional<QString> time =
+      AskTimeOfDay(shell, {.Text = shell.Text(Txt::PresetAlarmPrompt) + QString(" %1 (hh:mm:ss)").arg(index + 1),
+                           .Title = shell.Text(Txt::PresetAlarmsTitle),
+                           .Style = BoxStyle::TextInput,
+                           .Buttons = buttons,
+                           .InputBoxDefault = shell.Settings.AlarmPresetTimes.at(index)});
+  return time && !time->isEmpty() ? NormalisedTimeOfDay(*time) : time;
 }
 
 }  // namespace velquo

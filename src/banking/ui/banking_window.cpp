@@ -8,6 +8,7 @@
 #include "banking/ui/questions.h"
 #include "platform/core/checked_math.h"
 #include "platform/core/files.h"
+#include "shell/core/help_topics.h"
 #include "shell/ui/status_bar.h"
 #include "texts/banking.h"
 #include "texts/common.h"
@@ -19,7 +20,6 @@ void RegisterBanking(Shell& shell) { RegisterWindow<banking::BankingWindow>(shel
 namespace banking {
 namespace {
 
-constexpr int kHelpTopic = 4001;
 constexpr FileKind kOperationFile = {Txt::BankFileFilter, "ban"};
 
 }  // namespace
@@ -88,7 +88,7 @@ void BankingWindow::AddOtherMenus() {
                               [this] { PrintBankingSheet(Printout::ResultsAndTable); });
 
   QMenu* help = AddMenu(MenuBar(), "ayuda4b", Text(Txt::HelpMenu));
-  const auto showTopic = [this] { shell_.Help.ShowContextHelp(kHelpTopic); };
+  const auto showTopic = [this] { shell_.Help.ShowContextHelp(Topic::kBankingOperations); };
   AddEntry(help, "ayuda4b1", ' ' + Text(Txt::DirectHelp), showTopic)->setVisible(false);
   AddEntry(help, "ayuda4b2", ' ' + Text(Txt::Topics), showTopic);
   help->addSeparator();
@@ -102,7 +102,7 @@ void BankingWindow::AddPictureButtons() {
   };
   OnClick(Add<PictureButton>(Client(), "Image2", place(2), "common/print", Text(Txt::BankPrintResultsTip)),
           [this] { PrintBankingSheet(Printout::Results); });
-  AddHelpButton(Client(), "Image1", place(1), kHelpTopic);
+  AddHelpButton(Client(), "Image1", place(1), Topic::kBankingOperations);
   AddAboutButton(Client(), "Image3", place(0));
 }
 

@@ -3,13 +3,13 @@
 #include "evaluator/core/table_sheets.h"
 #include "evaluator/ui/plot/plot_window.h"
 #include "platform/core/files.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/evaluator.h"
 
 namespace velquo::evaluator {
 namespace {
 
-constexpr int kHelpTopic = 1500;
 constexpr FileKind kFileKind = {Txt::EvalFileFilter, "evl"};
 constexpr ButtonColours kMainKeyColours{.Face = {255, 214, 120}};
 
@@ -102,7 +102,7 @@ void EvaluatorWindow::AddMenus() {
   mode->addSeparator()->setObjectName("mnubarra02");
   expressionEntry_ = AddTickEntry(mode, "mnuexpr", caption(Txt::EvalExpression), [this] { SetMode(kExpressionMode); });
 
-  AddEntry(MenuBar(), "mnulistado", "?", [this] { shell_.Help.ShowContextHelp(kHelpTopic); });
+  AddEntry(MenuBar(), "mnulistado", "?", [this] { shell_.Help.ShowContextHelp(Topic::kExpressionFunctions); });
   SetMenuBarColor({180, 208, 255});
 }
 

@@ -4,13 +4,12 @@
 #include "geometry/ui/geometry_tool.h"
 #include "geometry/ui/parameter_card.h"
 #include "geometry/ui/result_card.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/geometry.h"
 
 namespace velquo::geometry {
 namespace {
-
-constexpr int kHelpTopic = 1134;
 
 // Joins the four cards: a figure, its parameters, its results, and the calculator.
 class GeometryWindow : public ToolWindow {
@@ -72,7 +71,7 @@ void GeometryWindow::ConnectCards() {
 
 void GeometryWindow::AddAboutAndHelp() {
   about_ = AddAboutButton(Client(), "Image1", {6372, 204, 300, 300});
-  help_ = AddHelpButton(Client(), "Image2", {6708, 204, 300, 300}, kHelpTopic);
+  help_ = AddHelpButton(Client(), "Image2", {6708, 204, 300, 300}, Topic::kGeometry);
   about_->setCursor(Qt::WhatsThisCursor);
   help_->setCursor(Qt::WhatsThisCursor);
 }

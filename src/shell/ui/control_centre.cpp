@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "shell/core/help_topics.h"
 #include "shell/ui/lifecycle.h"
 #include "texts/common.h"
 #include "texts/shell.h"
@@ -9,8 +10,6 @@
 namespace velquo {
 namespace {
 
-constexpr int kWebPageTopic = 1095;
-constexpr int kHiddenCommandsTopic = 1200;
 constexpr char kRestoreCommand[] = "restore";
 
 constexpr int kUpperRow = 2130;
@@ -107,7 +106,7 @@ void ControlCentre::AddLaunchButtons() {
   Button* web = AddLaunchButton("Command7", 3270, kLowerRow, "tools/web", Txt::CentreWebTip);
   OnClick(web, [this] { shell_.OpenWebPage(shell_.Settings.WebAddress); });
   OnMousePress(web, [this](const QMouseEvent& mouse) {
-    if (mouse.button() != Qt::LeftButton) shell_.Help.ShowContextHelp(kWebPageTopic);
+    if (mouse.button() != Qt::LeftButton) shell_.Help.ShowContextHelp(Topic::kWebPage);
   });
 
   Button* readme = AddLaunchButton("Command8", 4140, kLowerRow, "tools/readme", Txt::CentreReadmeTip);
@@ -151,7 +150,7 @@ void ControlCentre::AddHiddenCommandBox() {
 
   auto* help = Add<Button>(hiddenCommandBox_, "Command12", {60, 900, 1155, 345}, Text(Txt::Help));
   help->setToolTip(Text(Txt::ShowHelpTip));
-  OnClick(help, [this] { shell_.Help.ShowContextHelp(kHiddenCommandsTopic); });
+  OnClick(help, [this] { shell_.Help.ShowContextHelp(Topic::kHiddenCommands); });
   OnPopupRequest(help, [help](QPoint) { help->click(); });
 }
 

@@ -6,13 +6,13 @@
 
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_tool.h"
+#include "shell/core/help_topics.h"
 #include "texts/calendar.h"
 #include "texts/common.h"
 
 namespace velquo::calendar {
 namespace {
 
-constexpr int kHelpTopic = 1092;
 constexpr int kFooterPixels = 52;
 
 struct View {
@@ -201,7 +201,7 @@ void CalendarWindow::BuildMenus() {
       view, "operacal", caption(Txt::CalOperations), [this] { ToggleOperations(); }, Qt::CTRL | Qt::Key_O);
 
   QMenu* help = AddMenu(bar, "ayucal", Text(Txt::HelpMenu));
-  AddEntry(help, "temasAyucal", caption(Txt::Topics), [this] { shell_.Help.ShowContextHelp(kHelpTopic); });
+  AddEntry(help, "temasAyucal", caption(Txt::Topics), [this] { shell_.Help.ShowContextHelp(Topic::kCalendar); });
   AddEntry(help, "calcerca", caption(Txt::About), [this] { shell_.Tools.Open(Tool::About); });
 }
 

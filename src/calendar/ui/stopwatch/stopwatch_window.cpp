@@ -2,12 +2,11 @@
 #include "calendar/ui/stopwatch/look.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "calendar/ui/stopwatch/timing_display.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 
 namespace velquo::stopwatch {
 namespace {
-
-constexpr int kHelpTopic = 6001;
 
 // The display and its keys above; below them the alarm's controls, or in their place the laps.
 class StopwatchWindow : public ToolWindow {
@@ -18,7 +17,7 @@ class StopwatchWindow : public ToolWindow {
     shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
     SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
 
-    auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, kHelpTopic);
+    auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, Topic::kClockAndStopwatch);
     help->setCursor(Qt::WhatsThisCursor);
     OnPopupRequest(help, [help](QPoint) { help->click(); });
   }

@@ -8,14 +8,13 @@
 
 #include "platform/core/files.h"
 #include "platform/ui/long_work.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/csv.h"
 
 namespace velquo::statistics {
 namespace {
 
-constexpr int kHelpTopic = 1117;
-constexpr int kAboutTopic = 1052;
 constexpr int kRawPreviewLines = 10;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
@@ -60,7 +59,7 @@ void CsvToolWindow::AddFileControls() {
   auto* open = Add<Button>(Client(), "Command1", {180, 420, 1125, 375}, Text(Txt::Open), kMainKeyColours);
   open->setToolTip(Text(Txt::CsvOpenTip));
   OnClick(open, [this] {
-    if (!shell_.Help.Explains(kHelpTopic)) OpenCsvFile();
+    if (!shell_.Help.Explains(Topic::kCsvTool)) OpenCsvFile();
   });
   // The full paths of the source and of its copy stand in hidden labels.
   sourcePathLabel_ = Add<Label>(Client(), "Label1(0)", {1410, 510, 4100, 285}, QString());
@@ -71,8 +70,8 @@ void CsvToolWindow::AddFileControls() {
   sourceName_ = Add<Label>(Client(), "Label1(1)", {1410, 510, 4100, 285}, QString());
   sourceName_->setToolTip(Text(Txt::CsvNameLabel));
   ShowAsName(sourceName_);
-  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, kHelpTopic);
-  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, kAboutTopic);
+  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, Topic::kCsvTool);
+  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, Topic::kAbout);
 
   Add<Label>(Client(), "Label2(0)", {180, 930, 6555, 285}, Text(Txt::CsvRawPreviewHeading));
   rawPreview_ = Add<QPlainTextEdit>(Client(), "Text1", {180, 1200, 6555, 885});

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/units.h"
 #include "units_elements/core/units/history_sheet.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The tool part of its error boxes' titles.
 constexpr char kToolName[] = "Conversor";
-
-constexpr int kConverterTopic = 2001;
 
 constexpr int kKeyRow = 5508;
 constexpr int kKeyHeight = 348;
@@ -112,7 +111,7 @@ void ConverterWindow::AddHistoryMenu() {
 }
 
 void ConverterWindow::AddHelpMenu() {
-  const auto showHelp = [this] { shell_.Help.ShowContextHelp(kConverterTopic); };
+  const auto showHelp = [this] { shell_.Help.ShowContextHelp(Topic::kUnitConverter); };
   QMenu* menu = AddMenu(MenuBar(), "ayudaconversion", Text(Txt::HelpMenuBesideFile));
   AddEntry(menu, "mnuhelpcontext", " " + Text(Txt::DirectHelp), showHelp)->setVisible(false);
   AddEntry(menu, "mnuhelptemas", " " + Text(Txt::Topics), showHelp);

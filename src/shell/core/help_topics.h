@@ -116,6 +116,10 @@ inline constexpr int kPlotLagrange = 1144;
 inline constexpr int kPlotSmoothing = 1145;
 inline constexpr int kIntegralsAndDifferences = 1146;
 inline constexpr int kUnitConverter = 2001;
+inline constexpr int kElementTable = 3001;
+inline constexpr int kElementNotes = 3008;
+// The list of the elements' histories; that of an element is this plus its atomic number. The build makes these pages.
+inline constexpr int kElementHistories = 7000;
 inline constexpr int kBankingOperations = 4001;
 inline constexpr int kClockAndStopwatch = 6001;
 

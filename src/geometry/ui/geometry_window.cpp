@@ -41,6 +41,7 @@ GeometryWindow::GeometryWindow(Shell& shell)
       results_(Add<ResultCard>(Client(), "Shape1(2)", {144, 5112, 7008, 2052}, *this)),
       calculator_(Add<CalculatorCard>(Client(), "Shape1(3)", {3816, 3324, 3336, 1668}, *this)) {
   setWindowTitle(QString(' ') + kToolName);
+  SetToolName(kToolName);
   SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
   AddAboutAndHelp();
   ConnectCards();
@@ -92,7 +93,7 @@ void GeometryWindow::DescribeFigure() {
 }
 
 void GeometryWindow::Calculate() {
-  shell_.Session.CurrentOperationName = Text(Txt::Calculation);
+  const OperationScope scope = BeginOperation(Txt::Calculation);
   const Figure& figure = figures_->CurrentFigure();
   const std::optional<ParameterValues> values = parameters_->ReadValues(figure);
   if (!values) return;

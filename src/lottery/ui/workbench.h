@@ -34,8 +34,8 @@ class Workbench {
   int MenuTopic() const { return menuTopic_; }
   void ExplainOnClick(QWidget* control, int topic);
 
-  // Names the operation in the title of the errors that follow.
-  void BeginOperation(Phrase name);
+  // Names the operation in the title of the errors raised until the scope ends.
+  OperationScope BeginOperation(Phrase name) const { return Owner.BeginOperation(name); }
   // These first show the state as it is by then.
   BoxAnswer Ask(const BoxRequest& request);
   void Inform(const QString& text, const QString& title, Sound sound);

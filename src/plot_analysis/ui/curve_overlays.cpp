@@ -56,7 +56,7 @@ void RegressionOverlay::Refresh() {
   if (context_.ResultsOwner != ResultsUser::Regression) return;
   const int modelIndex = context_.ResultsItem;
   const auto model = static_cast<RegressionModel>(modelIndex);
-  context_.SetOperation(context_.Text(Txt::RegressionAnalysis));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::RegressionAnalysis));
   const Samples f = context_.F();
   const int usable = statistics::CountUsablePairs(f.X, f.Y, model);
   if (usable < f.Count() && !std::exchange(warningShown_, true)) {

@@ -84,7 +84,7 @@ void IntegralOverlay::OnResized() { context_.Interval->Arrange(); }
 void IntegralOverlay::Refresh() {
   drawn_.reset();
   if (!isOn_) return;
-  context_.SetOperation(context_.Text(Txt::AnalysisIntegration));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisIntegration));
   const Samples f = context_.F();
   drawn_ = ComputeGraphicIntegral(f.X, f.Y, context_.IntegrationInterval, isCorrected_);
   if (drawn_) return;
@@ -123,7 +123,7 @@ void IntegralOverlay::Draw(PlotCanvas& canvas) const {
 }
 
 void IntegralOverlay::ReportTheoreticalIntegral() {
-  context_.SetOperation(context_.Text(Txt::AnalysisIntegration));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisIntegration));
   const Samples f = context_.F();
   const std::optional<TheoreticalIntegral> integral =
       ComputeTheoreticalIntegral(f.X, f.Y, context_.IntegrationInterval);

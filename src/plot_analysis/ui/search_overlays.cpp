@@ -84,7 +84,7 @@ void ZeroSearch::Refresh() {
 
 void ZeroSearch::FindZeros(int item) {
   if (item == 2 && !context_.Table().HasG) return;
-  context_.SetOperation(context_.Text(Txt::AnalysisZeros));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisZeros));
   const QString name = ' ' + CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 2);
   if (searched.Values.Count() < searched.Needed) {
@@ -155,7 +155,7 @@ void ExtremumSearch::FindExtrema(int item) {
 }
 
 void ExtremumSearch::Search(int item) {
-  context_.SetOperation(context_.Text(Txt::AnalysisMaximaAndMinima));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisMaximaAndMinima));
   const QString name = CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 3);
   if (searched.Values.Count() < searched.Needed) {

@@ -52,7 +52,7 @@ void SmoothingOverlay::OnTableReplaced() {
 }
 
 void SmoothingOverlay::ChooseMethod(SmoothingMethod method) {
-  context_.SetOperation(context_.Text(Txt::Smoothing));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::Smoothing));
   if (inForce_ == method) return SwitchOff();
   const int rows = static_cast<int>(ReadSamples(context_.Table(), Column::F).Count());
   const std::optional<int> n = AskForN(method, rows);

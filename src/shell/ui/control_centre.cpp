@@ -50,7 +50,7 @@ void OfferCommands(QComboBox& box, const QString& prompt) {
 
 ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12", .Size = {5550, 4170}}) {
   setWindowTitle(" " + Text(Txt::CentreTitle));
-  shell_.Session.CurrentToolName = Text(Txt::CentreName);
+  SetToolName(Text(Txt::CentreName));
   SetGradientBackground([](int band) { return Channels{100 + band, 100 + band, 180 + band}; });
 
   AddDecoration();
@@ -64,9 +64,8 @@ ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12"
 
 void ControlCentre::ShowHiddenCommandBox(bool shown) { hiddenCommandBox_->setVisible(shown); }
 
-void ControlCentre::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CentreName);
-  shell_.Session.CurrentOperationName = Text(Txt::CentreCounter);
+void ControlCentre::OnActivated(FocusChange) {
+  const OperationScope scope = BeginOperation(Txt::CentreCounter);
   ShowSessionCounter();
   if (shell_.Settings.SessionCounter != kMaxSessionCounter) return;
   shell_.Settings.SessionCounter = 0;

@@ -14,7 +14,7 @@ class StopwatchWindow : public ToolWindow {
   explicit StopwatchWindow(Shell& shell)
       : ToolWindow(shell,
                    {.Name = "Form19", .Size = kPlainSize, .Frame = WindowFrame::Dialog, .Icon = "tools/stopwatch"}) {
-    shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
+    SetToolName(Text(Txt::StopwatchName));
     SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
 
     auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, Topic::kClockAndStopwatch);
@@ -23,10 +23,6 @@ class StopwatchWindow : public ToolWindow {
   }
 
  private:
-  void OnActivated(FocusChange change) override {
-    if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
-  }
-
   bool OnKeyPreview(QKeyEvent& key) override {
     if (key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier) return false;
     shell_.RunPowerAction(PowerAction::ScreenSaver);

@@ -19,7 +19,7 @@ PreferencesWindow::PreferencesWindow(Shell& shell)
       form_(*this),
       oldCpuClassAtLoad_(shell.Settings.OldCpuClass) {
   setWindowTitle(" " + Text(Txt::PrefTitle));
-  shell_.Session.CurrentToolName = Text(Txt::Preferences);
+  SetToolName(Text(Txt::Preferences));
   SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 255}; });
   Client()->setFont(BoldScreenFont());
 

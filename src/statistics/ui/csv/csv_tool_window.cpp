@@ -41,17 +41,13 @@ CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
     : ToolWindow(shell, {.Name = "FormCSV", .Size = {6930, 6495}, .Icon = "tools/csv"}), store_(store) {
   setWindowTitle(' ' + Text(Txt::CsvTitle));
   SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
-  shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+  SetToolName(Text(Txt::CsvToolName));
   AddFileControls();
   AddFormatControls();
   AddPreviewControls();
   AddImportControls();
   SetConvention(kInput, CsvConvention::Spanish);
   SetConvention(kOutput, Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish : CsvConvention::English);
-}
-
-void CsvToolWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
 }
 
 void CsvToolWindow::AddFileControls() {
@@ -113,7 +109,7 @@ void CsvToolWindow::AddFormatControls() {
       Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic), kPresetKeyColours);
   automatic->setToolTip(Text(Txt::CsvAutomaticTip));
   OnClick(automatic, [this] {
-    shell_.Session.CurrentOperationName = Text(Txt::Files);
+    const OperationScope scope = BeginOperation(Txt::Files);
     if (rawPreview_->toPlainText().isEmpty()) return void(shell_.Boxes.ShowErrorMessage(ErrorCode::NoInputFile));
     DetectCsvInputFormat();
   });
@@ -196,7 +192,7 @@ void CsvToolWindow::AddImportControls() {
 }
 
 void CsvToolWindow::OpenCsvFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   // Names ending in capitals are CSV files too.
   const QString filter = ' ' + Text(Txt::CsvFileFilter).replace("|*.csv|", "|*.csv *.CSV *.Csv|");
   const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = FileAction::Open,
@@ -236,7 +232,7 @@ void CsvToolWindow::OpenCsvFile() {
 void CsvToolWindow::AcceptConversion() {
   if (sourcePath_.isEmpty()) return;
   const BusyPointer busy;
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   QByteArray bytes;
   try {
     bytes = ReadWholeFile(sourcePath_, kLargestCsvBytes);
@@ -258,7 +254,7 @@ void CsvToolWindow::AcceptConversion() {
 }
 
 void CsvToolWindow::Import(bool andClose) {
-  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  const OperationScope scope = BeginOperation(Txt::CsvColumns);
   if (!isAccepted_) return;
   const int columnX = ChosenColumn(Side::X);
   const int columnY = ChosenColumn(Side::Y);
@@ -278,7 +274,7 @@ void CsvToolWindow::Import(bool andClose) {
     }
   }
   if (isCut) {
-    shell_.Session.CurrentOperationName = Text(Txt::Open);
+    const OperationScope reading = BeginOperation(Txt::Open);
     shell_.Boxes.ShowErrorMessage(ErrorCode::FileExceedsStore);
   }
   if (IsClosed()) return;

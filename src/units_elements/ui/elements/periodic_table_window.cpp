@@ -27,7 +27,7 @@ PeriodicTableWindow::PeriodicTableWindow(Shell& shell)
       cardView_(*this),
       tableView_(*this, [this](int z) { PickElement(z); }),
       molarMass_(*this) {
-  shell.Session.CurrentToolName = Text(Txt::ElementToolName);
+  SetToolName(Text(Txt::ElementToolName));
   setWindowTitle(' ' + Text(Txt::ElementTitle));
   SetGradientBackground([](int band) { return Channels{255, 130 + band, band}; });
   AddMolarMassMenu();
@@ -40,8 +40,7 @@ PeriodicTableWindow::PeriodicTableWindow(Shell& shell)
   ShowCard();
 }
 
-void PeriodicTableWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::ElementToolName);
+void PeriodicTableWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
 }
@@ -135,7 +134,7 @@ void PeriodicTableWindow::PrintWindow() {
 }
 
 void PeriodicTableWindow::Print(const Sheet& sheet) {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   shell_.Print(sheet);
 }
 

@@ -36,7 +36,7 @@ ConverterWindow::ConverterWindow(Shell& shell)
       board_(*this, converter_, [this](int index) { ToggleUnit(index); }),
       readout_(*this, converter_) {
   setWindowTitle(Text(Txt::UnitsTitle));
-  shell_.Session.CurrentToolName = kToolName;
+  SetToolName(kToolName);
   SetGradientBackground([](int band) { return Channels{100 + band, 100 + band, 120 + band}; });
 
   AddMagnitudes(AddMenu(MenuBar(), "magnitud", Text(Txt::UnitsMagnitudeMenu)), UnitCatalogue(UserLocale()));
@@ -57,8 +57,7 @@ ConverterWindow::ConverterWindow(Shell& shell)
 }
 
 // Coming back from another window converts what the calculator shows now; coming back from the task bar does not.
-void ConverterWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = kToolName;
+void ConverterWindow::OnActivated(FocusChange) {
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;

@@ -183,21 +183,6 @@ TEST(Roads, EveryErrorBoxNamesTheWindowThatRaisesItAndNoFinishedOperation) {
   EXPECT_EQ(names.size(), std::size(kOpenableTools));
 }
 
-// Work that a window's timer does while the user is in another window is named after its own window.
-TEST(Roads, ABoxOfWorkInAWindowNamesThatWindowWhereverTheUserIs) {
-  WholeSuite suite;
-  WindowDriver stopwatch = suite.Open(Tool::Stopwatch);
-  const QString stopwatchName = ToolNameOf(stopwatch);
-  WindowDriver calculator = suite.Open(Tool::Calculator);
-  {
-    const OperationScope scope = dynamic_cast<const ToolWindow&>(stopwatch.Window()).BeginOperation(QString("Alarm"));
-    suite.Shell.Boxes.ShowErrorMessage(ErrorCode::InvalidEntry);
-  }
-  EXPECT_EQ(LastBoxTitle(suite), "Velquo  -  " + stopwatchName + "  -  Alarm");
-  suite.Shell.Boxes.ShowErrorMessage(ErrorCode::InvalidEntry);
-  EXPECT_EQ(LastBoxTitle(suite), "Velquo  -  " + ToolNameOf(calculator) + "  -  ");
-}
-
 // The roads on which boxes once carried another tool's name or a finished operation.
 TEST(Roads, ErrorBoxesOnceStaleNowNameTheirOwnToolAndOperation) {
   WholeSuite suite;

@@ -33,7 +33,7 @@ CalculatorWindow::CalculatorWindow(Shell& shell, std::span<const PlugInFactory> 
       colourTool_(socket_, memories_),
       stripLcdFont_(stripLcdFont) {
   setWindowTitle(' ' + Text(Txt::CalcTitle));
-  shell.Session.CurrentToolName = Text(Txt::CalculatorName);
+  SetToolName(Text(Txt::CalculatorName));
   colours_.Follow([this] { SetBackground(colours_.WindowBack()); });
   menus_.OnLayoutChosen = [this](bool isScientific) { SwitchLayout(isScientific); };
   AddStatusBar();
@@ -53,8 +53,7 @@ void CalculatorWindow::Open() {
   if (!isMaximized() && (stripShown_ || shell_.Settings.LargeDisplayEnabled)) ShowStrip(true);
 }
 
-void CalculatorWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CalculatorName);
+void CalculatorWindow::OnActivated(FocusChange) {
   const Settings& settings = shell_.Settings;
   displays_.ResetAngleUnit();
   ShowCurrencyNames(socket_);

@@ -50,7 +50,7 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
       label1_(Add<Label>(Client(), "Label1", {60, 5010, 6375, 615}, QString(), Qt::AlignCenter)) {
   LoadChartTexts();
   SetGradientBackground([](int band) { return Channels{127 + band, 120 + band, 120 + band}; });
-  shell_.Session.CurrentToolName = Text(Txt::ChartToolName);
+  SetToolName(Text(Txt::ChartToolName));
   SetMenuBarColor({255, 224, 192});
 
   surface_->setAccessibleName(Text(Txt::ChartBoxTitle));
@@ -140,11 +140,6 @@ void ChartWindow::ApplyStartState() {
 void ChartWindow::LoadChartTexts() {
   setWindowTitle(' ' + Text(Txt::ChartCaption));
   BuildMenus();
-}
-
-void ChartWindow::OnActivated(FocusChange change) {
-  if (change == FocusChange::ModalBox) return;
-  shell_.Session.CurrentToolName = Text(Txt::ChartToolName);
 }
 
 QAction* ChartWindow::Entry(const QString& name) const {
@@ -478,7 +473,7 @@ void ChartWindow::ShowRegressionBoxes() {
 }
 
 void ChartWindow::PrintChart() {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   const QSizeF chartSize(surface_->width(), ToPixels(kPrintedChartHeight));
   const QSizeF client = Client()->size();
   std::vector<std::pair<QRectF, QString>> boxes;

@@ -129,7 +129,7 @@ void StatisticsPlugIn::ShowNewestRow(Side side) {
 }
 
 void StatisticsPlugIn::AddStatDatum(Side side) {
-  shell_.Session.CurrentOperationName = Text(Txt::CalcStatistics) + ' ' + NameOf(side);
+  const OperationScope scope = window_.BeginOperation(Text(Txt::CalcStatistics) + ' ' + NameOf(side));
   engine_.LogOperation(Text(Txt::StatEntry) + "  " + NameOf(side) + QString::number(store_.Count(side) + 1) + "   (^)");
   if (store_.IsFull(side)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::StatisticsStoreFull);

@@ -8,14 +8,13 @@
 
 #include "platform/core/files.h"
 #include "platform/ui/long_work.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/csv.h"
 
 namespace velquo::statistics {
 namespace {
 
-constexpr int kHelpTopic = 1117;
-constexpr int kAboutTopic = 1052;
 constexpr int kRawPreviewLines = 10;
 // Enough for ten lines of any file that a person reads, and little enough for the box to stay quick.
 constexpr qsizetype kRawPreviewCharacters = 64 * 1024;
@@ -44,7 +43,7 @@ CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
     : ToolWindow(shell, {.Name = "FormCSV", .Size = {6930, 6495}, .Icon = "tools/csv"}), store_(store) {
   setWindowTitle(' ' + Text(Txt::CsvTitle));
   SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
-  shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+  SetToolName(Text(Txt::CsvToolName));
   AddFileControls();
   AddFormatControls();
   AddPreviewControls();
@@ -54,16 +53,12 @@ CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
                                                                                : CsvConvention::English));
 }
 
-void CsvToolWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
-}
-
 void CsvToolWindow::AddFileControls() {
   Add<Label>(Client(), "Label2(7)", {180, 90, 4725, 285}, Text(Txt::CsvChooseFileHeading));
   auto* open = Add<Button>(Client(), "Command1", {180, 420, 1125, 375}, Text(Txt::Open), kMainKeyColours);
   open->setToolTip(Text(Txt::CsvOpenTip));
   OnClick(open, [this] {
-    if (!shell_.Help.Explains(kHelpTopic)) OpenCsvFile();
+    if (!shell_.Help.Explains(Topic::kCsvTool)) OpenCsvFile();
   });
   // The full paths of the source and of its copy stand in hidden labels.
   sourcePathLabel_ = Add<Label>(Client(), "Label1(0)", {1410, 510, 4100, 285}, QString());
@@ -74,8 +69,8 @@ void CsvToolWindow::AddFileControls() {
   sourceName_ = Add<Label>(Client(), "Label1(1)", {1410, 510, 4100, 285}, QString());
   sourceName_->setToolTip(Text(Txt::CsvNameLabel));
   ShowAsName(sourceName_);
-  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, kHelpTopic);
-  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, kAboutTopic);
+  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, Topic::kCsvTool);
+  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, Topic::kAbout);
 
   Add<Label>(Client(), "Label2(0)", {180, 930, 6555, 285}, Text(Txt::CsvRawPreviewHeading));
   rawPreview_ = Add<QPlainTextEdit>(Client(), "Text1", {180, 1200, 6555, 885});
@@ -117,7 +112,7 @@ void CsvToolWindow::AddFormatControls() {
       Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic), kPresetKeyColours);
   automatic->setToolTip(Text(Txt::CsvAutomaticTip));
   OnClick(automatic, [this] {
-    shell_.Session.CurrentOperationName = Text(Txt::Files);
+    const OperationScope scope = BeginOperation(Txt::Files);
     if (rawPreview_->toPlainText().isEmpty()) return void(shell_.Boxes.ShowErrorMessage(ErrorCode::NoInputFile));
     DetectCsvInputFormat();
   });
@@ -200,7 +195,7 @@ void CsvToolWindow::AddImportControls() {
 }
 
 void CsvToolWindow::OpenCsvFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   // Names ending in capitals are CSV files too.
   const QString filter = ' ' + Text(Txt::CsvFileFilter).replace("|*.csv|", "|*.csv *.CSV *.Csv|");
   const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = FileAction::Open,
@@ -245,7 +240,7 @@ void CsvToolWindow::OpenCsvFile() {
 void CsvToolWindow::AcceptConversion() {
   if (sourcePath_.isEmpty()) return;
   const BusyPointer busy;
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   QByteArray bytes;
   try {
     bytes = ReadWholeFile(sourcePath_, kLargestCsvBytes);
@@ -271,7 +266,7 @@ void CsvToolWindow::AcceptConversion() {
 }
 
 void CsvToolWindow::Import(bool andClose) {
-  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  const OperationScope scope = BeginOperation(Txt::CsvColumns);
   if (!isAccepted_) return;
   const int columnX = ChosenColumn(Side::X);
   const int columnY = ChosenColumn(Side::Y);
@@ -299,7 +294,7 @@ void CsvToolWindow::Import(bool andClose) {
     }
   }
   if (isCut) {
-    shell_.Session.CurrentOperationName = Text(Txt::Open);
+    const OperationScope reading = BeginOperation(Txt::Open);
     shell_.Boxes.ShowErrorMessage(ErrorCode::FileExceedsStore);
   }
   ShowSkippedCells(skipped, columns);
@@ -315,7 +310,7 @@ void CsvToolWindow::ShowSkippedCells(const std::array<int, 2>& skipped, const st
     if (columns[index] == 0) continue;
     message += '\n' + Text(Txt::CsvSkippedInColumn).arg(side == Side::X ? "X" : "Y").arg(skipped[index]);
   }
-  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  const OperationScope scope = BeginOperation(Txt::CsvColumns);
   shell_.Boxes.ShowErrorMessage(message, {.Style = BoxStyle::Warning});
 }
 

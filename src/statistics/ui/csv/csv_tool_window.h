@@ -22,8 +22,6 @@ class CsvToolWindow : public ToolWindow {
  private:
   enum SideOfConversion { kInput, kOutput };
 
-  void OnActivated(FocusChange change) override;
-
   void AddFileControls();
   void AddFormatControls();
   void AddPreviewControls();

@@ -72,7 +72,7 @@ TEST_F(ChartWindowTest, OpensPairsAsAnXyChartInItsTickedStartState) {
   EXPECT_EQ(options.Series[0].MarkerSize, 150);
   EXPECT_EQ(Label(window),
             Text(Txt::StatisticsChartTitle) + "\n" + Text(Txt::ChartXyKind) + "  -  " + Text(Txt::ChartXy2d));
-  EXPECT_EQ(desk_.Shell.Session.CurrentToolName, Text(Txt::ChartToolName));
+  EXPECT_EQ(dynamic_cast<const ToolWindow&>(window.Window()).ToolName(), Text(Txt::ChartToolName));
   // The XY chart keeps its bar, 3D and Y options closed.
   for (const char* closed : {"opbarras", "opcion3d", "datosy", "EstoY"})
     EXPECT_FALSE(window.IsEnabled(closed)) << closed;

@@ -431,10 +431,13 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         break;
       case MatrixOperation::Rank:
       case MatrixOperation::Dependence: {
-        const int rank = matrices::Rank(*operand);
+        int rank = 0;
         ShowOperation(Text(Txt::MatRankOf) + "  " + tag);
-        if (operand->Rows() > 1 && operand->Columns() > 1) {
-          const Echelon echelon = ReduceToEchelon(*operand, rank);
+        if (operand->Rows() == 1 || operand->Columns() == 1) {
+          rank = matrices::Rank(*operand);
+        } else {
+          const Echelon echelon = ReduceToEchelon(*operand);
+          rank = echelon.Rank;
           if (operation == MatrixOperation::Dependence) {
             calculator_.Services.Boxes.ShowMessageBox(
                 {.Text = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows),

@@ -1,0 +1,214 @@
+#include "matrices/core/exact.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "shell/core/error_catalogue.h"
+
+namespace velquo::matrices {
+namespace {
+
+constexpr int kShownDigits = 15;
+
+// ±Digits x 10^Exponent.
+struct ExactValue {
+  bool Negative = false;
+  std::uint64_t Digits = 0;
+  int Exponent = 0;
+};
+
+ExactValue ExactValueOf(double value) {
+  ExactValue exact{.Negative = std::signbit(value)};
+  if (value == 0) return exact;
+  // The 15 significant digits of the general number form: those typed, when no more were typed, and those shown.
+  char text[64];
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, std::abs(value), std::chars_format::scientific, kShownDigits - 1);
+  const char* exponentMark = std::find(text, written.ptr, 'e');
+  for (const char* c = text; c != exponentMark; ++c) {
+    if (*c != '.') exact.Digits = exact.Digits * 10 + static_cast<std::uint64_t>(*c - '0');
+  }
+  int exponent = 0;
+  std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), written.ptr, exponent);
+  exact.Exponent = exponent - (kShownDigits - 1);
+  return exact;
+}
+
+std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t prime) {
+  std::uint32_t result = 1;
+  while (exponent > 0) {
+    if (exponent & 1) result = MultiplyModulo(result, base, prime);
+    base = MultiplyModulo(base, base, prime);
+    exponent >>= 1;
+  }
+  return result;
+}
+
+// base^exponent modulo the prime, for any sign of the exponent.
+std::uint32_t SignedPowerModulo(std::uint32_t base, int exponent, std::uint32_t prime) {
+  const std::uint32_t power = PowerModulo(base, static_cast<std::uint64_t>(std::abs(exponent)), prime);
+  return exponent < 0 ? InverseModulo(power, prime) : power;
+}
+
+Quad PowerOf(Quad base, int exponent) {
+  Quad result = 1;
+  Quad square = base;
+  for (unsigned remaining = static_cast<unsigned>(std::abs(exponent)); remaining > 0; remaining >>= 1) {
+    if (remaining & 1) result *= square;
+    square *= square;
+  }
+  return exponent < 0 ? 1 / result : result;
+}
+
+// The 15 bits of a Quad's biased exponent lie at the top of its high word.
+constexpr int kQuadBias = 16383;
+constexpr std::uint64_t kExponentMask = 0x7FFF;
+constexpr int kExponentShift = 48;
+
+std::uint64_t HighWord(Quad value) {
+  std::uint64_t words[2];
+  std::memcpy(words, &value, sizeof value);
+  return words[1];
+}
+
+Quad WithHighWord(Quad value, std::uint64_t high) {
+  std::uint64_t words[2];
+  std::memcpy(words, &value, sizeof value);
+  words[1] = high;
+  std::memcpy(&value, words, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+std::uint32_t MultiplyModulo(std::uint32_t a, std::uint32_t b, std::uint32_t prime) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(a) * b % prime);
+}
+
+std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime) { return PowerModulo(value, prime - 2, prime); }
+
+Residues::Residues(double value) {
+  const ExactValue exact = ExactValueOf(value);
+  for (int index = 0; index < kCount; ++index) {
+    const std::uint32_t prime = kPrimes[index];
+    const std::uint32_t digits = static_cast<std::uint32_t>(exact.Digits % prime);
+    const std::uint32_t residue = MultiplyModulo(digits, SignedPowerModulo(10, exact.Exponent, prime), prime);
+    values_[index] = exact.Negative && residue != 0 ? prime - residue : residue;
+  }
+}
+
+Residues Residues::operator*(const Residues& other) const {
+  Residues product;
+  for (int index = 0; index < kCount; ++index) {
+    product.values_[index] = MultiplyModulo(values_[index], other.values_[index], kPrimes[index]);
+  }
+  return product;
+}
+
+Residues Residues::operator-(const Residues& other) const {
+  Residues difference;
+  for (int index = 0; index < kCount; ++index) {
+    const std::uint32_t prime = kPrimes[index];
+    difference.values_[index] = values_[index] >= other.values_[index]
+                                    ? values_[index] - other.values_[index]
+                                    : static_cast<std::uint32_t>(values_[index] + prime - other.values_[index]);
+  }
+  return difference;
+}
+
+Residues Residues::TimesPowerOfTen(int exponent) const {
+  Residues scaled;
+  for (int index = 0; index < kCount; ++index) {
+    const std::uint32_t prime = kPrimes[index];
+    scaled.values_[index] = MultiplyModulo(values_[index], SignedPowerModulo(10, exponent, prime), prime);
+  }
+  return scaled;
+}
+
+Quad QuadOf(double value) {
+  const ExactValue exact = ExactValueOf(value);
+  const Quad magnitude = static_cast<Quad>(exact.Digits) * PowerOfTen(exact.Exponent);
+  return exact.Negative ? -magnitude : magnitude;
+}
+
+Quad Abs(Quad value) { return value < 0 ? -value : value; }
+
+Quad PowerOfTen(int exponent) { return PowerOf(10, exponent); }
+
+void ScaledQuad::MultiplyBy(Quad factor) {
+  Mantissa *= factor;
+  if (Mantissa == 0) return;
+  const std::uint64_t high = HighWord(Mantissa);
+  const auto biased = static_cast<long>((high >> kExponentShift) & kExponentMask);
+  Exponent += biased - kQuadBias;
+  Mantissa = WithHighWord(Mantissa, (high & ~(kExponentMask << kExponentShift)) |
+                                        (static_cast<std::uint64_t>(kQuadBias) << kExponentShift));
+}
+
+double ScaledQuad::ToDouble() const {
+  if (Mantissa == 0) return 0;
+  const double mantissa = static_cast<double>(Mantissa);
+  const double value = std::ldexp(mantissa, static_cast<int>(std::clamp<long>(Exponent, -2000, 2000)));
+  if (!std::isfinite(value) || std::abs(value) < std::numeric_limits<double>::min()) {
+    throw MathWarning{ErrorCode::OutOfRange};
+  }
+  return value;
+}
+
+ModularMatrix::ModularMatrix(const std::vector<Residues>& values, int rows, int columns, int prime)
+    : rows_(rows), columns_(columns), prime_(Residues::kPrimes[prime]) {
+  values_.reserve(values.size());
+  for (const Residues& value : values) values_.push_back(value[prime]);
+}
+
+int ModularMatrix::Eliminate(int pivotColumns, bool andAbove) {
+  int rank = 0;
+  for (int column = 0; column < pivotColumns && rank < rows_; ++column) {
+    int pivot = rank;
+    while (pivot < rows_ && values_[Index(pivot, column)] == 0) ++pivot;
+    if (pivot == rows_) continue;
+    for (int other = 0; other < columns_; ++other) std::swap(values_[Index(rank, other)], values_[Index(pivot, other)]);
+    const std::uint32_t inverse = InverseModulo(values_[Index(rank, column)], prime_);
+    for (int other = column; other < columns_; ++other) {
+      values_[Index(rank, other)] = MultiplyModulo(values_[Index(rank, other)], inverse, prime_);
+    }
+    for (int row = andAbove ? 0 : rank + 1; row < rows_; ++row) {
+      const std::uint32_t factor = values_[Index(row, column)];
+      if (row == rank || factor == 0) continue;
+      const std::uint32_t negated = prime_ - factor;
+      for (int other = column; other < columns_; ++other) {
+        const std::uint32_t taken = values_[Index(rank, other)];
+        if (taken == 0) continue;
+        values_[Index(row, other)] = static_cast<std::uint32_t>(
+            (values_[Index(row, other)] + static_cast<std::uint64_t>(negated) * taken) % prime_);
+      }
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+std::vector<Residues> ResiduesOf(const Matrix& matrix, int columns) {
+  std::vector<Residues> values;
+  values.reserve(static_cast<size_t>(matrix.Rows()) * columns);
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < columns; ++column) values.emplace_back(matrix(row, column));
+  }
+  return values;
+}
+
+int ExactRank(const std::vector<Residues>& values, int rows, int columns) {
+  // A rank modulo a prime is never above the exact one, and is below it only where the prime divides every minor of
+  // that order: the largest of the three is the rank.
+  const int largest = std::min(rows, columns);
+  int rank = 0;
+  for (int prime = 0; prime < Residues::kCount && rank < largest; ++prime) {
+    rank = std::max(rank, ModularMatrix(values, rows, columns, prime).Eliminate(columns, false));
+  }
+  return rank;
+}
+
+}  // namespace velquo::matrices

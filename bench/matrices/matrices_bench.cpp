@@ -59,6 +59,19 @@ void Determinant(benchmark::State& state) {
 }
 BENCHMARK(Determinant)->Unit(benchmark::kMillisecond);
 
+void Rank(benchmark::State& state) {
+  LargestMatrices matrices;
+  for (auto _ : state) matrices.Choose("MatrizOp(6)");
+}
+BENCHMARK(Rank)->Unit(benchmark::kMillisecond);
+
+// The rank, the echelon form in C and the report of the rows that depend on others.
+void RowDependence(benchmark::State& state) {
+  LargestMatrices matrices;
+  for (auto _ : state) matrices.Choose("MatrizOp(7)");
+}
+BENCHMARK(RowDependence)->Unit(benchmark::kMillisecond);
+
 void Product(benchmark::State& state) {
   LargestMatrices matrices;
   for (auto _ : state) matrices.Click("Command75(2)");

@@ -139,7 +139,8 @@ TEST_F(MatrixPanelTest, ShowsTheDeterminantAndLogsIt) {
   EXPECT_THAT(Cells(2), ElementsAre("", "", "", ""));
   EXPECT_THAT(desk.History().mid(desk.History().size() - 2),
               ElementsAre("A : Cálculo del Determinante", "-2 =  (| A |)"));
-  EXPECT_EQ(desk.Result(), "-2 =  (| A |)");
+  // The expression does not break where the line wraps.
+  EXPECT_EQ(desk.Result(), QString("-2 =  (| A |)").replace("| A |", "|\u2060\u00A0A\u00A0|\u2060"));
 }
 
 TEST_F(MatrixPanelTest, RefusesADeterminantBeyondTheRangeOfADouble) {

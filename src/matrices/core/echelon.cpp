@@ -78,7 +78,7 @@ struct Reduction {
       for (int column = step + 1; column < Columns; ++column) {
         Entry& entry = At(row, column);
         const Entry& taken = At(step, column);
-        entry.Exact = pivot.Exact * entry.Exact - factor.Exact * taken.Exact;
+        entry.Exact = Residues::ProductDifference(pivot.Exact, entry.Exact, factor.Exact, taken.Exact);
         entry.Value = entry.Exact.IsZero() ? 0 : pivot.Value * entry.Value - factor.Value * taken.Value;
       }
       KeepInRange(row);

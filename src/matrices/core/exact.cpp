@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "shell/core/error_catalogue.h"
 
@@ -37,6 +38,17 @@ ExactValue ExactValueOf(double value) {
   return exact;
 }
 
+template <int Index>
+constexpr std::uint64_t kPrime = Residues::kPrimes[Index];
+
+// Runs `each` with the index of every prime as a constant.
+template <typename Each>
+void ForEachPrime(Each each) {
+  each(std::integral_constant<int, 0>{});
+  each(std::integral_constant<int, 1>{});
+  each(std::integral_constant<int, 2>{});
+}
+
 std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t prime) {
   std::uint32_t result = 1;
   while (exponent > 0) {
@@ -51,6 +63,39 @@ std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint3
 std::uint32_t SignedPowerModulo(std::uint32_t base, int exponent, std::uint32_t prime) {
   const std::uint32_t power = PowerModulo(base, static_cast<std::uint64_t>(std::abs(exponent)), prime);
   return exponent < 0 ? InverseModulo(power, prime) : power;
+}
+
+// Powers of ten of the exponents that the digits of doubles and their products need, worked out once.
+constexpr int kTabledExponent = 700;
+
+template <typename Power>
+class PowersOfTen {
+ public:
+  template <typename Make>
+  explicit PowersOfTen(Make make) {
+    for (int exponent = -kTabledExponent; exponent <= kTabledExponent; ++exponent) powers_.push_back(make(exponent));
+  }
+  bool Holds(int exponent) const { return std::abs(exponent) <= kTabledExponent; }
+  const Power& operator[](int exponent) const { return powers_[static_cast<size_t>(exponent + kTabledExponent)]; }
+
+ private:
+  std::vector<Power> powers_;
+};
+
+const PowersOfTen<std::array<std::uint32_t, Residues::kCount>>& ResiduesOfPowersOfTen() {
+  static const PowersOfTen<std::array<std::uint32_t, Residues::kCount>> powers([](int exponent) {
+    std::array<std::uint32_t, Residues::kCount> residues{};
+    for (int index = 0; index < Residues::kCount; ++index) {
+      residues[index] = SignedPowerModulo(10, exponent, Residues::kPrimes[index]);
+    }
+    return residues;
+  });
+  return powers;
+}
+
+std::uint32_t PowerOfTenModulo(int exponent, int index) {
+  const auto& powers = ResiduesOfPowersOfTen();
+  return powers.Holds(exponent) ? powers[exponent][index] : SignedPowerModulo(10, exponent, Residues::kPrimes[index]);
 }
 
 Quad PowerOf(Quad base, int exponent) {
@@ -95,27 +140,30 @@ Residues::Residues(double value) {
   for (int index = 0; index < kCount; ++index) {
     const std::uint32_t prime = kPrimes[index];
     const std::uint32_t digits = static_cast<std::uint32_t>(exact.Digits % prime);
-    const std::uint32_t residue = MultiplyModulo(digits, SignedPowerModulo(10, exact.Exponent, prime), prime);
+    const std::uint32_t residue = MultiplyModulo(digits, PowerOfTenModulo(exact.Exponent, index), prime);
     values_[index] = exact.Negative && residue != 0 ? prime - residue : residue;
   }
 }
 
 Residues Residues::operator*(const Residues& other) const {
   Residues product;
-  for (int index = 0; index < kCount; ++index) {
-    product.values_[index] = MultiplyModulo(values_[index], other.values_[index], kPrimes[index]);
-  }
+  ForEachPrime([&](auto index) {
+    constexpr int kIndex = decltype(index)::value;
+    product.values_[kIndex] =
+        static_cast<std::uint32_t>(std::uint64_t{values_[kIndex]} * other.values_[kIndex] % kPrime<kIndex>);
+  });
   return product;
 }
 
-Residues Residues::operator-(const Residues& other) const {
+Residues Residues::ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d) {
   Residues difference;
-  for (int index = 0; index < kCount; ++index) {
-    const std::uint32_t prime = kPrimes[index];
-    difference.values_[index] = values_[index] >= other.values_[index]
-                                    ? values_[index] - other.values_[index]
-                                    : static_cast<std::uint32_t>(values_[index] + prime - other.values_[index]);
-  }
+  ForEachPrime([&](auto index) {
+    constexpr int kIndex = decltype(index)::value;
+    // Each term stays below 2^62, so that their sum fits.
+    const std::uint64_t kept = std::uint64_t{a.values_[kIndex]} * b.values_[kIndex];
+    const std::uint64_t taken = (kPrime<kIndex> - c.values_[kIndex]) * d.values_[kIndex];
+    difference.values_[kIndex] = static_cast<std::uint32_t>((kept + taken) % kPrime<kIndex>);
+  });
   return difference;
 }
 
@@ -123,7 +171,7 @@ Residues Residues::TimesPowerOfTen(int exponent) const {
   Residues scaled;
   for (int index = 0; index < kCount; ++index) {
     const std::uint32_t prime = kPrimes[index];
-    scaled.values_[index] = MultiplyModulo(values_[index], SignedPowerModulo(10, exponent, prime), prime);
+    scaled.values_[index] = MultiplyModulo(values_[index], PowerOfTenModulo(exponent, index), prime);
   }
   return scaled;
 }
@@ -136,7 +184,10 @@ Quad QuadOf(double value) {
 
 Quad Abs(Quad value) { return value < 0 ? -value : value; }
 
-Quad PowerOfTen(int exponent) { return PowerOf(10, exponent); }
+Quad PowerOfTen(int exponent) {
+  static const PowersOfTen<Quad> powers([](int tabled) { return PowerOf(10, tabled); });
+  return powers.Holds(exponent) ? powers[exponent] : PowerOf(10, exponent);
+}
 
 void ScaledQuad::MultiplyBy(Quad factor) {
   Mantissa *= factor;
@@ -159,31 +210,42 @@ double ScaledQuad::ToDouble() const {
 }
 
 ModularMatrix::ModularMatrix(const std::vector<Residues>& values, int rows, int columns, int prime)
-    : rows_(rows), columns_(columns), prime_(Residues::kPrimes[prime]) {
+    : rows_(rows), columns_(columns), prime_(prime) {
   values_.reserve(values.size());
   for (const Residues& value : values) values_.push_back(value[prime]);
 }
 
 int ModularMatrix::Eliminate(int pivotColumns, bool andAbove) {
+  switch (prime_) {
+    case 0:
+      return EliminateModulo<0>(pivotColumns, andAbove);
+    case 1:
+      return EliminateModulo<1>(pivotColumns, andAbove);
+    default:
+      return EliminateModulo<2>(pivotColumns, andAbove);
+  }
+}
+
+template <int Prime>
+int ModularMatrix::EliminateModulo(int pivotColumns, bool andAbove) {
+  constexpr std::uint64_t prime = kPrime<Prime>;
   int rank = 0;
   for (int column = 0; column < pivotColumns && rank < rows_; ++column) {
     int pivot = rank;
     while (pivot < rows_ && values_[Index(pivot, column)] == 0) ++pivot;
     if (pivot == rows_) continue;
     for (int other = 0; other < columns_; ++other) std::swap(values_[Index(rank, other)], values_[Index(pivot, other)]);
-    const std::uint32_t inverse = InverseModulo(values_[Index(rank, column)], prime_);
+    const std::uint64_t inverse = InverseModulo(values_[Index(rank, column)], static_cast<std::uint32_t>(prime));
     for (int other = column; other < columns_; ++other) {
-      values_[Index(rank, other)] = MultiplyModulo(values_[Index(rank, other)], inverse, prime_);
+      values_[Index(rank, other)] = static_cast<std::uint32_t>(values_[Index(rank, other)] * inverse % prime);
     }
+    const std::uint32_t* pivotRow = &values_[Index(rank, 0)];
     for (int row = andAbove ? 0 : rank + 1; row < rows_; ++row) {
-      const std::uint32_t factor = values_[Index(row, column)];
-      if (row == rank || factor == 0) continue;
-      const std::uint32_t negated = prime_ - factor;
+      std::uint32_t* changed = &values_[Index(row, 0)];
+      const std::uint64_t negated = prime - changed[column];
+      if (row == rank || negated == prime) continue;
       for (int other = column; other < columns_; ++other) {
-        const std::uint32_t taken = values_[Index(rank, other)];
-        if (taken == 0) continue;
-        values_[Index(row, other)] = static_cast<std::uint32_t>(
-            (values_[Index(row, other)] + static_cast<std::uint64_t>(negated) * taken) % prime_);
+        changed[other] = static_cast<std::uint32_t>((changed[other] + negated * pivotRow[other]) % prime);
       }
     }
     ++rank;

@@ -28,13 +28,15 @@ class Residues {
   std::uint32_t operator[](int prime) const { return values_[prime]; }
   bool IsZero() const { return values_ == std::array<std::uint32_t, kCount>{}; }
   Residues operator*(const Residues& other) const;
-  Residues operator-(const Residues& other) const;
+  // a x b - c x d, with one reduction for each prime.
+  static Residues ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d);
   // Times 10^exponent, for any sign of the exponent.
   Residues TimesPowerOfTen(int exponent) const;
 
  private:
   std::array<std::uint32_t, kCount> values_{};
 };
+static_assert(Residues::kCount == 3);
 
 // The same value, as near as a Quad holds it: for a decimal, its digits times a power of ten.
 Quad QuadOf(double value);
@@ -61,6 +63,7 @@ std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime);
 class ModularMatrix {
  public:
   ModularMatrix(const std::vector<Residues>& values, int rows, int columns, int prime);
+  ModularMatrix(const ModularMatrix&) = delete;
 
   // Elimination over the first `pivotColumns` columns; returns their rank. `andAbove` clears the pivot columns above
   // each pivot too: when the rank equals the pivot columns and the rows, the later columns then hold the solutions
@@ -70,10 +73,13 @@ class ModularMatrix {
 
  private:
   size_t Index(int row, int column) const { return static_cast<size_t>(row) * columns_ + column; }
+  // With the prime known to the compiler, which then reduces without dividing.
+  template <int Prime>
+  int EliminateModulo(int pivotColumns, bool andAbove);
 
   int rows_;
   int columns_;
-  std::uint32_t prime_;
+  int prime_;
   std::vector<std::uint32_t> values_;
 };
 

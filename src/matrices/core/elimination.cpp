@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
+#include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
 #include "shell/core/error_catalogue.h"
 
@@ -18,8 +21,7 @@ const Quad kPossibleZeroShare = PowerOfTen(-25);
 double ToDouble(Quad value) {
   if (value == 0) return 0;
   const Quad magnitude = Abs(value);
-  if (magnitude > std::numeric_limits<double>::max() ||
-      (magnitude != 0 && magnitude < std::numeric_limits<double>::min())) {
+  if (!(magnitude <= std::numeric_limits<double>::max()) || magnitude < std::numeric_limits<double>::min()) {
     throw MathWarning{ErrorCode::OutOfRange};
   }
   return static_cast<double>(value);
@@ -35,14 +37,17 @@ std::vector<Residues> FirstColumns(const std::vector<Residues>& values, int stri
   return first;
 }
 
-// Gaussian elimination with partial pivoting of a non-singular matrix, in Quad.
-class QuadLu {
+Quad PowerOfTwo(int exponent) { return static_cast<Quad>(std::ldexp(1.0L, exponent)); }
+
+// Gaussian elimination with partial pivoting of a regular matrix, row by row.
+template <typename Number>
+class Lu {
  public:
-  explicit QuadLu(const Matrix& square) : order_(square.Rows()), lu_(static_cast<size_t>(order_) * order_) {
-    for (int row = 0; row < order_; ++row) {
-      for (int column = 0; column < order_; ++column) At(row, column) = QuadOf(square(row, column));
-      rows_.push_back(row);
-    }
+  using Element = Number;
+
+  Lu(const std::vector<Quad>& square, int order) : order_(order) {
+    for (const Quad value : square) lu_.push_back(FromQuad<Number>(value));
+    for (int row = 0; row < order_; ++row) rows_.push_back(row);
     for (int step = 0; step < order_; ++step) {
       int pivot = step;
       for (int row = step + 1; row < order_; ++row) {
@@ -53,12 +58,12 @@ class QuadLu {
         std::swap(rows_[step], rows_[pivot]);
         negative_ = !negative_;
       }
-      const Quad divisor = At(step, step);
-      if (divisor == 0) continue;
+      const Number divisor = At(step, step);
+      if (divisor == Number{}) continue;
       for (int row = step + 1; row < order_; ++row) {
-        const Quad factor = At(row, step) / divisor;
+        if (At(row, step) == Number{}) continue;
+        const Number factor = At(row, step) / divisor;
         At(row, step) = factor;
-        if (factor == 0) continue;
         for (int column = step + 1; column < order_; ++column) At(row, column) -= factor * At(step, column);
       }
     }
@@ -66,34 +71,141 @@ class QuadLu {
 
   ScaledQuad Determinant() const {
     ScaledQuad determinant{.Mantissa = negative_ ? Quad{-1} : Quad{1}};
-    for (int step = 0; step < order_; ++step) determinant.MultiplyBy(At(step, step));
+    for (int step = 0; step < order_; ++step) determinant.MultiplyBy(ToQuad(At(step, step)));
     return determinant;
   }
 
-  // The solution of the system whose constants are `constants`.
-  std::vector<Quad> Solve(const std::vector<Quad>& constants) const {
-    std::vector<Quad> solution(order_);
+  // The solution of the system whose constants are `constants`; the constants of a unit vector may be given by the
+  // row of its 1.
+  std::vector<Quad> Solve(const std::vector<Number>& constants) const {
+    std::vector<Number> solution(order_);
     for (int row = 0; row < order_; ++row) {
-      Quad value = constants[rows_[row]];
-      for (int column = 0; column < row; ++column) value -= At(row, column) * solution[column];
+      Number value = constants[rows_[row]];
+      for (int column = 0; column < row; ++column) {
+        if (!(solution[column] == Number{})) value -= At(row, column) * solution[column];
+      }
       solution[row] = value;
     }
     for (int row = order_ - 1; row >= 0; --row) {
-      Quad value = solution[row];
+      Number value = solution[row];
       for (int column = row + 1; column < order_; ++column) value -= At(row, column) * solution[column];
       solution[row] = value / At(row, row);
     }
-    return solution;
+    std::vector<Quad> result;
+    for (const Number& value : solution) result.push_back(ToQuad(value));
+    return result;
   }
 
  private:
-  Quad& At(int row, int column) { return lu_[static_cast<size_t>(row) * order_ + column]; }
-  Quad At(int row, int column) const { return lu_[static_cast<size_t>(row) * order_ + column]; }
+  Number& At(int row, int column) { return lu_[static_cast<size_t>(row) * order_ + column]; }
+  const Number& At(int row, int column) const { return lu_[static_cast<size_t>(row) * order_ + column]; }
 
   int order_;
-  std::vector<Quad> lu_;
+  std::vector<Number> lu_;
   std::vector<int> rows_;
   bool negative_ = false;
+};
+
+// The first `order` columns of a matrix with its rows and then its columns scaled by powers of two, which is exact,
+// so that the largest magnitude of each lies in [0.5, 1): matrix = 2^-RowExponents x Scaled x 2^-ColumnExponents.
+// The elimination works in DoubleDouble where every entry then lies within 2^50 of the largest of its row and column,
+// and in Quad elsewhere: a matrix so graded may be ill-conditioned beyond what 106 bits hold.
+class ScaledLu {
+ public:
+  // With `constants`, the column after the first `order` holds the constants of a system.
+  ScaledLu(const Matrix& matrix, int order, bool constants = false)
+      : order_(order), withConstants_(constants), lu_(Eliminate(matrix)) {}
+
+  ScaledQuad Determinant() const {
+    ScaledQuad determinant = std::visit([](const auto& lu) { return lu.Determinant(); }, lu_);
+    for (int index = 0; index < order_; ++index) {
+      determinant.Exponent -= RowExponents[index] + ColumnExponents[index];
+    }
+    return determinant;
+  }
+
+  // The solution of the scaled system, whose constants are the matrix's times 2^RowExponents; the unknowns of the
+  // matrix are its entries times 2^ColumnExponents.
+  std::vector<Quad> SolveScaled(const std::vector<Quad>& scaledConstants) const {
+    return std::visit(
+        [&](const auto& lu) {
+          using Number = typename std::decay_t<decltype(lu)>::Element;
+          std::vector<Number> constants;
+          for (const Quad value : scaledConstants) constants.push_back(FromQuad<Number>(value));
+          return lu.Solve(constants);
+        },
+        lu_);
+  }
+
+  // The unknowns of the system.
+  std::vector<Quad> Unknowns() const {
+    std::vector<Quad> unknowns = SolveScaled(constants_);
+    for (int row = 0; row < order_; ++row) unknowns[row] *= PowerOfTwo(ColumnExponents[row] - constantsExponent_);
+    return unknowns;
+  }
+
+  std::vector<int> RowExponents;
+  std::vector<int> ColumnExponents;
+
+ private:
+  static int ExponentOf(Quad largest) {
+    if (largest == 0) return 0;
+    int exponent = 0;
+    std::frexp(static_cast<long double>(largest), &exponent);
+    return exponent;
+  }
+
+  using Elimination = std::variant<Lu<DoubleDouble>, Lu<Quad>>;
+
+  Elimination Eliminate(const Matrix& matrix) {
+    std::vector<Quad> scaled;
+    for (int row = 0; row < order_; ++row) {
+      Quad largest = 0;
+      for (int column = 0; column < order_; ++column) {
+        scaled.push_back(QuadOf(matrix(row, column)));
+        largest = std::max(largest, Abs(scaled.back()));
+      }
+      RowExponents.push_back(-ExponentOf(largest));
+    }
+    for (int column = 0; column < order_; ++column) {
+      Quad largest = 0;
+      for (int row = 0; row < order_; ++row) {
+        Quad& value = scaled[static_cast<size_t>(row) * order_ + column];
+        value *= PowerOfTwo(RowExponents[row]);
+        largest = std::max(largest, Abs(value));
+      }
+      ColumnExponents.push_back(-ExponentOf(largest));
+    }
+    bool fitsDoubleDouble = true;
+    const Quad smallestFitting = PowerOfTwo(-50);
+    if (withConstants_) {
+      Quad largest = 0;
+      for (int row = 0; row < order_; ++row) {
+        constants_.push_back(QuadOf(matrix(row, order_)) * PowerOfTwo(RowExponents[row]));
+        largest = std::max(largest, Abs(constants_.back()));
+      }
+      constantsExponent_ = -ExponentOf(largest);
+      for (Quad& constant : constants_) {
+        constant *= PowerOfTwo(constantsExponent_);
+        fitsDoubleDouble = fitsDoubleDouble && (constant == 0 || Abs(constant) >= smallestFitting);
+      }
+    }
+    for (int row = 0; row < order_; ++row) {
+      for (int column = 0; column < order_; ++column) {
+        Quad& value = scaled[static_cast<size_t>(row) * order_ + column];
+        value *= PowerOfTwo(ColumnExponents[column]);
+        fitsDoubleDouble = fitsDoubleDouble && (value == 0 || Abs(value) >= smallestFitting);
+      }
+    }
+    if (fitsDoubleDouble) return Elimination(std::in_place_type<Lu<DoubleDouble>>, scaled, order_);
+    return Elimination(std::in_place_type<Lu<Quad>>, scaled, order_);
+  }
+
+  int order_;
+  bool withConstants_;
+  std::vector<Quad> constants_;
+  int constantsExponent_ = 0;
+  Elimination lu_;
 };
 
 // Solutions computed in Quad, `columns` systems side by side, row by row. Where a solution lies so far below the
@@ -136,18 +248,19 @@ double Determinant(const Matrix& square) {
   const int order = square.Rows();
   if (order == 0) return 1;
   if (Rank(square) < order) return 0;
-  return QuadLu(square).Determinant().ToDouble();
+  return ScaledLu(square, order).Determinant().ToDouble();
 }
 
 std::optional<Matrix> Inverse(const Matrix& square) {
   const int order = square.Rows();
   if (order == 0 || Rank(square) < order) return std::nullopt;
-  const QuadLu lu(square);
+  // inverse = 2^ColumnExponents x inverse of the scaled matrix x 2^RowExponents.
+  const ScaledLu lu(square, order);
   std::vector<Quad> inverse(static_cast<size_t>(order) * order);
   std::vector<Quad> unit(order);
   for (int column = 0; column < order; ++column) {
     unit[column] = 1;
-    const std::vector<Quad> solution = lu.Solve(unit);
+    const std::vector<Quad> solution = lu.SolveScaled(unit);
     unit[column] = 0;
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
@@ -163,7 +276,8 @@ std::optional<Matrix> Inverse(const Matrix& square) {
   Matrix result(order, order);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
-      result(row, column) = ToDouble(inverse[static_cast<size_t>(row) * order + column]);
+      const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
+      result(row, column) = ToDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
     }
   }
   return result;
@@ -179,13 +293,7 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   if (coefficientRank != augmentedRank) return {.Kind = SystemKind::Incompatible};
   if (coefficientRank < order) return {.Kind = SystemKind::Indeterminate};
 
-  Matrix coefficients(order, order);
-  std::vector<Quad> constants;
-  for (int row = 0; row < order; ++row) {
-    for (int column = 0; column < order; ++column) coefficients(row, column) = augmented(row, column);
-    constants.push_back(QuadOf(augmented(row, order)));
-  }
-  std::vector<Quad> unknowns = QuadLu(coefficients).Solve(constants);
+  std::vector<Quad> unknowns = ScaledLu(augmented, order, true).Unknowns();
   ClearExactZeros(unknowns, exact, order, 1);
   SystemSolution solution;
   for (const Quad unknown : unknowns) solution.Unknowns.push_back(ToDouble(unknown));

@@ -97,6 +97,9 @@ inline DoubleDouble FromQuad(Quad value) {
   return {high, static_cast<double>(value - high)};
 }
 
+inline double Approximately(Quad value) { return static_cast<double>(value); }
+inline double Approximately(const DoubleDouble& value) { return value.High; }
+
 inline Quad ToQuad(Quad value) { return value; }
 inline Quad ToQuad(const DoubleDouble& value) { return static_cast<Quad>(value.High) + value.Low; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -16,16 +15,6 @@ namespace {
 // A computed entry below this share of the largest one may be an exact 0 that rounding has left behind; its residues
 // decide.
 const Quad kPossibleZeroShare = PowerOfTen(-25);
-
-// Never -0.
-double ToDouble(Quad value) {
-  if (value == 0) return 0;
-  const Quad magnitude = Abs(value);
-  if (!(magnitude <= std::numeric_limits<double>::max()) || magnitude < std::numeric_limits<double>::min()) {
-    throw MathWarning{ErrorCode::OutOfRange};
-  }
-  return static_cast<double>(value);
-}
 
 // Rows of the residues of the first `columns` columns of `values`, which has `stride` columns.
 std::vector<Residues> FirstColumns(const std::vector<Residues>& values, int stride, int columns) {
@@ -277,7 +266,7 @@ std::optional<Matrix> Inverse(const Matrix& square) {
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
-      result(row, column) = ToDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
+      result(row, column) = ShownDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
     }
   }
   return result;
@@ -296,7 +285,7 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   std::vector<Quad> unknowns = ScaledLu(augmented, order, true).Unknowns();
   ClearExactZeros(unknowns, exact, order, 1);
   SystemSolution solution;
-  for (const Quad unknown : unknowns) solution.Unknowns.push_back(ToDouble(unknown));
+  for (const Quad unknown : unknowns) solution.Unknowns.push_back(ShownDouble(unknown));
   return solution;
 }
 

@@ -14,15 +14,10 @@ namespace {
 
 constexpr int kShownDigits = 15;
 
-// ±Digits x 10^Exponent.
-struct ExactValue {
-  bool Negative = false;
-  std::uint64_t Digits = 0;
-  int Exponent = 0;
-};
+}  // namespace
 
-ExactValue ExactValueOf(double value) {
-  ExactValue exact{.Negative = std::signbit(value)};
+ShownDecimal ShownDecimalOf(double value) {
+  ShownDecimal exact{.Negative = std::signbit(value)};
   if (value == 0) return exact;
   // The 15 significant digits of the general number form: those typed, when no more were typed, and those shown.
   char text[64];
@@ -37,6 +32,8 @@ ExactValue ExactValueOf(double value) {
   exact.Exponent = exponent - (kShownDigits - 1);
   return exact;
 }
+
+namespace {
 
 template <int Index>
 constexpr std::uint64_t kPrime = Residues::kPrimes[Index];
@@ -136,7 +133,7 @@ std::uint32_t MultiplyModulo(std::uint32_t a, std::uint32_t b, std::uint32_t pri
 std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime) { return PowerModulo(value, prime - 2, prime); }
 
 Residues::Residues(double value) {
-  const ExactValue exact = ExactValueOf(value);
+  const ShownDecimal exact = ShownDecimalOf(value);
   for (int index = 0; index < kCount; ++index) {
     const std::uint32_t prime = kPrimes[index];
     const std::uint32_t digits = static_cast<std::uint32_t>(exact.Digits % prime);
@@ -177,12 +174,21 @@ Residues Residues::TimesPowerOfTen(int exponent) const {
 }
 
 Quad QuadOf(double value) {
-  const ExactValue exact = ExactValueOf(value);
+  const ShownDecimal exact = ShownDecimalOf(value);
   const Quad magnitude = static_cast<Quad>(exact.Digits) * PowerOfTen(exact.Exponent);
   return exact.Negative ? -magnitude : magnitude;
 }
 
 Quad Abs(Quad value) { return value < 0 ? -value : value; }
+
+double ShownDouble(Quad value) {
+  if (value == 0) return 0;
+  const Quad magnitude = Abs(value);
+  if (!(magnitude <= std::numeric_limits<double>::max()) || magnitude < std::numeric_limits<double>::min()) {
+    throw MathWarning{ErrorCode::OutOfRange};
+  }
+  return static_cast<double>(value);
+}
 
 Quad PowerOfTen(int exponent) {
   static const PowersOfTen<Quad> powers([](int tabled) { return PowerOf(10, tabled); });

@@ -8,6 +8,15 @@
 
 namespace velquo::matrices {
 
+// A double as the grids show it: ±Digits x 10^Exponent, its 15 significant digits, which are the number typed
+// whenever that had no more digits.
+struct ShownDecimal {
+  bool Negative = false;
+  std::uint64_t Digits = 0;
+  int Exponent = 0;
+};
+ShownDecimal ShownDecimalOf(double value);
+
 // 113 bits of mantissa and the exponent range of a long double: the elimination works in it, so that the 15 digits
 // shown hold also where entries cancel.
 __extension__ typedef __float128 Quad;
@@ -21,8 +30,7 @@ class Residues {
   static constexpr std::array<std::uint32_t, kCount> kPrimes = {2147483647U, 2147483629U, 2147483587U};
 
   Residues() = default;
-  // The exact value of `value` as the grids show it: its decimal of 15 significant digits, which is the number typed
-  // whenever that had no more digits.
+  // The exact value of ShownDecimalOf(value).
   explicit Residues(double value);
 
   std::uint32_t operator[](int prime) const { return values_[prime]; }
@@ -38,7 +46,11 @@ class Residues {
 };
 static_assert(Residues::kCount == 3);
 
-// The same value, as near as a Quad holds it: for a decimal, its digits times a power of ten.
+// The double nearest to `value`, never -0. Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as
+// above.
+double ShownDouble(Quad value);
+
+// ShownDecimalOf(value), as near as a Quad holds it.
 Quad QuadOf(double value);
 Quad Abs(Quad value);
 // 10^exponent to within the rounding of a Quad.

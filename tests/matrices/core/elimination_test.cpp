@@ -255,6 +255,12 @@ TEST(Arithmetic, ResultsBeyondTheRangeOfADoubleAreRefused) {
   EXPECT_THAT(Shown(Sum(Of({{1, 2}}), Of({{3, -4}}))), ElementsAre("4", "-2"));
   EXPECT_THAT(Shown(Product(Of({{1, 2}, {3, 4}}), Of({{5}, {6}}))), ElementsAre("17", "39"));
   EXPECT_THAT(Shown(ScalarProduct(2.5, Of({{2, -4}}))), ElementsAre("5", "-10"));
+  // Decimals as typed, where the rounding of doubles would show digits of its own.
+  EXPECT_THAT(Shown(Difference(Of({{0.123456789012345, 0.3}}), Of({{0.123456789012344, 0.1}}))),
+              ElementsAre("1E-15", "0.2"));
+  EXPECT_THAT(Shown(Product(Of({{0.123456789012345, -1}, {1E100, 1}}), Of({{3, 1E100}, {0.370370367037035, -1E100}}))),
+              ElementsAre("0", "1.12345678901235E+100", "3E+100", "1E+200"));
+  EXPECT_THAT(Shown(Product(Of({{1E100, 1, 1E100}}), Of({{1}, {1}, {-1}}))), ElementsAre("1"));
   EXPECT_THROW(Sum(large, large), MathWarning);
   EXPECT_THROW(Difference(large, Opposite(large)), MathWarning);
   EXPECT_THROW(ScalarProduct(10, large), MathWarning);

@@ -411,5 +411,84 @@ TEST(ExactOracle, VerdictAndSolutionOfRandomDecimalSystems) {
   EXPECT_GT(counts[static_cast<int>(SystemKind::Incompatible)], 800);
 }
 
+// A = [P | P] and B = [Q ; E - Q], so that A x B = P x E exactly: its terms cancel, wholly where E is 0. The
+// differences and sums are of matrices whose entries share their first six digits or more.
+TEST(ExactOracle, ArithmeticOfRandomDecimalMatrices) {
+  DecimalMatrices draw(4242);
+  int cancelled = 0;
+  for (int trial = 0; trial < 1500; ++trial) {
+    const int rows = draw.Uniform(1, 8);
+    const int inner = draw.Uniform(1, 5);
+    const int columns = draw.Uniform(1, 8);
+    const int scale = trial % 3 == 0 ? 100 : trial % 3 == 1 ? 2 : 0;
+    const auto p = draw.Draw(rows, inner, std::min(rows, inner), scale);
+    // Entries of up to six digits, half of those of E 0.
+    const auto q = draw.Draw(inner, columns, inner, 0);
+    auto e = draw.Draw(inner, columns, inner, 0);
+    for (auto& row : e) {
+      for (Decimal& entry : row) entry = draw.Uniform(0, 1) ? entry : Decimal{};
+    }
+    std::vector<std::vector<Decimal>> a = p;
+    for (int row = 0; row < rows; ++row) a[row].insert(a[row].end(), p[row].begin(), p[row].end());
+    std::vector<std::vector<Decimal>> b = q;
+    std::vector<std::vector<Decimal>> shifted = q;
+    for (int row = 0; row < inner; ++row) {
+      std::vector<Decimal> nudged;
+      for (int column = 0; column < columns; ++column) {
+        nudged.push_back(Normalised(e[row][column].Exact() - q[row][column].Exact()));
+        Decimal& entry = shifted[row][column];
+        entry = {.Digits = entry.Digits * 100000000 + draw.Uniform(-99, 99), .Exponent = entry.Exponent - 8};
+      }
+      b.push_back(nudged);
+    }
+    const RationalMatrix exactA = Exact(a);
+    const RationalMatrix exactB = Exact(b);
+    const RationalMatrix exactQ = Exact(q);
+    const RationalMatrix exactShifted = Exact(shifted);
+    const Decimal scalar = draw.Draw(1, 1, 1, scale)[0][0];
+
+    // An operation whose result leaves the range of a double is refused whole.
+    const auto check = [&](const char* name, int shownRows, auto operation, auto expected) {
+      std::vector<Rational> values;
+      bool inRange = true;
+      for (int row = 0; row < shownRows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          values.push_back(expected(row, column));
+          inRange = inRange && InDoubleRange(values.back());
+          cancelled += values.back() == 0 ? 1 : 0;
+        }
+      }
+      if (!inRange) {
+        EXPECT_THROW(operation(), MathWarning) << name << " trial " << trial;
+        return;
+      }
+      const Matrix computed = operation();
+      for (int row = 0; row < shownRows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          ASSERT_TRUE(RightToTheDigitsShown(computed(row, column), values[static_cast<size_t>(row) * columns + column]))
+              << name << " trial " << trial << " entry " << row + 1 << "," << column + 1;
+        }
+      }
+    };
+    check(
+        "product", rows, [&] { return Product(Typed(a), Typed(b)); },
+        [&](int row, int column) {
+          Rational sum = 0;
+          for (int step = 0; step < 2 * inner; ++step) sum += exactA[row][step] * exactB[step][column];
+          return sum;
+        });
+    check(
+        "difference", inner, [&] { return Difference(Typed(shifted), Typed(q)); },
+        [&](int row, int column) { return exactShifted[row][column] - exactQ[row][column]; });
+    check(
+        "sum", inner, [&] { return Sum(Typed(shifted), Typed(q)); },
+        [&](int row, int column) { return exactShifted[row][column] + exactQ[row][column]; });
+    check(
+        "scalar product", inner, [&] { return ScalarProduct(scalar.Typed(), Typed(q)); },
+        [&](int row, int column) { return scalar.Exact() * exactQ[row][column]; });
+  }
+  EXPECT_GT(cancelled, 2000);
+}
+
 }  // namespace
 }  // namespace velquo::matrices

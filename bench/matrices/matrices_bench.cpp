@@ -47,17 +47,16 @@ void RandomFill(benchmark::State& state) {
 }
 BENCHMARK(RandomFill)->Unit(benchmark::kMillisecond);
 
-void Inverse(benchmark::State& state) {
+// An item of the operations menu on A.
+void Operation(benchmark::State& state, const char* entry) {
   LargestMatrices matrices;
-  for (auto _ : state) matrices.Choose("MatrizOp(4)");
+  for (auto _ : state) matrices.Choose(entry);
 }
-BENCHMARK(Inverse)->Unit(benchmark::kMillisecond);
-
-void Determinant(benchmark::State& state) {
-  LargestMatrices matrices;
-  for (auto _ : state) matrices.Choose("MatrizOp(5)");
-}
-BENCHMARK(Determinant)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Operation, Inverse, "MatrizOp(4)")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Operation, Determinant, "MatrizOp(5)")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Operation, Rank, "MatrizOp(6)")->Unit(benchmark::kMillisecond);
+// The rank, the echelon form in C and the report of the rows that depend on others.
+BENCHMARK_CAPTURE(Operation, RowDependence, "MatrizOp(7)")->Unit(benchmark::kMillisecond);
 
 void Product(benchmark::State& state) {
   LargestMatrices matrices;

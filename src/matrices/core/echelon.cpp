@@ -1,44 +1,65 @@
 #include "matrices/core/echelon.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
+
+#include "matrices/core/exact.h"
 
 namespace velquo::matrices {
 namespace {
 
-// A difference below this many units of rounding of its two terms is taken for 0.
-constexpr double kCancellation = 8 * std::numeric_limits<double>::epsilon();
-constexpr double kLargestKept = 1E15;
-constexpr double kSmallestKept = 1E-15;
+const Quad kLargestKept = PowerOfTen(15);
+const Quad kSmallestKept = PowerOfTen(-15);
+
+// The value shown, and the exact value that decides whether it is 0.
+struct Entry {
+  Quad Value = 0;
+  Residues Exact;
+};
 
 struct Reduction {
-  Matrix M;
+  int Rows;
+  int Columns;
+  std::vector<Entry> M;
   std::vector<int> Origin;
-  bool ZeroesCancellations;
+
+  explicit Reduction(const Matrix& matrix) : Rows(matrix.Rows()), Columns(matrix.Columns()) {
+    for (int row = 0; row < Rows; ++row) {
+      Origin.push_back(row + 1);
+      for (int column = 0; column < Columns; ++column) {
+        Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column))};
+        if (entry.Exact.IsZero()) entry.Value = 0;
+        M.push_back(entry);
+      }
+    }
+  }
+
+  Entry& At(int row, int column) { return M[static_cast<size_t>(row) * Columns + column]; }
+  const Entry& At(int row, int column) const { return M[static_cast<size_t>(row) * Columns + column]; }
 
   bool RowIsZero(int row) const {
-    for (int column = 0; column < M.Columns(); ++column) {
-      if (M(row, column) != 0) return false;
+    for (int column = 0; column < Columns; ++column) {
+      if (!At(row, column).Exact.IsZero()) return false;
     }
     return true;
   }
 
   void SwapRows(int first, int second) {
-    for (int column = 0; column < M.Columns(); ++column) std::swap(M(first, column), M(second, column));
+    for (int column = 0; column < Columns; ++column) std::swap(At(first, column), At(second, column));
     std::swap(Origin[first], Origin[second]);
   }
 
   void SwapColumns(int first, int second) {
-    for (int row = 0; row < M.Rows(); ++row) std::swap(M(row, first), M(row, second));
+    for (int row = 0; row < Rows; ++row) std::swap(At(row, first), At(row, second));
   }
 
   // Brings a non-zero entry to (step, step), searching column by column from it. False when there is none.
   bool FindPivot(int step) {
-    if (M(step, step) != 0) return true;
-    for (int column = step; column < M.Columns(); ++column) {
-      for (int row = step; row < M.Rows(); ++row) {
-        if (M(row, column) == 0) continue;
+    if (!At(step, step).Exact.IsZero()) return true;
+    for (int column = step; column < Columns; ++column) {
+      for (int row = step; row < Rows; ++row) {
+        if (At(row, column).Exact.IsZero()) continue;
         SwapRows(step, row);
         SwapColumns(step, column);
         return true;
@@ -47,66 +68,60 @@ struct Reduction {
     return false;
   }
 
+  // Left of the pivot both rows hold exact zeros, which the formula keeps.
   void EliminateBelow(int step) {
-    const double pivot = M(step, step);
-    for (int row = step + 1; row < M.Rows(); ++row) {
-      const double factor = M(row, step);
-      if (factor == 0) continue;
-      for (int column = 0; column < M.Columns(); ++column) {
-        const double kept = pivot * M(row, column);
-        const double taken = factor * M(step, column);
-        const double difference = kept - taken;
-        const bool cancels = std::abs(difference) <= kCancellation * (std::abs(kept) + std::abs(taken));
-        M(row, column) = ZeroesCancellations && cancels ? 0 : difference;
+    const Entry pivot = At(step, step);
+    for (int row = step + 1; row < Rows; ++row) {
+      const Entry factor = At(row, step);
+      if (factor.Exact.IsZero()) continue;
+      At(row, step) = {};
+      for (int column = step + 1; column < Columns; ++column) {
+        Entry& entry = At(row, column);
+        const Entry& taken = At(step, column);
+        entry.Exact = Residues::ProductDifference(pivot.Exact, entry.Exact, factor.Exact, taken.Exact);
+        entry.Value = entry.Exact.IsZero() ? 0 : pivot.Value * entry.Value - factor.Value * taken.Value;
       }
       KeepInRange(row);
     }
   }
 
   void KeepInRange(int row) {
-    double largest = 0;
-    for (int column = 0; column < M.Columns(); ++column) largest = std::max(largest, std::abs(M(row, column)));
+    Quad largest = 0;
+    for (int column = 0; column < Columns; ++column) largest = std::max(largest, Abs(At(row, column).Value));
     if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return;
-    const double divisor = std::pow(10.0, std::floor(std::log10(largest)));
-    for (int column = 0; column < M.Columns(); ++column) M(row, column) /= divisor;
+    const int exponent = static_cast<int>(std::floor(std::log10(static_cast<long double>(largest))));
+    const Quad scale = PowerOfTen(-exponent);
+    const Residues exactScale = Residues(1.0).TimesPowerOfTen(-exponent);
+    for (int column = 0; column < Columns; ++column) {
+      Entry& entry = At(row, column);
+      entry.Value *= scale;
+      entry.Exact = entry.Exact * exactScale;
+    }
   }
 
-  // What the pivoted elimination found to be rounding becomes 0.
-  void Reduce(int rank) {
-    int pivots = 0;
-    for (int step = 0; step + 1 < M.Rows() && step < M.Columns() && pivots < rank; ++step) {
+  void Reduce() {
+    for (int step = 0; step + 1 < Rows && step < Columns; ++step) {
       if (!FindPivot(step)) break;
-      ++pivots;
       EliminateBelow(step);
     }
-    for (int row = rank; row < M.Rows(); ++row) {
-      for (int column = 0; column < M.Columns(); ++column) M(row, column) = 0;
-    }
-  }
-
-  int NonZeroRows() const {
-    int count = 0;
-    for (int row = 0; row < M.Rows(); ++row) count += RowIsZero(row) ? 0 : 1;
-    return count;
   }
 };
 
-Reduction Reduce(const Matrix& matrix, int rank, bool zeroesCancellations) {
-  Reduction reduction{matrix, {}, zeroesCancellations};
-  for (int row = 0; row < matrix.Rows(); ++row) reduction.Origin.push_back(row + 1);
-  reduction.Reduce(rank);
-  return reduction;
-}
-
 }  // namespace
 
-Echelon ReduceToEchelon(const Matrix& matrix, int rank) {
-  Reduction reduction = Reduce(matrix, rank, true);
-  // Should the tolerance have cancelled a true pivot, exact tests of zero find it.
-  if (reduction.NonZeroRows() < rank) reduction = Reduce(matrix, rank, false);
-  Echelon echelon{.Reduced = reduction.M};
+Echelon ReduceToEchelon(const Matrix& matrix) {
+  Reduction reduction(matrix);
+  reduction.Reduce();
+  Echelon echelon{.Reduced = Matrix(matrix.Rows(), matrix.Columns())};
   for (int row = 0; row < matrix.Rows(); ++row) {
-    if (reduction.RowIsZero(row)) echelon.DependentRows.push_back(reduction.Origin[row]);
+    if (reduction.RowIsZero(row)) {
+      echelon.DependentRows.push_back(reduction.Origin[row]);
+    } else {
+      ++echelon.Rank;
+    }
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      echelon.Reduced(row, column) = static_cast<double>(reduction.At(row, column).Value);
+    }
   }
   return echelon;
 }

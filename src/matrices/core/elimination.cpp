@@ -2,101 +2,271 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <type_traits>
+#include <variant>
 
-#include <Eigen/Dense>
-
+#include "matrices/core/double_double.h"
+#include "matrices/core/exact.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {
 namespace {
 
-using Wide = long double;
-using WideMatrix = Eigen::Matrix<Wide, Eigen::Dynamic, Eigen::Dynamic>;
-using WideVector = Eigen::Matrix<Wide, Eigen::Dynamic, 1>;
+// A computed entry below this share of the largest one may be an exact 0 that rounding has left behind; its residues
+// decide.
+const Quad kPossibleZeroShare = PowerOfTen(-25);
 
-// What a pivot must exceed, for each row or column, as a share of the largest one.
-constexpr double kPivotShare = 2.2E-16;
-// Entries of an inverse below this share of its largest one are rounding noise.
-constexpr Wide kInverseNoiseShare = 1E-16L;
-
-// The exponent that brings the largest magnitude of a line into [0.5, 1).
-int ScaleExponent(Wide largest) {
-  if (largest == 0) return 0;
-  int exponent = 0;
-  std::frexp(largest, &exponent);
-  return -exponent;
+// Rows of the residues of the first `columns` columns of `values`, which has `stride` columns.
+std::vector<Residues> FirstColumns(const std::vector<Residues>& values, int stride, int columns) {
+  std::vector<Residues> first;
+  for (size_t start = 0; start < values.size(); start += stride) {
+    first.insert(first.end(), values.begin() + static_cast<long>(start),
+                 values.begin() + static_cast<long>(start) + columns);
+  }
+  return first;
 }
 
-// `matrix` = diag(2^-RowExponents) x Scaled x diag(2^-ColumnExponents).
-struct ScaledMatrix {
-  WideMatrix Scaled;
+Quad PowerOfTwo(int exponent) { return static_cast<Quad>(std::ldexp(1.0L, exponent)); }
+
+// Gaussian elimination with partial pivoting of a regular matrix, row by row.
+template <typename Number>
+class Lu {
+ public:
+  using Element = Number;
+
+  Lu(const std::vector<Quad>& square, int order) : order_(order) {
+    for (const Quad value : square) lu_.push_back(FromQuad<Number>(value));
+    for (int row = 0; row < order_; ++row) rows_.push_back(row);
+    for (int step = 0; step < order_; ++step) {
+      int pivot = step;
+      for (int row = step + 1; row < order_; ++row) {
+        if (Abs(At(row, step)) > Abs(At(pivot, step))) pivot = row;
+      }
+      if (pivot != step) {
+        for (int column = 0; column < order_; ++column) std::swap(At(step, column), At(pivot, column));
+        std::swap(rows_[step], rows_[pivot]);
+        negative_ = !negative_;
+      }
+      const Number divisor = At(step, step);
+      if (divisor == Number{}) continue;
+      for (int row = step + 1; row < order_; ++row) {
+        if (At(row, step) == Number{}) continue;
+        const Number factor = At(row, step) / divisor;
+        At(row, step) = factor;
+        for (int column = step + 1; column < order_; ++column) At(row, column) -= factor * At(step, column);
+      }
+    }
+  }
+
+  ScaledQuad Determinant() const {
+    ScaledQuad determinant{.Mantissa = negative_ ? Quad{-1} : Quad{1}};
+    for (int step = 0; step < order_; ++step) determinant.MultiplyBy(ToQuad(At(step, step)));
+    return determinant;
+  }
+
+  // The solution of the system whose constants are `constants`; the constants of a unit vector may be given by the
+  // row of its 1.
+  std::vector<Quad> Solve(const std::vector<Number>& constants) const {
+    std::vector<Number> solution(order_);
+    for (int row = 0; row < order_; ++row) {
+      Number value = constants[rows_[row]];
+      for (int column = 0; column < row; ++column) {
+        if (!(solution[column] == Number{})) value -= At(row, column) * solution[column];
+      }
+      solution[row] = value;
+    }
+    for (int row = order_ - 1; row >= 0; --row) {
+      Number value = solution[row];
+      for (int column = row + 1; column < order_; ++column) value -= At(row, column) * solution[column];
+      solution[row] = value / At(row, row);
+    }
+    std::vector<Quad> result;
+    for (const Number& value : solution) result.push_back(ToQuad(value));
+    return result;
+  }
+
+ private:
+  Number& At(int row, int column) { return lu_[static_cast<size_t>(row) * order_ + column]; }
+  const Number& At(int row, int column) const { return lu_[static_cast<size_t>(row) * order_ + column]; }
+
+  int order_;
+  std::vector<Number> lu_;
+  std::vector<int> rows_;
+  bool negative_ = false;
+};
+
+// The first `order` columns of a matrix with its rows and then its columns scaled by powers of two, which is exact,
+// so that the largest magnitude of each lies in [0.5, 1): matrix = 2^-RowExponents x Scaled x 2^-ColumnExponents.
+// The elimination works in DoubleDouble where every entry then lies within 2^50 of the largest of its row and column,
+// and in Quad elsewhere: a matrix so graded may be ill-conditioned beyond what 106 bits hold.
+class ScaledLu {
+ public:
+  // With `constants`, the column after the first `order` holds the constants of a system.
+  ScaledLu(const Matrix& matrix, int order, bool constants = false)
+      : order_(order), withConstants_(constants), lu_(Eliminate(matrix)) {}
+
+  ScaledQuad Determinant() const {
+    ScaledQuad determinant = std::visit([](const auto& lu) { return lu.Determinant(); }, lu_);
+    for (int index = 0; index < order_; ++index) {
+      determinant.Exponent -= RowExponents[index] + ColumnExponents[index];
+    }
+    return determinant;
+  }
+
+  // The solution of the scaled system, whose constants are the matrix's times 2^RowExponents; the unknowns of the
+  // matrix are its entries times 2^ColumnExponents.
+  std::vector<Quad> SolveScaled(const std::vector<Quad>& scaledConstants) const {
+    return std::visit(
+        [&](const auto& lu) {
+          using Number = typename std::decay_t<decltype(lu)>::Element;
+          std::vector<Number> constants;
+          for (const Quad value : scaledConstants) constants.push_back(FromQuad<Number>(value));
+          return lu.Solve(constants);
+        },
+        lu_);
+  }
+
+  // The unknowns of the system.
+  std::vector<Quad> Unknowns() const {
+    std::vector<Quad> unknowns = SolveScaled(constants_);
+    for (int row = 0; row < order_; ++row) unknowns[row] *= PowerOfTwo(ColumnExponents[row] - constantsExponent_);
+    return unknowns;
+  }
+
   std::vector<int> RowExponents;
   std::vector<int> ColumnExponents;
 
-  // The first `columns` columns of `matrix`.
-  ScaledMatrix(const Matrix& matrix, int columns) : Scaled(matrix.Rows(), columns) {
-    for (int row = 0; row < matrix.Rows(); ++row) {
-      for (int column = 0; column < columns; ++column) Scaled(row, column) = matrix(row, column);
-    }
-    for (int row = 0; row < Scaled.rows(); ++row) {
-      RowExponents.push_back(ScaleExponent(Scaled.row(row).cwiseAbs().maxCoeff()));
-      for (int column = 0; column < columns; ++column) {
-        Scaled(row, column) = std::ldexp(Scaled(row, column), RowExponents.back());
-      }
-    }
-    for (int column = 0; column < columns; ++column) {
-      ColumnExponents.push_back(ScaleExponent(Scaled.col(column).cwiseAbs().maxCoeff()));
-      for (int row = 0; row < Scaled.rows(); ++row) {
-        Scaled(row, column) = std::ldexp(Scaled(row, column), ColumnExponents.back());
-      }
-    }
+ private:
+  static int ExponentOf(Quad largest) {
+    if (largest == 0) return 0;
+    int exponent = 0;
+    std::frexp(static_cast<long double>(largest), &exponent);
+    return exponent;
   }
 
-  Eigen::FullPivLU<WideMatrix> Eliminate() const {
-    Eigen::FullPivLU<WideMatrix> lu(Scaled);
-    lu.setThreshold(std::max(Scaled.rows(), Scaled.cols()) * kPivotShare);
-    return lu;
+  using Elimination = std::variant<Lu<DoubleDouble>, Lu<Quad>>;
+
+  Elimination Eliminate(const Matrix& matrix) {
+    std::vector<Quad> scaled;
+    for (int row = 0; row < order_; ++row) {
+      Quad largest = 0;
+      for (int column = 0; column < order_; ++column) {
+        scaled.push_back(QuadOf(matrix(row, column)));
+        largest = std::max(largest, Abs(scaled.back()));
+      }
+      RowExponents.push_back(-ExponentOf(largest));
+    }
+    for (int column = 0; column < order_; ++column) {
+      Quad largest = 0;
+      for (int row = 0; row < order_; ++row) {
+        Quad& value = scaled[static_cast<size_t>(row) * order_ + column];
+        value *= PowerOfTwo(RowExponents[row]);
+        largest = std::max(largest, Abs(value));
+      }
+      ColumnExponents.push_back(-ExponentOf(largest));
+    }
+    bool fitsDoubleDouble = true;
+    const Quad smallestFitting = PowerOfTwo(-50);
+    if (withConstants_) {
+      Quad largest = 0;
+      for (int row = 0; row < order_; ++row) {
+        constants_.push_back(QuadOf(matrix(row, order_)) * PowerOfTwo(RowExponents[row]));
+        largest = std::max(largest, Abs(constants_.back()));
+      }
+      constantsExponent_ = -ExponentOf(largest);
+      for (Quad& constant : constants_) {
+        constant *= PowerOfTwo(constantsExponent_);
+        fitsDoubleDouble = fitsDoubleDouble && (constant == 0 || Abs(constant) >= smallestFitting);
+      }
+    }
+    for (int row = 0; row < order_; ++row) {
+      for (int column = 0; column < order_; ++column) {
+        Quad& value = scaled[static_cast<size_t>(row) * order_ + column];
+        value *= PowerOfTwo(ColumnExponents[column]);
+        fitsDoubleDouble = fitsDoubleDouble && (value == 0 || Abs(value) >= smallestFitting);
+      }
+    }
+    if (fitsDoubleDouble) return Elimination(std::in_place_type<Lu<DoubleDouble>>, scaled, order_);
+    return Elimination(std::in_place_type<Lu<Quad>>, scaled, order_);
   }
+
+  int order_;
+  bool withConstants_;
+  std::vector<Quad> constants_;
+  int constantsExponent_ = 0;
+  Elimination lu_;
 };
 
-double ToDouble(Wide value) {
-  if (!(std::abs(value) <= std::numeric_limits<double>::max())) throw MathWarning{ErrorCode::OutOfRange};
-  return static_cast<double>(value);
-}
-
-int RankOf(const Matrix& matrix, int columns) {
-  if (matrix.Rows() == 0 || columns == 0) return 0;
-  return static_cast<int>(ScaledMatrix(matrix, columns).Eliminate().rank());
+// Solutions computed in Quad, `columns` systems side by side, row by row. Where a solution lies so far below the
+// largest that it may be an exact 0 left over from rounding, the same systems are solved modulo each prime that
+// leaves the matrix regular: an exact 0 is 0 modulo every prime.
+void ClearExactZeros(std::vector<Quad>& solutions, const std::vector<Residues>& augmented, int order, int columns) {
+  Quad largest = 0;
+  for (const Quad value : solutions) largest = std::max(largest, Abs(value));
+  const Quad possibleZero = largest * kPossibleZeroShare;
+  if (std::none_of(solutions.begin(), solutions.end(),
+                   [&](Quad value) { return value != 0 && Abs(value) < possibleZero; })) {
+    return;
+  }
+  std::vector<bool> isZero(solutions.size(), true);
+  bool anyPrime = false;
+  for (int prime = 0; prime < Residues::kCount; ++prime) {
+    ModularMatrix modular(augmented, order, order + columns, prime);
+    if (modular.Eliminate(order, true) < order) continue;
+    anyPrime = true;
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (modular(row, order + column) != 0) isZero[static_cast<size_t>(row) * columns + column] = false;
+      }
+    }
+  }
+  if (!anyPrime) return;
+  for (size_t index = 0; index < solutions.size(); ++index) {
+    if (isZero[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
+  }
 }
 
 }  // namespace
 
-int Rank(const Matrix& matrix) { return RankOf(matrix, matrix.Columns()); }
+int Rank(const Matrix& matrix) {
+  if (matrix.Rows() == 0 || matrix.Columns() == 0) return 0;
+  return ExactRank(ResiduesOf(matrix, matrix.Columns()), matrix.Rows(), matrix.Columns());
+}
 
 double Determinant(const Matrix& square) {
   const int order = square.Rows();
   if (order == 0) return 1;
-  const ScaledMatrix scaled(square, order);
-  const auto lu = scaled.Eliminate();
-  if (!lu.isInvertible()) return 0;
-  int exponent = 0;
-  for (int index = 0; index < order; ++index) exponent -= scaled.RowExponents[index] + scaled.ColumnExponents[index];
-  return ToDouble(std::ldexp(lu.determinant(), exponent));
+  if (Rank(square) < order) return 0;
+  return ScaledLu(square, order).Determinant().ToDouble();
 }
 
 std::optional<Matrix> Inverse(const Matrix& square) {
   const int order = square.Rows();
-  const ScaledMatrix scaled(square, order);
-  const auto lu = scaled.Eliminate();
-  if (order == 0 || !lu.isInvertible()) return std::nullopt;
-  WideMatrix inverse = lu.inverse();
-  const Wide noise = inverse.cwiseAbs().maxCoeff() * kInverseNoiseShare;
+  if (order == 0 || Rank(square) < order) return std::nullopt;
+  // inverse = 2^ColumnExponents x inverse of the scaled matrix x 2^RowExponents.
+  const ScaledLu lu(square, order);
+  std::vector<Quad> inverse(static_cast<size_t>(order) * order);
+  std::vector<Quad> unit(order);
+  for (int column = 0; column < order; ++column) {
+    unit[column] = 1;
+    const std::vector<Quad> solution = lu.SolveScaled(unit);
+    unit[column] = 0;
+    for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
+  }
+
+  std::vector<Residues> augmented;
+  augmented.reserve(static_cast<size_t>(order) * 2 * order);
+  for (int row = 0; row < order; ++row) {
+    for (int column = 0; column < order; ++column) augmented.emplace_back(square(row, column));
+    for (int column = 0; column < order; ++column) augmented.emplace_back(row == column ? 1.0 : 0.0);
+  }
+  ClearExactZeros(inverse, augmented, order, order);
+
   Matrix result(order, order);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
-      const Wide entry = std::abs(inverse(row, column)) < noise ? 0 : inverse(row, column);
-      result(row, column) = ToDouble(std::ldexp(entry, scaled.ColumnExponents[row] + scaled.RowExponents[column]));
+      const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
+      result(row, column) = ShownDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
     }
   }
   return result;
@@ -104,20 +274,18 @@ std::optional<Matrix> Inverse(const Matrix& square) {
 
 SystemSolution SolveSystem(const Matrix& augmented) {
   const int order = augmented.Rows();
-  const int coefficientRank = RankOf(augmented, order);
-  const int augmentedRank = RankOf(augmented, order + 1);
+  // Both ranks are exact, so a system is called incompatible only when its constants truly leave the span of its
+  // coefficients.
+  const std::vector<Residues> exact = ResiduesOf(augmented, order + 1);
+  const int coefficientRank = ExactRank(FirstColumns(exact, order + 1, order), order, order);
+  const int augmentedRank = ExactRank(exact, order, order + 1);
   if (coefficientRank != augmentedRank) return {.Kind = SystemKind::Incompatible};
   if (coefficientRank < order) return {.Kind = SystemKind::Indeterminate};
 
-  const ScaledMatrix scaled(augmented, order);
-  WideVector constants(order);
-  for (int row = 0; row < order; ++row)
-    constants(row) = std::ldexp(Wide{augmented(row, order)}, scaled.RowExponents[row]);
-  const WideVector scaledUnknowns = scaled.Eliminate().solve(constants);
+  std::vector<Quad> unknowns = ScaledLu(augmented, order, true).Unknowns();
+  ClearExactZeros(unknowns, exact, order, 1);
   SystemSolution solution;
-  for (int row = 0; row < order; ++row) {
-    solution.Unknowns.push_back(ToDouble(std::ldexp(scaledUnknowns(row), scaled.ColumnExponents[row])));
-  }
+  for (const Quad unknown : unknowns) solution.Unknowns.push_back(ShownDouble(unknown));
   return solution;
 }
 

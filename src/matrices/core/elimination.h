@@ -7,16 +7,17 @@
 
 namespace velquo::matrices {
 
-// Determinant, rank, inverse and the solver share one elimination, so that they agree on which matrices are singular.
-// Rows and then columns are scaled by powers of two, which is exact, and eliminated with full pivoting in long double.
-// A pivot below max(rows, columns) x 2.2E-16 of the largest counts as zero.
+// Determinant, rank, inverse and the solver take each entry for the decimal that the user typed or was shown (see
+// Residues), and agree on which matrices are singular because they decide it exactly, from residues modulo primes.
+// Values are computed by Gaussian elimination with partial pivoting in Quad, so that the 15 digits shown hold.
 
 int Rank(const Matrix& matrix);
 
-// 0 for a singular matrix. A value beyond the range of a double throws MathWarning{OutOfRange}.
+// 0 for a singular matrix only. A value beyond the range of normal doubles, below as above, throws
+// MathWarning{OutOfRange}.
 double Determinant(const Matrix& square);
 
-// Nothing for a singular matrix. An entry beyond the range of a double throws MathWarning{OutOfRange}.
+// Nothing for a singular matrix. An entry beyond the range of normal doubles throws MathWarning{OutOfRange}.
 std::optional<Matrix> Inverse(const Matrix& square);
 
 enum class SystemKind { Unique, Indeterminate, Incompatible };
@@ -27,8 +28,8 @@ struct SystemSolution {
   std::vector<double> Unknowns;
 };
 
-// `augmented` holds n equations: n coefficients and the constant in each row. A solution beyond the range of a double
-// throws MathWarning{OutOfRange}.
+// `augmented` holds n equations: n coefficients and the constant in each row. A solution beyond the range of normal
+// doubles throws MathWarning{OutOfRange}.
 SystemSolution SolveSystem(const Matrix& augmented);
 
 }  // namespace velquo::matrices

@@ -1,23 +1,169 @@
 #include "matrices/core/operations.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
+#include "matrices/core/double_double.h"
+#include "matrices/core/exact.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {
 namespace {
-
-double Checked(double value) {
-  if (!std::isfinite(value)) throw MathWarning{ErrorCode::OutOfRange};
-  return value;
-}
 
 template <typename Combine>
 Matrix EntryByEntry(const Matrix& a, const Matrix& b, Combine combine) {
   Matrix result(a.Rows(), a.Columns());
   for (int row = 0; row < a.Rows(); ++row) {
     for (int column = 0; column < a.Columns(); ++column) {
-      result(row, column) = Checked(combine(a(row, column), b(row, column)));
+      result(row, column) = ShownDouble(combine(QuadOf(a(row, column)), QuadOf(b(row, column))));
+    }
+  }
+  return result;
+}
+
+// Entries of the matrices in the form that they are summed in, each product once.
+template <typename Number>
+std::vector<Number> Entries(const Matrix& matrix) {
+  std::vector<Number> entries;
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column)
+      entries.push_back(FromQuad<Number>(QuadOf(matrix(row, column))));
+  }
+  return entries;
+}
+
+// Whether every non-zero entry of both lies within 1E-100..1E100, so that no product leaves the range of a
+// DoubleDouble.
+bool WithinDoubleDoubleRange(const Matrix& a, const Matrix& b) {
+  for (const Matrix* matrix : {&a, &b}) {
+    for (int row = 0; row < matrix->Rows(); ++row) {
+      for (int column = 0; column < matrix->Columns(); ++column) {
+        const double magnitude = std::abs((*matrix)(row, column));
+        if (magnitude != 0 && (magnitude < 1E-100 || magnitude > 1E100)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The exact sum of products of shown decimals, in limbs of nine digits from the lowest exponent of a term.
+class DecimalSum {
+ public:
+  __extension__ typedef unsigned __int128 Digits;
+
+  explicit DecimalSum(int lowestExponent) : lowest_(lowestExponent) {}
+
+  // ±digits x 10^exponent, with digits below 10^30 and exponent no lower than the lowest.
+  void Add(bool negative, Digits digits, int exponent) {
+    std::vector<std::uint64_t>& limbs = negative ? negative_ : positive_;
+    const int shift = exponent - lowest_;
+    Digits value = digits * kPowers[shift % kLimbDigits];
+    for (size_t index = static_cast<size_t>(shift / kLimbDigits); value != 0; ++index) {
+      if (limbs.size() <= index + 1) limbs.resize(index + 2);
+      limbs[index] += static_cast<std::uint64_t>(value % kLimb);
+      value /= kLimb;
+      for (size_t carry = index; limbs[carry] >= kLimb; ++carry) {
+        limbs[carry + 1] += limbs[carry] / kLimb;
+        limbs[carry] %= kLimb;
+      }
+    }
+  }
+
+  // The nearest double, read from the first 27 digits; throws MathWarning{OutOfRange} beyond the range of normal
+  // doubles.
+  double Value() const {
+    const bool negative = Compare(negative_, positive_) > 0;
+    const std::vector<std::uint64_t> magnitude = negative ? Minus(negative_, positive_) : Minus(positive_, negative_);
+    size_t top = magnitude.size();
+    while (top > 0 && magnitude[top - 1] == 0) --top;
+    if (top == 0) return 0;
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude[top - 1]);
+    const size_t first = top - 1;
+    size_t next = first;
+    for (int more = 0; more < 2 && next > 0; ++more) {
+      --next;
+      const std::string limb = std::to_string(magnitude[next]);
+      text += std::string(kLimbDigits - limb.size(), '0') + limb;
+    }
+    text += 'E' + std::to_string(lowest_ + static_cast<int>(next) * kLimbDigits);
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || std::abs(value) < std::numeric_limits<double>::min()) {
+      throw MathWarning{ErrorCode::OutOfRange};
+    }
+    return value;
+  }
+
+ private:
+  static constexpr int kLimbDigits = 9;
+  static constexpr std::uint64_t kLimb = 1000000000;
+  static constexpr std::uint64_t kPowers[kLimbDigits] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+  static int Compare(const std::vector<std::uint64_t>& x, const std::vector<std::uint64_t>& y) {
+    for (size_t index = std::max(x.size(), y.size()); index-- > 0;) {
+      const std::uint64_t left = index < x.size() ? x[index] : 0;
+      const std::uint64_t right = index < y.size() ? y[index] : 0;
+      if (left != right) return left < right ? -1 : 1;
+    }
+    return 0;
+  }
+
+  // x - y, given x >= y.
+  static std::vector<std::uint64_t> Minus(std::vector<std::uint64_t> x, const std::vector<std::uint64_t>& y) {
+    std::uint64_t borrow = 0;
+    for (size_t index = 0; index < x.size(); ++index) {
+      const std::uint64_t taken = (index < y.size() ? y[index] : 0) + borrow;
+      borrow = x[index] < taken ? 1 : 0;
+      x[index] = x[index] + borrow * kLimb - taken;
+    }
+    return x;
+  }
+
+  int lowest_;
+  std::vector<std::uint64_t> positive_;
+  std::vector<std::uint64_t> negative_;
+};
+
+template <typename Number>
+Matrix ProductIn(const Matrix& a, const Matrix& b) {
+  const std::vector<Number> left = Entries<Number>(a);
+  const std::vector<Number> right = Entries<Number>(b);
+  const int inner = a.Columns();
+  Matrix result(a.Rows(), b.Columns());
+  for (int row = 0; row < a.Rows(); ++row) {
+    for (int column = 0; column < b.Columns(); ++column) {
+      Number sum = 0;
+      double terms = 0;
+      for (int step = 0; step < inner; ++step) {
+        const Number term =
+            left[static_cast<size_t>(row) * inner + step] * right[static_cast<size_t>(step) * b.Columns() + column];
+        sum = sum + term;
+        terms += std::abs(Approximately(term));
+      }
+      // Where the terms cancel to within 1E-12 of their size, the rounding of the sum may reach the digits shown:
+      // such an entry is summed exactly.
+      if (std::abs(Approximately(sum)) >= terms * 1E-12 && std::isfinite(terms)) {
+        result(row, column) = ShownDouble(ToQuad(sum));
+        continue;
+      }
+      std::vector<ShownDecimal> leftDigits;
+      std::vector<ShownDecimal> rightDigits;
+      int lowest = std::numeric_limits<int>::max();
+      for (int step = 0; step < inner; ++step) {
+        leftDigits.push_back(ShownDecimalOf(a(row, step)));
+        rightDigits.push_back(ShownDecimalOf(b(step, column)));
+        lowest = std::min(lowest, leftDigits.back().Exponent + rightDigits.back().Exponent);
+      }
+      DecimalSum exact(lowest);
+      for (int step = 0; step < inner; ++step) {
+        const ShownDecimal& x = leftDigits[step];
+        const ShownDecimal& y = rightDigits[step];
+        exact.Add(x.Negative != y.Negative, static_cast<DecimalSum::Digits>(x.Digits) * y.Digits,
+                  x.Exponent + y.Exponent);
+      }
+      result(row, column) = exact.Value();
     }
   }
   return result;
@@ -26,31 +172,24 @@ Matrix EntryByEntry(const Matrix& a, const Matrix& b, Combine combine) {
 }  // namespace
 
 Matrix Sum(const Matrix& a, const Matrix& b) {
-  return EntryByEntry(a, b, [](double x, double y) { return x + y; });
+  return EntryByEntry(a, b, [](Quad x, Quad y) { return x + y; });
 }
 
 Matrix Difference(const Matrix& a, const Matrix& b) {
-  return EntryByEntry(a, b, [](double x, double y) { return x - y; });
+  return EntryByEntry(a, b, [](Quad x, Quad y) { return x - y; });
 }
 
 Matrix Product(const Matrix& a, const Matrix& b) {
-  Matrix result(a.Rows(), b.Columns());
-  for (int row = 0; row < a.Rows(); ++row) {
-    for (int column = 0; column < b.Columns(); ++column) {
-      double sum = 0;
-      for (int step = 0; step < a.Columns(); ++step) sum += a(row, step) * b(step, column);
-      result(row, column) = Checked(sum);
-    }
-  }
-  return result;
+  return WithinDoubleDoubleRange(a, b) ? ProductIn<DoubleDouble>(a, b) : ProductIn<Quad>(a, b);
 }
 
 Matrix ScalarProduct(double scalar, const Matrix& matrix) {
-  return EntryByEntry(matrix, matrix, [scalar](double x, double) { return scalar * x; });
+  const Quad factor = QuadOf(scalar);
+  return EntryByEntry(matrix, matrix, [factor](Quad x, Quad) { return factor * x; });
 }
 
 Matrix Opposite(const Matrix& matrix) {
-  return EntryByEntry(matrix, matrix, [](double x, double) { return -x; });
+  return EntryByEntry(matrix, matrix, [](Quad x, Quad) { return -x; });
 }
 
 TextMatrix TextMatrix::Transposed() const {

@@ -67,6 +67,13 @@ constexpr Phrase kOperationTexts[] = {
 
 int BoxNumber(const QLineEdit* box) { return static_cast<int>(LeadingNumber(box->text())); }
 
+// The result line wraps where the rules of line breaking allow: within the expression they no longer do, at its
+// blanks or after a bar, so that it stays whole.
+QString Unbreakable(QString expression) {
+  constexpr QChar kWordJoiner(0x2060);
+  return expression.replace(' ', QChar::Nbsp).replace("|", QString("|") + kWordJoiner);
+}
+
 }  // namespace
 
 MatrixPanel::MatrixPanel(calculator::Socket& calculator, const RandomKey& random)
@@ -430,10 +437,13 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         break;
       case MatrixOperation::Rank:
       case MatrixOperation::Dependence: {
-        const int rank = matrices::Rank(*operand);
+        int rank = 0;
         ShowOperation(Text(Txt::MatRankOf) + "  " + tag);
-        if (operand->Rows() > 1 && operand->Columns() > 1) {
-          const Echelon echelon = ReduceToEchelon(*operand, rank);
+        if (operand->Rows() == 1 || operand->Columns() == 1) {
+          rank = matrices::Rank(*operand);
+        } else {
+          const Echelon echelon = ReduceToEchelon(*operand);
+          rank = echelon.Rank;
           if (operation == MatrixOperation::Dependence) {
             calculator_.Services.Boxes.ShowMessageBox(
                 {.Text = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows),
@@ -458,9 +468,10 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
 
   Log(tag + " :" + operationCaptions_[static_cast<int>(operation)]);
   if (valueLabel_->isVisible()) {
-    const QString result = valueLabel_->text() + " =  (" + operationLabel_->text() + ")";
-    calculator_.Engine.SetResult(result);
-    calculator_.Engine.AppendHistoryLine(result);
+    const QString expression = operationLabel_->text();
+    const QString prefix = valueLabel_->text() + " =  (";
+    calculator_.Engine.SetResult(prefix + Unbreakable(expression) + ")");
+    calculator_.Engine.AppendHistoryLine(prefix + expression + ")");
   }
   calculator_.Keys.FocusTotalKey();
 }

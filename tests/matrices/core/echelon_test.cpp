@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "matrices/core/elimination.h"
 #include "matrices/core/operations.h"
 #include "matrices/core/reports.h"
 
@@ -37,7 +36,7 @@ QStringList ShownRows(const Matrix& matrix) {
   return rows;
 }
 
-Echelon Reduced(const Matrix& matrix) { return ReduceToEchelon(matrix, Rank(matrix)); }
+Echelon Reduced(const Matrix& matrix) { return ReduceToEchelon(matrix); }
 
 TEST(Echelon, KeepsTheRowOrderAndFormulaOfWorkOnPaper) {
   const Echelon sumOfRows = Reduced(Of({{1, 2, 3}, {4, 5, 6}, {5, 7, 9}}));
@@ -59,46 +58,55 @@ TEST(Echelon, ShowsRoundingThatCancelsAsZero) {
   EXPECT_THAT(Reduced(Of({{0.1, 0.2, 0.3}, {0.3, 0.6, 0.9}, {0.7, 0.1, 0.4}})).DependentRows, ElementsAre(2));
 }
 
-int NonZeroRows(const Matrix& matrix) {
-  int count = 0;
-  for (int row = 0; row < matrix.Rows(); ++row) {
-    bool isZero = true;
-    for (int column = 0; column < matrix.Columns(); ++column) {
-      EXPECT_TRUE(std::isfinite(matrix(row, column)));
-      isZero = isZero && matrix(row, column) == 0;
-    }
-    count += isZero ? 0 : 1;
-  }
-  return count;
+// Row 2 is -0.4 row 1 - 6 row 3, which the rounding of 36.4 and 0.4 hides from an elimination in doubles.
+TEST(Echelon, FindsTheDependenceThatDecimalsHide) {
+  const Echelon echelon = Reduced(Of({{0, -1, 5}, {-6, 36.4, 52}, {1, -6, -9}, {1, -3, -8}}));
+  EXPECT_THAT(ShownRows(echelon.Reduced), ElementsAre("-6 36.4 52", "0 -1 5", "0 0 96", "0 0 0"));
+  EXPECT_THAT(echelon.DependentRows, ElementsAre(3));
+  EXPECT_EQ(echelon.Rank, 3);
 }
 
 // Without division the entries grow at each step; rows are brought back by powers of ten, so that larger matrices
-// and small entries keep their rank.
-TEST(Echelon, HasAsManyNonZeroRowsAsTheRankAtAnySize) {
+// and small entries keep every pivot.
+TEST(Echelon, KeepsEveryPivotAtLargeOrders) {
   Matrix dominant(50, 50);
   Matrix small(10, 10);
   Matrix random(30, 31);
   Matrix dependent(20, 20);
   std::mt19937 generator(11);
   std::uniform_int_distribution<int> entry(-99, 99);
+  std::vector<std::vector<int>> tenths(20, std::vector<int>(20));
   for (int row = 0; row < 50; ++row) {
     for (int column = 0; column < 50; ++column) {
       dominant(row, column) = row == column ? 100 : 1;
       if (row < 10 && column < 10) small(row, column) = row == column ? 0.1 : 0.01;
       if (row < 30 && column < 31) random(row, column) = entry(generator);
-      if (row < 20 && column < 20) dependent(row, column) = row < 15 ? entry(generator) / 7.0 : 0;
+      if (row < 15 && column < 20) tenths[row][column] = entry(generator);
     }
   }
+  // Rows 16 to 20 are sums of two of the others, to the last decimal.
   for (int row = 15; row < 20; ++row) {
     for (int column = 0; column < 20; ++column)
-      dependent(row, column) = dependent(row - 15, column) + dependent(row - 14, column);
+      tenths[row][column] = tenths[row - 15][column] + tenths[row - 14][column];
   }
-  for (const Matrix* matrix : {&dominant, &small, &random, &dependent}) {
-    const int rank = Rank(*matrix);
-    EXPECT_EQ(NonZeroRows(ReduceToEchelon(*matrix, rank).Reduced), rank);
+  for (int row = 0; row < 20; ++row) {
+    for (int column = 0; column < 20; ++column) dependent(row, column) = tenths[row][column] / 10.0;
   }
-  EXPECT_EQ(Rank(dependent), 15);
-  EXPECT_THAT(ReduceToEchelon(dependent, 15).DependentRows, ElementsAre(16, 17, 18, 19, 20));
+  const struct {
+    const Matrix* Entries;
+    int Rank;
+  } kCases[] = {{&dominant, 50}, {&small, 10}, {&random, 30}, {&dependent, 15}};
+  for (const auto& test : kCases) {
+    const Echelon echelon = Reduced(*test.Entries);
+    EXPECT_EQ(echelon.Rank, test.Rank);
+    EXPECT_EQ(std::ssize(echelon.DependentRows), test.Entries->Rows() - test.Rank);
+    for (int row = 0; row < test.Rank; ++row) {
+      for (int column = 0; column < test.Entries->Columns(); ++column) {
+        ASSERT_TRUE(std::isfinite(echelon.Reduced(row, column)));
+      }
+    }
+  }
+  EXPECT_THAT(Reduced(dependent).DependentRows, ElementsAre(16, 17, 18, 19, 20));
 }
 
 TEST(Reports, NameTheDependentRowsOrSayThatThereAreNone) {

@@ -83,7 +83,19 @@ TEST(Determinant, IsExactForWholeNumbersAndZeroForSingularMatrices) {
   EXPECT_EQ(Determinant(Of({{1E-20, 0}, {0, 1}})), 1E-20);
 }
 
-TEST(Determinant, BeyondTheRangeOfADoubleIsRefused) { EXPECT_THROW(Determinant(Filled(3, 1E200, 0)), MathWarning); }
+// The determinant is built as a mantissa and an exponent: what lies beyond the range of a double, below as above,
+// is refused, and what lies within it is shown, however far its factors lie outside.
+TEST(Determinant, BeyondTheRangeOfADoubleIsRefused) {
+  for (const double diagonal : {1E200, 1E-200, 1E-155}) {
+    EXPECT_THROW(Determinant(Filled(2, diagonal, 0)), MathWarning) << diagonal;
+  }
+  EXPECT_THROW(Determinant(Filled(3, 1E150, 1)), MathWarning);
+  EXPECT_EQ(Rank(Filled(2, 1E-200, 0)), 2);
+  EXPECT_THAT(Shown(*Inverse(Filled(2, 1E-200, 0))), ElementsAre("1E+200", "0", "0", "1E+200"));
+  EXPECT_THAT(Shown(Of({{Determinant(Filled(2, 1E-150, 0)), Determinant(Of({{1E300, 0}, {0, 1E-300}})),
+                         Determinant(Filled(30, 1E10, 0)), Determinant(Filled(60, 0.1, 0))}})),
+              ElementsAre("1E-300", "1", "1E+300", "1E-60"));
+}
 
 // Every one-digit matrix of order 3 and 4 that the draws give: singular ones are 0 exactly, and the others match
 // the exact determinant to the last digit shown.
@@ -216,11 +228,12 @@ TEST(Elimination, AgreesOnMatricesWhoseLastRowIsTheSumOfTwoOthers) {
   for (int trial = 0; trial < 5000; ++trial) {
     Matrix matrix(4, 4);
     Matrix system(4, 5);
+    int typed[4][5];
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 5; ++column) {
-        const double value = row < 3 ? tenths(generator) / 10.0 : system(0, column) + system(1, column);
-        system(row, column) = value;
-        if (column < 4) matrix(row, column) = value;
+        typed[row][column] = row < 3 ? tenths(generator) : typed[0][column] + typed[1][column];
+        system(row, column) = typed[row][column] / 10.0;
+        if (column < 4) matrix(row, column) = system(row, column);
       }
     }
     if (Rank(matrix) < 3) continue;
@@ -242,6 +255,12 @@ TEST(Arithmetic, ResultsBeyondTheRangeOfADoubleAreRefused) {
   EXPECT_THAT(Shown(Sum(Of({{1, 2}}), Of({{3, -4}}))), ElementsAre("4", "-2"));
   EXPECT_THAT(Shown(Product(Of({{1, 2}, {3, 4}}), Of({{5}, {6}}))), ElementsAre("17", "39"));
   EXPECT_THAT(Shown(ScalarProduct(2.5, Of({{2, -4}}))), ElementsAre("5", "-10"));
+  // Decimals as typed, where the rounding of doubles would show digits of its own.
+  EXPECT_THAT(Shown(Difference(Of({{0.123456789012345, 0.3}}), Of({{0.123456789012344, 0.1}}))),
+              ElementsAre("1E-15", "0.2"));
+  EXPECT_THAT(Shown(Product(Of({{0.123456789012345, -1}, {1E100, 1}}), Of({{3, 1E100}, {0.370370367037035, -1E100}}))),
+              ElementsAre("0", "1.12345678901235E+100", "3E+100", "1E+200"));
+  EXPECT_THAT(Shown(Product(Of({{1E100, 1, 1E100}}), Of({{1}, {1}, {-1}}))), ElementsAre("1"));
   EXPECT_THROW(Sum(large, large), MathWarning);
   EXPECT_THROW(Difference(large, Opposite(large)), MathWarning);
   EXPECT_THROW(ScalarProduct(10, large), MathWarning);

@@ -139,7 +139,18 @@ TEST_F(MatrixPanelTest, ShowsTheDeterminantAndLogsIt) {
   EXPECT_THAT(Cells(2), ElementsAre("", "", "", ""));
   EXPECT_THAT(desk.History().mid(desk.History().size() - 2),
               ElementsAre("A : Cálculo del Determinante", "-2 =  (| A |)"));
-  EXPECT_EQ(desk.Result(), "-2 =  (| A |)");
+  // The expression does not break where the line wraps.
+  EXPECT_EQ(desk.Result(), QString("-2 =  (| A |)").replace("| A |", "|\u2060\u00A0A\u00A0|\u2060"));
+}
+
+TEST_F(MatrixPanelTest, RefusesADeterminantBeyondTheRangeOfADouble) {
+  Fill(0, 2, 2, {"1E-200", "0", "0", "1E-200"});
+  Choose(0, "MatrizOp(5)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::OutOfRange));
+  EXPECT_EQ(Window().Text("Label7"), "Error");
+  EXPECT_FALSE(Window().Find<QWidget>("Label8").isVisible());
+  Choose(0, "MatrizOp(6)");
+  EXPECT_EQ(Window().Text("Label8"), "2");
 }
 
 TEST_F(MatrixPanelTest, InvertsByBothItemsAndRefusesASingularMatrix) {
@@ -209,6 +220,14 @@ TEST_F(MatrixPanelTest, StudiesTheRankAndTheDependenceOfTheRows) {
   EXPECT_EQ(std::ssize(desk.Boxes), boxes);
   EXPECT_EQ(Window().Text("Label8"), "1");
   EXPECT_THAT(Cells(2), ElementsAre("", "", ""));
+}
+
+TEST_F(MatrixPanelTest, FindsTheDependenceOfDecimalRows) {
+  Fill(0, 4, 3, {"0", "-1", "5", "-6", "36.4", "52", "1", "-6", "-9", "1", "-3", "-8"});
+  Choose(0, "MatrizOp(7)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr("La Fila 3 es L. Dependiente de Otras.\n\n"));
+  EXPECT_EQ(Window().Text("Label8"), "3");
+  EXPECT_THAT(Cells(2), ElementsAre("-6", "36.4", "52", "0", "-1", "5", "0", "0", "96", "0", "0", "0"));
 }
 
 TEST_F(MatrixPanelTest, CombinesAAndBByTheirGridsSizes) {

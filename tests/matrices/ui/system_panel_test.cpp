@@ -73,17 +73,22 @@ TEST_F(SystemPanelTest, ASolveThatFailsLeavesTheSystemAsTheGridShowsIt) {
 
 TEST_F(SystemPanelTest, SaysWhenTheSystemHasNoSingleSolution) {
   struct Case {
+    int Size;
     std::vector<const char*> Values;
     const char* Verdict;
   };
+  // The second equation of the last two is -0.4 times the first and -6 times the third, which the rounding of 36.4
+  // and 0.4 hides from doubles; so are their constants in the first of them, and not in the second.
   const Case kCases[] = {
-      {{}, "Sistema Compatible Indeterminado"},
-      {{"0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, "Sistema Compatible Indeterminado"},
-      {{"1", "1", "1", "2", "2", "3"}, "Sistema Incompatible"},
-      {{"1", "0.2", "1", "3", "0.6", "4"}, "Sistema Incompatible"},
+      {2, {}, "Sistema Compatible Indeterminado"},
+      {2, {"0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, "Sistema Compatible Indeterminado"},
+      {2, {"1", "1", "1", "2", "2", "3"}, "Sistema Incompatible"},
+      {2, {"1", "0.2", "1", "3", "0.6", "4"}, "Sistema Incompatible"},
+      {3, {"0", "-1", "5", "2", "-6", "36.4", "52", "-18.8", "1", "-6", "-9", "3"}, "Sistema Compatible Indeterminado"},
+      {3, {"0", "-1", "5", "2", "-6", "36.4", "52", "-18.7", "1", "-6", "-9", "3"}, "Sistema Incompatible"},
   };
   for (const Case& test : kCases) {
-    Enter(2, test.Values);
+    Enter(test.Size, test.Values);
     Window().Click("Command85(1)");
     EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr(test.Verdict));
   }

@@ -1,0 +1,494 @@
+// Rank, row dependence, echelon form, determinant, inverse and the solver against exact rational arithmetic, on
+// seeded random matrices of typed decimals at every scale.
+
+#include <algorithm>
+#include <boost/multiprecision/gmp.hpp>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "matrices/core/echelon.h"
+#include "matrices/core/elimination.h"
+#include "matrices/core/operations.h"
+#include "shell/core/error_catalogue.h"
+
+namespace velquo::matrices {
+namespace {
+
+using Rational = boost::multiprecision::mpq_rational;
+using Integer = boost::multiprecision::mpz_int;
+using RationalMatrix = std::vector<std::vector<Rational>>;
+
+Rational PowerOfTen(int exponent) {
+  const Integer power = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::abs(exponent)));
+  return exponent < 0 ? Rational(Integer(1), power) : Rational(power);
+}
+
+// A number as the user types it: Digits x 10^Exponent, at most 15 digits.
+struct Decimal {
+  long long Digits = 0;
+  int Exponent = 0;
+
+  Rational Exact() const { return Rational(Integer(Digits)) * PowerOfTen(Exponent); }
+  double Typed() const {
+    return std::strtod((std::to_string(Digits) + "E" + std::to_string(Exponent)).c_str(), nullptr);
+  }
+};
+
+// Digits x 10^exponent as a Decimal, with no more digits than needed.
+Decimal Normalised(Rational value) {
+  if (value == 0) return {};
+  int exponent = 0;
+  while (denominator(value) != 1) {
+    value *= 10;
+    --exponent;
+  }
+  Integer digits = numerator(value);
+  while (digits % 10 == 0) {
+    digits /= 10;
+    ++exponent;
+  }
+  EXPECT_LT(abs(digits), Integer("1000000000000000")) << "a test entry needs more than 15 digits";
+  return {digits.convert_to<long long>(), exponent};
+}
+
+// Rows of typed decimals whose rank is chosen: `rank` rows of up to six digits, the others combinations of one or
+// two of them with coefficients of two digits, such as 0.4 or -6, or zero rows; then every row and every column is
+// multiplied by its own power of ten, from 1E-`scale` to 1E`scale`. The rows come in random order.
+class DecimalMatrices {
+ public:
+  explicit DecimalMatrices(unsigned seed) : generator_(seed) {}
+
+  std::vector<std::vector<Decimal>> Draw(int rows, int columns, int rank, int scale) {
+    std::vector<std::vector<Rational>> exact;
+    for (int row = 0; row < rank; ++row) {
+      std::vector<Rational> values;
+      for (int column = 0; column < columns; ++column) values.push_back(Entry());
+      exact.push_back(values);
+    }
+    for (int row = rank; row < rows; ++row) {
+      std::vector<Rational> values(columns);
+      if (rank > 0 && Uniform(0, 9) > 0) {
+        const int terms = std::min(rank, Uniform(1, 2));
+        for (int term = 0; term < terms; ++term) {
+          const Rational coefficient = Rational(Uniform(-99, 99)) / 10;
+          const std::vector<Rational>& base = exact[Uniform(0, rank - 1)];
+          for (int column = 0; column < columns; ++column) values[column] += coefficient * base[column];
+        }
+      }
+      exact.push_back(values);
+    }
+    std::shuffle(exact.begin(), exact.end(), generator_);
+    std::vector<int> columnScales;
+    for (int column = 0; column < columns; ++column) columnScales.push_back(Uniform(-scale, scale));
+    std::vector<std::vector<Decimal>> matrix;
+    for (const std::vector<Rational>& values : exact) {
+      const int rowScale = Uniform(-scale, scale);
+      std::vector<Decimal> row;
+      for (int column = 0; column < columns; ++column) {
+        row.push_back(Normalised(values[column] * PowerOfTen(rowScale + columnScales[column])));
+      }
+      matrix.push_back(row);
+    }
+    return matrix;
+  }
+
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator_); }
+
+ private:
+  // Up to six digits, from 0.001 to 1E9, one in ten 0.
+  Rational Entry() {
+    if (Uniform(0, 9) == 0) return 0;
+    const int digits = Uniform(1, 6);
+    long long mantissa = Uniform(1, 9);
+    for (int digit = 1; digit < digits; ++digit) mantissa = mantissa * 10 + Uniform(0, 9);
+    return Rational(mantissa * (Uniform(0, 1) ? 1 : -1)) * PowerOfTen(Uniform(-3, 3));
+  }
+
+  std::mt19937 generator_;
+};
+
+Matrix Typed(const std::vector<std::vector<Decimal>>& decimals) {
+  Matrix matrix(static_cast<int>(decimals.size()), static_cast<int>(decimals[0].size()));
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column) matrix(row, column) = decimals[row][column].Typed();
+  }
+  return matrix;
+}
+
+RationalMatrix Exact(const std::vector<std::vector<Decimal>>& decimals) {
+  RationalMatrix matrix;
+  for (const auto& row : decimals) {
+    std::vector<Rational> values;
+    for (const Decimal& entry : row) values.push_back(entry.Exact());
+    matrix.push_back(values);
+  }
+  return matrix;
+}
+
+int ExactRank(RationalMatrix m) {
+  const int rows = static_cast<int>(m.size());
+  const int columns = rows == 0 ? 0 : static_cast<int>(m[0].size());
+  int rank = 0;
+  for (int column = 0; column < columns && rank < rows; ++column) {
+    int pivot = rank;
+    while (pivot < rows && m[pivot][column] == 0) ++pivot;
+    if (pivot == rows) continue;
+    std::swap(m[rank], m[pivot]);
+    for (int row = rank + 1; row < rows; ++row) {
+      if (m[row][column] == 0) continue;
+      const Rational factor = m[row][column] / m[rank][column];
+      for (int other = column; other < columns; ++other) m[row][other] -= factor * m[rank][other];
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+// The text of 15 significant digits that the window shows, read back exactly.
+Rational Shown(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", value);
+  const std::string shown(text);
+  const size_t mark = shown.find('e');
+  std::string digits = shown.substr(0, mark);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  return Rational(Integer(digits)) * PowerOfTen(std::stoi(shown.substr(mark + 1)) - 14);
+}
+
+// The 15 digits shown are the exact value rounded, save where it lies within one rounding of a double of halfway.
+::testing::AssertionResult RightToTheDigitsShown(double computed, const Rational& exact) {
+  if (exact == 0) {
+    if (computed == 0 && !std::signbit(computed)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << computed << " for 0";
+  }
+  const Rational shown = Shown(computed);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", exact.convert_to<double>());
+  const int exponent = std::stoi(std::string(text).substr(std::string(text).find('e') + 1));
+  const Rational allowed = PowerOfTen(exponent - 14) / 2 + abs(exact) / Rational(Integer(1) << 52);
+  if (abs(shown - exact) <= allowed) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "shown " << text << " for " << exact.convert_to<double>() << ", computed "
+                                       << computed;
+}
+
+// The reduction as on paper, worked exactly: row order, pivot search and formula, with each changed row divided by
+// its first non-zero entry, which changes no zero and no ratio within the row.
+struct ExactEchelon {
+  RationalMatrix Reduced;
+  std::vector<int> DependentRows;
+};
+
+ExactEchelon ReduceExactly(RationalMatrix m) {
+  const int rows = static_cast<int>(m.size());
+  const int columns = static_cast<int>(m[0].size());
+  std::vector<int> origin;
+  for (int row = 0; row < rows; ++row) origin.push_back(row + 1);
+  for (int step = 0; step + 1 < rows && step < columns; ++step) {
+    if (m[step][step] == 0) {
+      bool found = false;
+      for (int column = step; column < columns && !found; ++column) {
+        for (int row = step; row < rows && !found; ++row) {
+          if (m[row][column] == 0) continue;
+          std::swap(m[step], m[row]);
+          std::swap(origin[step], origin[row]);
+          for (auto& values : m) std::swap(values[step], values[column]);
+          found = true;
+        }
+      }
+      if (!found) break;
+    }
+    for (int row = step + 1; row < rows; ++row) {
+      const Rational a = m[row][step];
+      const Rational b = m[step][step];
+      if (a == 0) continue;
+      for (int column = 0; column < columns; ++column) m[row][column] = b * m[row][column] - a * m[step][column];
+      const auto first = std::find_if(m[row].begin(), m[row].end(), [](const Rational& value) { return value != 0; });
+      if (first == m[row].end()) continue;
+      const Rational divisor = *first;
+      for (Rational& value : m[row]) value /= divisor;
+    }
+  }
+  ExactEchelon echelon{.Reduced = m};
+  for (int row = 0; row < rows; ++row) {
+    if (std::all_of(m[row].begin(), m[row].end(), [](const Rational& value) { return value == 0; })) {
+      echelon.DependentRows.push_back(origin[row]);
+    }
+  }
+  return echelon;
+}
+
+// Each shown row is the exact one times a factor: the same zeros, and every ratio to 15 digits.
+::testing::AssertionResult ShowsTheExactRows(const Matrix& shown, const RationalMatrix& exact) {
+  for (int row = 0; row < shown.Rows(); ++row) {
+    Rational factor = 0;
+    for (int column = 0; column < shown.Columns(); ++column) {
+      const Rational& value = exact[row][column];
+      if ((shown(row, column) == 0) != (value == 0)) {
+        return ::testing::AssertionFailure() << "row " << row + 1 << " column " << column + 1 << " shows "
+                                             << shown(row, column) << " for " << value.convert_to<double>();
+      }
+      if (value == 0) continue;
+      const Rational ratio = Rational(shown(row, column)) / value;
+      if (factor == 0) factor = ratio;
+      if (abs(ratio / factor - 1) > Rational(1, 1000000000000000)) {
+        return ::testing::AssertionFailure() << "row " << row + 1 << " column " << column + 1 << " is off by "
+                                             << (ratio / factor - 1).convert_to<double>();
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ExactOracle, RowDependenceAndEchelonFormOfRandomDecimalMatrices) {
+  DecimalMatrices draw(1906);
+  int deficient = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int rows = draw.Uniform(2, 12);
+    const int columns = draw.Uniform(2, 12);
+    const int rank = draw.Uniform(0, std::min(rows, columns));
+    const auto decimals = draw.Draw(rows, columns, rank, trial % 4 == 0 ? 120 : 2);
+    const RationalMatrix exact = Exact(decimals);
+    const Matrix typed = Typed(decimals);
+    const int exactRank = ExactRank(exact);
+    deficient += exactRank < std::min(rows, columns) ? 1 : 0;
+
+    const Echelon echelon = ReduceToEchelon(typed);
+    ASSERT_EQ(echelon.Rank, exactRank) << "trial " << trial;
+    ASSERT_EQ(Rank(typed), exactRank) << "trial " << trial;
+    const ExactEchelon expected = ReduceExactly(exact);
+    ASSERT_EQ(echelon.DependentRows, expected.DependentRows) << "trial " << trial;
+    ASSERT_TRUE(ShowsTheExactRows(echelon.Reduced, expected.Reduced)) << "trial " << trial;
+
+    // What the report says, proved on its own: the rows it leaves are independent and span all the others.
+    RationalMatrix independent;
+    for (int row = 0; row < rows; ++row) {
+      if (std::find(echelon.DependentRows.begin(), echelon.DependentRows.end(), row + 1) ==
+          echelon.DependentRows.end()) {
+        independent.push_back(exact[row]);
+      }
+    }
+    ASSERT_EQ(ExactRank(independent), static_cast<int>(independent.size())) << "trial " << trial;
+    ASSERT_EQ(exactRank, static_cast<int>(independent.size())) << "trial " << trial;
+  }
+  EXPECT_GT(deficient, 2000);
+}
+
+RationalMatrix Inverted(RationalMatrix m) {
+  const int order = static_cast<int>(m.size());
+  for (int row = 0; row < order; ++row) {
+    for (int column = 0; column < order; ++column) m[row].push_back(row == column ? 1 : 0);
+  }
+  for (int column = 0; column < order; ++column) {
+    int pivot = column;
+    while (m[pivot][column] == 0) ++pivot;
+    std::swap(m[column], m[pivot]);
+    const Rational divisor = m[column][column];
+    for (Rational& value : m[column]) value /= divisor;
+    for (int row = 0; row < order; ++row) {
+      if (row == column || m[row][column] == 0) continue;
+      const Rational factor = m[row][column];
+      for (int other = 0; other < 2 * order; ++other) m[row][other] -= factor * m[column][other];
+    }
+  }
+  for (auto& row : m) row.erase(row.begin(), row.begin() + order);
+  return m;
+}
+
+Rational Determinant(RationalMatrix m) {
+  const int order = static_cast<int>(m.size());
+  Rational determinant = 1;
+  for (int column = 0; column < order; ++column) {
+    int pivot = column;
+    while (pivot < order && m[pivot][column] == 0) ++pivot;
+    if (pivot == order) return 0;
+    if (pivot != column) {
+      std::swap(m[column], m[pivot]);
+      determinant = -determinant;
+    }
+    determinant *= m[column][column];
+    for (int row = column + 1; row < order; ++row) {
+      const Rational factor = m[row][column] / m[column][column];
+      for (int other = column; other < order; ++other) m[row][other] -= factor * m[column][other];
+    }
+  }
+  return determinant;
+}
+
+bool InDoubleRange(const Rational& value) {
+  return value == 0 || (abs(value) >= Rational(std::numeric_limits<double>::min()) &&
+                        abs(value) <= Rational(std::numeric_limits<double>::max()));
+}
+
+// Whole numbers as well, whose inverses hold exact zeros; ranks from 0 to the order; scales up to 1E±120 per row
+// and column, so that determinants reach far beyond the range of a double.
+TEST(ExactOracle, DeterminantAndInverseOfRandomDecimalMatrices) {
+  DecimalMatrices draw(2021);
+  int outOfRange = 0;
+  int singular = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int order = draw.Uniform(1, 10);
+    const int rank = trial % 5 == 0 ? draw.Uniform(0, order) : order;
+    const auto decimals = draw.Draw(order, order, rank, trial % 3 == 0 ? 120 : trial % 3 == 1 ? 1 : 0);
+    const RationalMatrix exact = Exact(decimals);
+    const Matrix typed = Typed(decimals);
+    const Rational determinant = Determinant(exact);
+    singular += determinant == 0 ? 1 : 0;
+    if (!InDoubleRange(determinant)) {
+      ++outOfRange;
+      EXPECT_THROW(matrices::Determinant(typed), MathWarning) << "trial " << trial;
+    } else {
+      ASSERT_TRUE(RightToTheDigitsShown(matrices::Determinant(typed), determinant)) << "trial " << trial;
+    }
+    const std::optional<Matrix> inverse = [&]() -> std::optional<Matrix> {
+      try {
+        return Inverse(typed);
+      } catch (const MathWarning&) {
+        return Matrix(0, 0);
+      }
+    }();
+    ASSERT_EQ(inverse.has_value(), determinant != 0) << "trial " << trial;
+    if (determinant == 0) continue;
+    const RationalMatrix expected = Inverted(exact);
+    bool inRange = true;
+    for (const auto& row : expected) inRange = inRange && std::all_of(row.begin(), row.end(), InDoubleRange);
+    ASSERT_EQ(inverse->Rows() == order, inRange) << "trial " << trial;
+    if (!inRange) continue;
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        ASSERT_TRUE(RightToTheDigitsShown((*inverse)(row, column), expected[row][column]))
+            << "trial " << trial << " entry " << row + 1 << "," << column + 1;
+      }
+    }
+  }
+  EXPECT_GT(outOfRange, 100);
+  EXPECT_GT(singular, 200);
+}
+
+// Consistent systems whose equations are combinations of others, the same with one constant moved, and regular
+// systems, of order 3 to 36 with decimal entries.
+TEST(ExactOracle, VerdictAndSolutionOfRandomDecimalSystems) {
+  DecimalMatrices draw(3000);
+  int counts[3] = {};
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int order = trial % 10 == 0 ? draw.Uniform(13, 36) : draw.Uniform(3, 12);
+    const int kind = trial % 3;
+    const int rank = kind == 2 ? order : draw.Uniform(1, std::min(order - 1, 2 + order / 4));
+    auto decimals = draw.Draw(order, order + 1, rank, trial % 4 == 0 ? 60 : 1);
+    if (kind == 1) {
+      // A constant moved by a unit of its last digit takes the system out of the span of its coefficients.
+      Decimal& constant = decimals[draw.Uniform(0, order - 1)][order];
+      constant.Digits += 1;
+    }
+    const RationalMatrix exact = Exact(decimals);
+    RationalMatrix coefficients = exact;
+    for (auto& row : coefficients) row.pop_back();
+    const int coefficientRank = ExactRank(coefficients);
+    const int augmentedRank = ExactRank(exact);
+    const SystemKind expected = coefficientRank != augmentedRank ? SystemKind::Incompatible
+                                : coefficientRank < order        ? SystemKind::Indeterminate
+                                                                 : SystemKind::Unique;
+    ++counts[static_cast<int>(expected)];
+    const SystemSolution solution = SolveSystem(Typed(decimals));
+    ASSERT_EQ(solution.Kind, expected) << "trial " << trial << " order " << order;
+    if (expected != SystemKind::Unique || order > 12) continue;
+    const RationalMatrix inverse = Inverted(coefficients);
+    std::vector<Rational> unknowns;
+    for (int row = 0; row < order; ++row) {
+      Rational value = 0;
+      for (int column = 0; column < order; ++column) value += inverse[row][column] * exact[column][order];
+      unknowns.push_back(value);
+    }
+    for (int row = 0; row < order; ++row) {
+      ASSERT_TRUE(RightToTheDigitsShown(solution.Unknowns[row], unknowns[row])) << "trial " << trial << " X" << row + 1;
+    }
+  }
+  EXPECT_GT(counts[static_cast<int>(SystemKind::Indeterminate)], 800);
+  EXPECT_GT(counts[static_cast<int>(SystemKind::Incompatible)], 800);
+}
+
+// A = [P | P] and B = [Q ; E - Q], so that A x B = P x E exactly: its terms cancel, wholly where E is 0. The
+// differences and sums are of matrices whose entries share their first six digits or more.
+TEST(ExactOracle, ArithmeticOfRandomDecimalMatrices) {
+  DecimalMatrices draw(4242);
+  int cancelled = 0;
+  for (int trial = 0; trial < 1500; ++trial) {
+    const int rows = draw.Uniform(1, 8);
+    const int inner = draw.Uniform(1, 5);
+    const int columns = draw.Uniform(1, 8);
+    const int scale = trial % 3 == 0 ? 100 : trial % 3 == 1 ? 2 : 0;
+    const auto p = draw.Draw(rows, inner, std::min(rows, inner), scale);
+    // Entries of up to six digits, half of those of E 0.
+    const auto q = draw.Draw(inner, columns, inner, 0);
+    auto e = draw.Draw(inner, columns, inner, 0);
+    for (auto& row : e) {
+      for (Decimal& entry : row) entry = draw.Uniform(0, 1) ? entry : Decimal{};
+    }
+    std::vector<std::vector<Decimal>> a = p;
+    for (int row = 0; row < rows; ++row) a[row].insert(a[row].end(), p[row].begin(), p[row].end());
+    std::vector<std::vector<Decimal>> b = q;
+    std::vector<std::vector<Decimal>> shifted = q;
+    for (int row = 0; row < inner; ++row) {
+      std::vector<Decimal> nudged;
+      for (int column = 0; column < columns; ++column) {
+        nudged.push_back(Normalised(e[row][column].Exact() - q[row][column].Exact()));
+        Decimal& entry = shifted[row][column];
+        entry = {.Digits = entry.Digits * 100000000 + draw.Uniform(-99, 99), .Exponent = entry.Exponent - 8};
+      }
+      b.push_back(nudged);
+    }
+    const RationalMatrix exactA = Exact(a);
+    const RationalMatrix exactB = Exact(b);
+    const RationalMatrix exactQ = Exact(q);
+    const RationalMatrix exactShifted = Exact(shifted);
+    const Decimal scalar = draw.Draw(1, 1, 1, scale)[0][0];
+
+    // An operation whose result leaves the range of a double is refused whole.
+    const auto check = [&](const char* name, int shownRows, auto operation, auto expected) {
+      std::vector<Rational> values;
+      bool inRange = true;
+      for (int row = 0; row < shownRows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          values.push_back(expected(row, column));
+          inRange = inRange && InDoubleRange(values.back());
+          cancelled += values.back() == 0 ? 1 : 0;
+        }
+      }
+      if (!inRange) {
+        EXPECT_THROW(operation(), MathWarning) << name << " trial " << trial;
+        return;
+      }
+      const Matrix computed = operation();
+      for (int row = 0; row < shownRows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          ASSERT_TRUE(RightToTheDigitsShown(computed(row, column), values[static_cast<size_t>(row) * columns + column]))
+              << name << " trial " << trial << " entry " << row + 1 << "," << column + 1;
+        }
+      }
+    };
+    check(
+        "product", rows, [&] { return Product(Typed(a), Typed(b)); },
+        [&](int row, int column) {
+          Rational sum = 0;
+          for (int step = 0; step < 2 * inner; ++step) sum += exactA[row][step] * exactB[step][column];
+          return sum;
+        });
+    check(
+        "difference", inner, [&] { return Difference(Typed(shifted), Typed(q)); },
+        [&](int row, int column) { return exactShifted[row][column] - exactQ[row][column]; });
+    check(
+        "sum", inner, [&] { return Sum(Typed(shifted), Typed(q)); },
+        [&](int row, int column) { return exactShifted[row][column] + exactQ[row][column]; });
+    check(
+        "scalar product", inner, [&] { return ScalarProduct(scalar.Typed(), Typed(q)); },
+        [&](int row, int column) { return scalar.Exact() * exactQ[row][column]; });
+  }
+  EXPECT_GT(cancelled, 2000);
+}
+
+}  // namespace
+}  // namespace velquo::matrices

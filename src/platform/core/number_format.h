@@ -32,8 +32,11 @@ class NumberFormat {
   // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or
   // "&o" integers, which are 32-bit two's complements.
   std::optional<double> Parse(QStringView text) const;
-  // As Parse, but a text that is no number throws MathError.
+  // As Parse, but a text that is no number throws MathError: OutOfRange for a number beyond the range of a double,
+  // NotANumber for any other.
   double Read(QStringView text) const;
+  // A text that Parse would take but for its size: "1E400".
+  bool IsBeyondRange(QStringView text) const;
 
  private:
   char decimalSeparator_ = '.';

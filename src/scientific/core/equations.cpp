@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <numbers>
 
@@ -174,6 +175,42 @@ Wide PolishedDoubleRoot(const Cubic& cubic, Wide x) {
       x, [&](Wide at) { return cubic.Slope(at); }, [&](Wide at) { return cubic.Curvature(at); });
 }
 
+// A complex number of two wide parts.
+struct WideComplex {
+  Wide Re;
+  Wide Im;
+};
+
+WideComplex operator*(const WideComplex& x, const WideComplex& y) {
+  return {x.Re * y.Re - x.Im * y.Im, x.Re * y.Im + x.Im * y.Re};
+}
+
+WideComplex operator+(const WideComplex& x, double y) { return {x.Re + y, x.Im}; }
+
+std::complex<double> Near(const WideComplex& z) { return {z.Re.Hi, z.Im.Hi}; }
+
+// Newton's method on a complex root, for as long as each step brings the cubic's value closer to 0.
+WideComplex PolishedComplexRoot(const Cubic& cubic, WideComplex z) {
+  const auto value = [&](const WideComplex& at) {
+    return ((WideComplex{cubic.A, 0} * at + cubic.B) * at + cubic.C) * at + cubic.D;
+  };
+  const auto slope = [&](const WideComplex& at) {
+    return (WideComplex{3 * cubic.A, 0} * at + 2 * cubic.B) * at + cubic.C;
+  };
+  std::complex<double> current = Near(value(z));
+  for (int step = 0; step < kMostNewtonSteps && current != 0.0; ++step) {
+    const std::complex<double> change = current / Near(slope(z));
+    if (!std::isfinite(change.real()) || !std::isfinite(change.imag())) break;
+    const WideComplex next{z.Re - change.real(), z.Im - change.imag()};
+    const std::complex<double> nextValue = Near(value(next));
+    if (!(std::abs(nextValue) < std::abs(current))) break;
+    z = next;
+    current = nextValue;
+    if (std::abs(change) <= kWideRoundoff * std::abs(Near(z))) break;
+  }
+  return z;
+}
+
 // A x² + Linear x + Constant, what is left of the cubic once (x − root) is divided out.
 struct Quadratic {
   Wide Linear;
@@ -189,16 +226,17 @@ Quadratic Deflated(const Cubic& cubic, Wide root) {
   return {linear, constant};
 }
 
+enum class Kind { Triple, Double, ComplexPair, ThreeReal, Undecided };
+
 struct Classification {
-  Wide P;  // 3AC − B²: the depressed cubic's 3P, times 9A²
-  Wide Q;  // 2B³ − 9ABC + 27A²D: its Q, times 27A³
-  bool IsTriple = false;
-  bool IsDouble = false;
-  bool HasComplexPair = false;
+  Wide P;  // 3AC − B²: 9A² times the depressed cubic's P
+  Wide Q;  // 2B³ − 9ABC + 27A²D: 27A³ times its Q
+  Kind Roots = Kind::Undecided;
 };
 
 // The kind of roots follows the sign of Q² + 4P³. Where the rounding of the typed coefficients, each within
 // kRoundoff of its magnitude, could account for P and Q (or for that sign) to the first order, they count as 0.
+// Undecided where the wide arithmetic cannot tell which side of that bound the discriminant lies.
 Classification Classify(const Cubic& cubic) {
   const auto [a, b, c, d] = cubic;
   const Wide ac = TwoProduct(a, c);
@@ -227,15 +265,90 @@ Classification Classify(const Cubic& cubic) {
     qBound += std::abs(inQ[i]);
     discriminantBound += std::abs(2 * q * inQ[i] + 12 * p * p * inP[i]);
   }
-  // Where the shares cancel, what is left is the rounding of the wide arithmetic itself.
+  if (std::abs(p) <= kRoundoff * pBound && std::abs(q) <= kRoundoff * qBound) {
+    kind.Roots = Kind::Triple;
+    return kind;
+  }
+  const double rounding = kRoundoff * discriminantBound;
   const double pTerms = std::abs(ac3) + bb.Hi;
   const double qTerms = 2 * std::abs(bbb.Hi) + std::abs(abc9) + std::abs(aad27);
   const double wideError =
       kWideError * (2 * std::abs(q) * qTerms + 12 * p * p * pTerms + q * q + 4 * std::abs(p * p * p));
-  kind.IsTriple = std::abs(p) <= kRoundoff * pBound && std::abs(q) <= kRoundoff * qBound;
-  kind.IsDouble = !kind.IsTriple && Abs(discriminant) <= kRoundoff * discriminantBound + wideError;
-  kind.HasComplexPair = !kind.IsTriple && !kind.IsDouble && discriminant.Hi > 0;
+  if (Abs(discriminant) + wideError <= rounding) {
+    kind.Roots = Kind::Double;
+  } else if (Abs(discriminant) > rounding + wideError) {
+    kind.Roots = discriminant.Hi > 0 ? Kind::ComplexPair : Kind::ThreeReal;
+  }
   return kind;
+}
+
+// The roots of the scaled cubic by their kind, as the solver lists them.
+class Roots {
+ public:
+  Roots(const Cubic& cubic, const Scaling& scaling, bool mayBeZero)
+      : cubic_(cubic), scaling_(scaling), mayBeZero_(mayBeZero) {}
+
+  CubicRoots Triple(double root) const { return {CubicRootKind::Triple, {Shown(root)}}; }
+
+  CubicRoots SimpleAndDouble(Wide simple, double nearDouble) const {
+    return {CubicRootKind::SimpleAndDouble, {Shown(simple.Hi), Shown(PolishedDoubleRoot(cubic_, nearDouble).Hi)}};
+  }
+
+  // `real` and the pair of what is left once it is divided out, polished on the whole cubic.
+  CubicRoots ComplexPair(Wide real, const Quadratic& rest) const {
+    const Wide twiceA = 2 * cubic_.A;
+    const Wide imaginary = SquareRoot(-Discriminant(rest)) / Wide(std::abs(twiceA.Hi));
+    const WideComplex root = PolishedComplexRoot(cubic_, {-rest.Linear / twiceA, imaginary});
+    const double imaginaryPart = std::abs(root.Im.Hi);
+    return {
+        CubicRootKind::OneRealTwoComplex,
+        {Shown(real.Hi), Unscaled(root.Re.Hi, scaling_, true), Unscaled(imaginaryPart, scaling_, imaginaryPart == 0)}};
+  }
+
+  // The largest root and the two of what is left, each polished in turn on the whole cubic. Two that went to the
+  // same root start again from `guesses`.
+  CubicRoots ThreeReal(Wide largest, const Quadratic& rest, std::array<double, 2> guesses) const {
+    const Wide discriminant = Discriminant(rest);
+    std::array<Wide, 2> others = {guesses[0], guesses[1]};
+    if (discriminant.Hi >= 0) {
+      const Wide root = SquareRoot(discriminant);
+      const Wide half = -(rest.Linear + (rest.Linear.Hi < 0 ? -root : root)) / Wide(2);
+      if (half.Hi != 0) others = {half / Wide(cubic_.A), rest.Constant / half};
+    }
+    std::array<double, 3> roots = {largest.Hi, PolishedRoot(cubic_, others[0]).Hi, PolishedRoot(cubic_, others[1]).Hi};
+    if (roots[1] == roots[2] && guesses[0] != guesses[1]) {
+      roots[1] = PolishedRoot(cubic_, guesses[0]).Hi;
+      roots[2] = PolishedRoot(cubic_, guesses[1]).Hi;
+    }
+    std::sort(roots.begin(), roots.end());
+    // The order of the angle's formula: the smallest, the largest, the one between.
+    return {CubicRootKind::ThreeReal, {Shown(roots[0]), Shown(roots[2]), Shown(roots[1])}};
+  }
+
+  Wide Discriminant(const Quadratic& rest) const { return rest.Linear * rest.Linear - 4 * cubic_.A * rest.Constant; }
+
+ private:
+  double Shown(double root) const { return Unscaled(root, scaling_, mayBeZero_); }
+
+  const Cubic& cubic_;
+  Scaling scaling_;
+  bool mayBeZero_;
+};
+
+// x (a x² + b x + c): the root 0 is exact, and the quadratic's roots have the quadratic's kind.
+CubicRoots WithZeroRoot(double a, double b, double c) {
+  if (c == 0) {
+    if (b == 0) return {CubicRootKind::Triple, {0}};
+    const double simple = Checked(-b / a);
+    if (std::abs(simple) < std::numeric_limits<double>::min()) throw MathError(MathFault::Overflow);
+    return {CubicRootKind::SimpleAndDouble, {simple, 0}};
+  }
+  const QuadraticRoots rest = SolveQuadratic(a, b, c);
+  if (rest.IsComplex) return {CubicRootKind::OneRealTwoComplex, {0, rest.X0, std::abs(rest.X1)}};
+  if (rest.X0 == rest.X1) return {CubicRootKind::SimpleAndDouble, {0, rest.X0}};
+  std::array<double, 3> roots = {0, rest.X0, rest.X1};
+  std::sort(roots.begin(), roots.end());
+  return {CubicRootKind::ThreeReal, {roots[0], roots[2], roots[1]}};
 }
 
 }  // namespace
@@ -271,69 +384,58 @@ QuadraticRoots SolveQuadratic(double a, double b, double c) {
 
 CubicRoots SolveCubic(double a, double b, double c, double d) {
   if (a == 0) throw MathError(MathFault::InvalidArgument);
+  if (d == 0) return WithZeroRoot(a, b, c);
   const Scaling scaling = ScalingOf<4>({a, b, c, d});
   const auto [sa, sb, sc, sd] = Scaled<4>({a, b, c, d}, scaling);
   const Cubic cubic{sa, sb, sc, sd};
-  const bool mayBeZero = d == 0;
-  const auto unscaled = [&](Wide root) { return Unscaled(root.Hi, scaling, mayBeZero); };
+  const Roots roots(cubic, scaling, false);
 
   const Classification kind = Classify(cubic);
   // The sum of the roots is −B / A: a triple root is a third of it.
   const double shift = sb / (3 * sa);
-  if (kind.IsTriple) return {CubicRootKind::Triple, {unscaled(-shift)}};
+  if (kind.Roots == Kind::Triple) return roots.Triple(-shift);
 
   // With x = t − shift the equation is t³ + 3P t + Q = 0. These are first guesses for Newton's method.
   const double p = kind.P.Hi / (9 * sa * sa);
   const double q = kind.Q.Hi / (27 * sa * sa * sa);
 
-  if (kind.IsDouble) {
+  if (kind.Roots == Kind::Double || kind.Roots == Kind::Undecided) {
     // The simple root is −2∛(Q/2) and the double one ∛(Q/2); the double one follows from the sum of the roots.
     const Wide simple = PolishedRoot(cubic, -2 * std::cbrt(q / 2) - shift);
-    const Wide twice = PolishedDoubleRoot(cubic, -Deflated(cubic, simple).Linear / Wide(2 * sa));
-    return {CubicRootKind::SimpleAndDouble, {unscaled(simple), unscaled(twice)}};
+    const Quadratic rest = Deflated(cubic, simple);
+    const double middle = (-rest.Linear / Wide(2 * sa)).Hi;
+    if (kind.Roots == Kind::Double) return roots.SimpleAndDouble(simple, middle);
+
+    // The discriminant is too small for its sign: the two roots left lie far below the simple one, or all three are
+    // nearly one. They are judged by themselves on the same rule: two roots m ± δ count as one where the rounding
+    // of the coefficients, which moves the cubic's value at m by up to kRoundoff times its terms there, can close
+    // the gap δ² times the cubic's curvature there.
+    const double halfGapSquared = Abs(roots.Discriminant(rest)) / (4 * sa * sa);
+    const double curvature = std::abs(3 * sa * middle + sb);
+    const double m = std::abs(middle);
+    const double terms = ((std::abs(sa) * m + std::abs(sb)) * m + std::abs(sc)) * m + std::abs(sd);
+    if (halfGapSquared * curvature <= kRoundoff * terms) return roots.SimpleAndDouble(simple, middle);
+    if (roots.Discriminant(rest).Hi < 0) return roots.ComplexPair(simple, rest);
+    return roots.ThreeReal(simple, rest, {middle, middle});
   }
 
-  if (kind.HasComplexPair) {
+  if (kind.Roots == Kind::ComplexPair) {
     // U³ and V³ are the roots of z² − Q z − P³ and U V = −P; the cube root of the larger one loses nothing.
     const double rootOfDiscriminant = std::sqrt(std::max(0.0, q * q + 4 * p * p * p));
     const double u = std::cbrt((q + std::copysign(rootOfDiscriminant, q)) / 2);
     const double v = u == 0 ? 0 : -p / u;
     const Wide real = PolishedRoot(cubic, -(u + v) - shift);
-    const Quadratic rest = Deflated(cubic, real);
-    const Wide twiceA = 2 * sa;
-    const Wide discriminant = rest.Linear * rest.Linear - 4 * sa * rest.Constant;
-    const Wide imaginary = SquareRoot(-discriminant) / Wide(std::abs(twiceA.Hi));
-    const double realPart = Unscaled((-rest.Linear / twiceA).Hi, scaling, true);
-    const double imaginaryPart = Unscaled(imaginary.Hi, scaling, imaginary.Hi == 0);
-    return {CubicRootKind::OneRealTwoComplex, {unscaled(real), realPart, imaginaryPart}};
+    return roots.ComplexPair(real, Deflated(cubic, real));
   }
 
-  // Three real roots, by the angle of the trigonometric form. The largest one is polished and divided out; the
-  // quadratic left gives the other two, each polished in turn on the whole cubic.
+  // Three real roots, by the angle of the trigonometric form. The largest one is polished and divided out.
   const double radius = std::sqrt(-p);
   const double third = std::acos(std::clamp(q / (2 * -p * radius), -1.0, 1.0)) / 3;
   std::array<double, 3> guesses{};
   for (int m = 0; m < 3; ++m) guesses[m] = -2 * radius * std::cos(third + 2 * std::numbers::pi * m / 3) - shift;
   std::sort(guesses.begin(), guesses.end(), [](double x, double y) { return std::abs(x) > std::abs(y); });
-
   const Wide largest = PolishedRoot(cubic, guesses[0]);
-  const Quadratic rest = Deflated(cubic, largest);
-  const Wide discriminant = rest.Linear * rest.Linear - 4 * sa * rest.Constant;
-  std::array<Wide, 2> others = {guesses[1], guesses[2]};
-  if (discriminant.Hi >= 0) {
-    const Wide root = SquareRoot(discriminant);
-    const Wide half = -(rest.Linear + (rest.Linear.Hi < 0 ? -root : root)) / Wide(2);
-    if (half.Hi != 0) others = {half / Wide(sa), rest.Constant / half};
-  }
-  std::array<double, 3> roots = {largest.Hi, PolishedRoot(cubic, others[0]).Hi, PolishedRoot(cubic, others[1]).Hi};
-  // Two guesses that went to the same root: the angle's own guesses are apart.
-  if (roots[1] == roots[2] && guesses[1] != guesses[2]) {
-    roots[1] = PolishedRoot(cubic, guesses[1]).Hi;
-    roots[2] = PolishedRoot(cubic, guesses[2]).Hi;
-  }
-  std::sort(roots.begin(), roots.end());
-  // The order of the angle's formula: the smallest, the largest, the one between.
-  return {CubicRootKind::ThreeReal, {unscaled(roots[0]), unscaled(roots[2]), unscaled(roots[1])}};
+  return roots.ThreeReal(largest, Deflated(cubic, largest), {guesses[1], guesses[2]});
 }
 
 }  // namespace velquo::scientific

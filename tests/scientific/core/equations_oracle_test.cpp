@@ -174,6 +174,11 @@ std::array<double, 4> RandomCubic(Rng& rng, int family) {
       const auto near = [&] { return Precise(centre * (1 + rng.Sign() * rng.PowerOfTen(-7, -3))); };
       return FromRoots(a, near(), near(), rng.Uniform() < 0.5 ? near() : real(8));
     }
+    case 7: {  // two roots near each other, and a third up to 16 orders larger
+      const Precise small = rng.Sign() * rng.PowerOfTen(scale, scale + 1);
+      return FromRoots(a, small, small * (1 + rng.Sign() * rng.PowerOfTen(-9, 0)),
+                       rng.Sign() * small * rng.PowerOfTen(6, 16));
+    }
     case 5: {  // an extreme leading coefficient, 10^-10 to 10^10 times the others
       const double level = rng.PowerOfTen(-290, 290);
       return {rng.Sign() * rng.PowerOfTen(-10, 10) * level, rng.Sign() * rng.PowerOfTen(-1, 1) * level,
@@ -254,7 +259,8 @@ void CheckCubic(const std::array<double, 4>& k) {
   ASSERT_EQ(roots.Kind, CubicRootKind::SimpleAndDouble) << "the kind of roots";
   const bool isNearlyDouble = half * half * std::abs(pair.Other - pair.Mean) <= moved;
   EXPECT_TRUE(isNearlyDouble || isNearlyTriple) << "roots " << pair.Distance << " apart taken for a double one";
-  const double apart = isNearlyDouble ? pair.Distance : pair.Diameter;
+  // In a cluster of three, either root given may lie anywhere in it.
+  const double apart = isNearlyTriple ? 2 * pair.Diameter : pair.Distance;
   EXPECT_LE(std::abs(roots.Roots[1] - pair.Mean), apart + 4 * kRoundoff * at);
   EXPECT_LE(std::abs(roots.Roots[0] - pair.Other), apart + 8 * kRoundoff * std::abs(pair.Other));
 }
@@ -317,8 +323,8 @@ TEST(CubicOracle, RefusesRootsBeyondTheRangeOfADouble) {
 TEST(CubicOracle, AgreesWithTheExactRootsAtEveryScale) {
   Rng rng;
   int solved = 0;
-  constexpr int kFamilies = 7;
-  for (int i = 0; i < 8400; ++i) {
+  constexpr int kFamilies = 8;
+  for (int i = 0; i < 9000; ++i) {
     const std::array<double, 4> k = RandomCubic(rng, i % kFamilies);
     if (!Typeable(k)) continue;
     ASSERT_NO_THROW(CheckCubic(k));

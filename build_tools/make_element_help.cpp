@@ -79,7 +79,9 @@ QString TableRow(const QStringList& cells) { return "| " + cells.join(" | ") + "
 
 QString Link(const QString& text, int topic) { return QString("[%1](topic:%2)").arg(text).arg(topic); }
 
-QString HistoryLink(int z, const Edition& edition) { return Link(GetElementName(z, edition.Of), kHistoriesTopic + z); }
+QString HistoryLink(int z, const Edition& edition) {
+  return Link(GetElementName(z, edition.Of), Topic::kElementHistories + z);
+}
 
 QString PositionText(int z, const Edition& edition) {
   const TablePosition position = PositionOf(z);
@@ -89,11 +91,11 @@ QString PositionText(int z, const Edition& edition) {
 
 QString HistoryPage(const QStringList& history, const Edition& edition) {
   const int z = history[kHistoryOf].toInt();
-  QStringList links = {Link(edition.AllHistories, kHistoriesTopic)};
+  QStringList links = {Link(edition.AllHistories, Topic::kElementHistories)};
   if (z > kHydrogen) links.prepend("← " + HistoryLink(z - 1, edition));
   if (z < kElementCount) links.append(HistoryLink(z + 1, edition) + " →");
   const QStringList paragraphs = {
-      QString("# %1 (%2) {#%3}").arg(GetElementName(z, edition.Of), ElementSymbol(z)).arg(kHistoriesTopic + z),
+      QString("# %1 (%2) {#%3}").arg(GetElementName(z, edition.Of), ElementSymbol(z)).arg(Topic::kElementHistories + z),
       "> " + PositionText(z, edition),
       history[kYear].isEmpty() ? QString("**%1**").arg(edition.KnownEarly)
                                : QString(edition.Discovery).arg(history[kYear], history[kDiscoverers]),
@@ -104,7 +106,7 @@ QString HistoryPage(const QStringList& history, const Edition& edition) {
 }
 
 QString HistoriesIndex(const Rows& histories, const Edition& edition) {
-  QString page = QString(edition.HistoriesIntroduction).arg(kHistoriesTopic) + "|--:|---|---|---|\n";
+  QString page = QString(edition.HistoriesIntroduction).arg(Topic::kElementHistories) + "|--:|---|---|---|\n";
   for (const QStringList& history : histories) {
     const int z = history[kHistoryOf].toInt();
     page += TableRow({history[kHistoryOf], ElementSymbol(z), HistoryLink(z, edition),

@@ -1,6 +1,8 @@
 // Checks the pages of a help book and packs them into one file. The format is in resources/help/README.md.
 //
-// Usage: pack_help BOOK_FILE FOLDER...
+// Usage: pack_help BOOK_FILE [--topics HEADER] FOLDER...
+//
+// HEADER names the topics that the program opens, each of which the book must have.
 
 #include <iostream>
 
@@ -37,8 +39,21 @@ int main(int argc, char** argv) {
   const QString bookPath = argv[1];
   velquo::HelpFiles files;
   QStringList faults;
-  for (int i = 2; i < argc; ++i) AddFolder(QDir(argv[i]), files, faults);
-  faults += velquo::FindHelpFaults(files);
+  std::vector<velquo::NamedTopic> opened;
+  int first = 2;
+  if (QString(argv[first]) == "--topics" && argc > first + 2) {
+    QFile header(argv[first + 1]);
+    if (header.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      QStringList headerFaults;
+      opened = velquo::ReadNamedTopics(QString::fromUtf8(header.readAll()), headerFaults);
+      for (const QString& fault : headerFaults) faults += header.fileName() + ": " + fault;
+    } else {
+      faults += header.fileName() + ": " + header.errorString();
+    }
+    first += 2;
+  }
+  for (int i = first; i < argc; ++i) AddFolder(QDir(argv[i]), files, faults);
+  faults += velquo::FindHelpFaults(files, opened);
   if (faults.isEmpty() && !Write(bookPath, velquo::PackHelpFiles(files))) faults += bookPath + ": cannot be written";
   for (const QString& fault : faults) std::cerr << "error: help: " << fault.toStdString() << '\n';
   return faults.isEmpty() ? 0 : 1;

@@ -1,15 +1,22 @@
 # The help books. Their format is described in resources/help/README.md.
 
-# Packs the pages of resources/help/`book` into `file`, a path in the program folder.
+# Packs the pages of resources/help/`book` into `file`, a path in the program folder. With TOPICS, the book must have
+# every topic that the header names (see src/shell/core/help_topics.h).
 function(velquo_help_book book file)
+  cmake_parse_arguments(ARG "" "TOPICS" "" ${ARGN})
+  set(topics)
+  if(ARG_TOPICS)
+    set(topics --topics ${ARG_TOPICS})
+  endif()
   set(folder ${PROJECT_SOURCE_DIR}/resources/help/${book})
   file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${folder}/*.md ${folder}/*.svg)
   # The list changes when a page is removed or renamed, which no page's date would tell.
   file(CONFIGURE OUTPUT ${book}_pages.txt CONTENT "${pages}")
   add_custom_command(
     OUTPUT ${VELQUO_PROGRAM_FOLDER}/${file}
-    COMMAND pack_help ${VELQUO_PROGRAM_FOLDER}/${file} ${folder} "$<TARGET_PROPERTY:help_${book},GENERATED_FOLDERS>"
-    DEPENDS pack_help ${pages} ${CMAKE_CURRENT_BINARY_DIR}/${book}_pages.txt
+    COMMAND pack_help ${VELQUO_PROGRAM_FOLDER}/${file} ${topics} ${folder}
+            "$<TARGET_PROPERTY:help_${book},GENERATED_FOLDERS>"
+    DEPENDS pack_help ${pages} ${ARG_TOPICS} ${CMAKE_CURRENT_BINARY_DIR}/${book}_pages.txt
             "$<TARGET_PROPERTY:help_${book},GENERATED_STAMPS>"
     COMMAND_EXPAND_LISTS
     COMMENT "Packing ${file}")

@@ -96,5 +96,32 @@ void ConvertingALongFile(benchmark::State& state) {
 }
 BENCHMARK(ConvertingALongFile)->Unit(benchmark::kMillisecond);
 
+// Target: under 0.5 s for 300,000 fields in any shape, from Open to the painted previews.
+void OpeningAndConvertingFields(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const int fields = static_cast<int>(state.range(1));
+  QByteArray line;
+  for (int field = 0; field < fields; ++field) line += (field > 0 ? ";" : "") + QByteArray::number(field % 1000) + ",5";
+  QByteArray contents;
+  for (int i = 0; i < lines; ++i) contents += line + "\r\n";
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("fields.csv"), contents);
+  for (auto _ : state) {
+    desk.Dialogs.NextFile = desk.DataFile("fields.csv");
+    window.Click("Command1");
+    window.Click("Command5");
+    window.Click("Command2");
+    window.Window().repaint();
+  }
+}
+BENCHMARK(OpeningAndConvertingFields)
+    ->Args({3, 100000})
+    ->Args({300000, 1})
+    ->Args({1000, 300})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velquo::statistics

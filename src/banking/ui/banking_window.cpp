@@ -8,6 +8,7 @@
 #include "banking/ui/questions.h"
 #include "platform/core/checked_math.h"
 #include "platform/core/files.h"
+#include "shell/core/help_topics.h"
 #include "shell/ui/status_bar.h"
 #include "texts/banking.h"
 #include "texts/common.h"
@@ -19,7 +20,6 @@ void RegisterBanking(Shell& shell) { RegisterWindow<banking::BankingWindow>(shel
 namespace banking {
 namespace {
 
-constexpr int kHelpTopic = 4001;
 constexpr FileKind kOperationFile = {Txt::BankFileFilter, "ban"};
 
 }  // namespace
@@ -34,7 +34,7 @@ BankingWindow::BankingWindow(Shell& shell)
               .SumCells =
                   [this](CellRun cells) { SumSelectedCells(shell_, inputs_.Operation(), table_.Table(), cells); }}),
       format_{.Numbers = Numbers()} {
-  shell_.Session.CurrentToolName = Text(Txt::BankToolName);
+  SetToolName(Text(Txt::BankToolName));
   SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
   AddOperationMenu();
   AddOtherMenus();
@@ -44,8 +44,7 @@ BankingWindow::BankingWindow(Shell& shell)
   StartOperation({.Type = BankOperationType::Loan});
 }
 
-void BankingWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::BankToolName);
+void BankingWindow::OnActivated(FocusChange) {
   const Settings& settings = shell_.Settings;
   exchangeRate_->setText("1 " + settings.CurrencyName1 + " = " + Numbers().Text(settings.ExchangeRate) + ' ' +
                          settings.CurrencyName2);
@@ -88,7 +87,7 @@ void BankingWindow::AddOtherMenus() {
                               [this] { PrintBankingSheet(Printout::ResultsAndTable); });
 
   QMenu* help = AddMenu(MenuBar(), "ayuda4b", Text(Txt::HelpMenu));
-  const auto showTopic = [this] { shell_.Help.ShowContextHelp(kHelpTopic); };
+  const auto showTopic = [this] { shell_.Help.ShowContextHelp(Topic::kBankingOperations); };
   AddEntry(help, "ayuda4b1", ' ' + Text(Txt::DirectHelp), showTopic)->setVisible(false);
   AddEntry(help, "ayuda4b2", ' ' + Text(Txt::Topics), showTopic);
   help->addSeparator();
@@ -102,7 +101,7 @@ void BankingWindow::AddPictureButtons() {
   };
   OnClick(Add<PictureButton>(Client(), "Image2", place(2), "common/print", Text(Txt::BankPrintResultsTip)),
           [this] { PrintBankingSheet(Printout::Results); });
-  AddHelpButton(Client(), "Image1", place(1), kHelpTopic);
+  AddHelpButton(Client(), "Image1", place(1), Topic::kBankingOperations);
   AddAboutButton(Client(), "Image3", place(0));
 }
 
@@ -149,7 +148,7 @@ void BankingWindow::Store(InputField field) {
 
   const QString contribution = inputs_.Operation().Contribution;
   if (field == &BankOperation::Increase && *value > 0 && (contribution.isEmpty() || contribution == "0")) {
-    shell_.Session.CurrentOperationName = Text(Txt::BankSavingsPlans);
+    const OperationScope scope = BeginOperation(Txt::BankSavingsPlans);
     shell_.Boxes.ShowErrorMessage(ErrorCode::NoMonthlyContribution, kMissingDataBox);
     inputs_.Set(field, "0");
   }
@@ -163,7 +162,7 @@ void BankingWindow::SetDecimals(int decimals) {
 }
 
 void BankingWindow::Calculate() {
-  shell_.Session.CurrentOperationName = Text(Txt::Calculation);
+  const OperationScope scope = BeginOperation(Txt::Calculation);
   try {
     CalculateAndShow();
   } catch (const MathWarning& warning) {
@@ -221,7 +220,7 @@ void BankingWindow::RepayEarly() {
 }
 
 void BankingWindow::Save() {
-  shell_.Session.CurrentOperationName = Text(Txt::Save);
+  const OperationScope scope = BeginOperation(Txt::Save);
   const BankOperation operation = inputs_.Operation();
   if (operation.Capital.isEmpty() || operation.Interest.isEmpty() || operation.Term.isEmpty()) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::TooFewData, kMissingDataBox);
@@ -237,7 +236,7 @@ void BankingWindow::Save() {
 }
 
 void BankingWindow::Import() {
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   const std::optional<QString> path = ChooseDataFile(FileAction::Open, Text(Txt::BankOpenFileTitle), kOperationFile);
   try {
     if (path) StartOperation(LoadOperation(*path, Numbers()));
@@ -247,7 +246,7 @@ void BankingWindow::Import() {
 }
 
 void BankingWindow::PrintBankingSheet(Printout printout) {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   Sheet sheet = ResultsSheet(inputs_.Operation(), results_.Results(), UserLocale());
   if (printout == Printout::ResultsAndTable) AppendTable(sheet, table_.Table(), UserLocale());
   shell_.Print(sheet);

@@ -52,7 +52,7 @@ void ShowReport(Shell& shell, const QString& title, const QString& report) {
 }
 
 void RunCommand(Shell& shell, const QString& operationName, const std::function<void()>& command) {
-  shell.Session.CurrentOperationName = operationName;
+  const OperationScope scope(shell.Session, {}, operationName);
   try {
     command();
   } catch (const MathWarning& warning) {

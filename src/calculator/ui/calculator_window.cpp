@@ -33,7 +33,7 @@ CalculatorWindow::CalculatorWindow(Shell& shell, std::span<const PlugInFactory> 
       colourTool_(socket_, memories_),
       stripLcdFont_(stripLcdFont) {
   setWindowTitle(' ' + Text(Txt::CalcTitle));
-  shell.Session.CurrentToolName = Text(Txt::CalculatorName);
+  SetToolName(Text(Txt::CalculatorName));
   colours_.Follow([this] { SetBackground(colours_.WindowBack()); });
   menus_.OnLayoutChosen = [this](bool isScientific) { SwitchLayout(isScientific); };
   AddStatusBar();
@@ -53,8 +53,7 @@ void CalculatorWindow::Open() {
   if (!isMaximized() && (stripShown_ || shell_.Settings.LargeDisplayEnabled)) ShowStrip(true);
 }
 
-void CalculatorWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CalculatorName);
+void CalculatorWindow::OnActivated(FocusChange) {
   const Settings& settings = shell_.Settings;
   displays_.ResetAngleUnit();
   ShowCurrencyNames(socket_);
@@ -87,7 +86,9 @@ void CalculatorWindow::OnClosed() {
 
 void CalculatorWindow::changeEvent(QEvent* event) {
   ToolWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !stripShown_) return;
+  if (event->type() != QEvent::WindowStateChange) return;
+  memories_.ShowLayout(isScientific_, isMaximized());
+  if (!stripShown_) return;
   strip_->setVisible(!isMinimized() && !isMaximized());
   strip_->MoveAboveCalculator();
 }
@@ -139,7 +140,7 @@ void CalculatorWindow::ApplyCalculatorMode() {
   SetStretchBase({layout::kScientificWidth, layout::kHeight});
   Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
   menus_.ShowLayout(isScientific_);
-  memories_.ShowLayout(isScientific_);
+  memories_.ShowLayout(isScientific_, isMaximized());
   widePart_->setVisible(isScientific_);
   if (!isScientific_) panels_.HideFloatingPanels();
   for (QWidget* panel : scientificStatus_) panel->setVisible(isScientific_);

@@ -258,7 +258,31 @@ constexpr KeyRow kKeys[] = {
     {Key::RecallR4, "Command74(3)", "R4", {Txt::InterModuleMemoryPrefix, " 4"}, kSharedMemories, Memory, Cell(10, 8)},
 };
 
-static_assert(std::size(kKeys) == kKeyCount && std::ranges::is_sorted(kKeys, {}, &KeyRow::Id));
+// The build names the first row that does not stand at the place of its key in `enum class Key`:
+//   In instantiation of 'struct KeyRowOutOfPlace<RowName{"Command10(3)"}>' ... static assertion failed
+struct RowName {
+  char Text[32] = {};
+
+  consteval RowName(const char* name) {
+    for (int i = 0; i + 1 < static_cast<int>(std::size(Text)) && name[i] != 0; ++i) Text[i] = name[i];
+  }
+};
+
+consteval RowName FirstRowOutOfPlace() {
+  const int rows = static_cast<int>(std::size(kKeys));
+  for (int i = 0; i < std::min(rows, kKeyCount); ++i) {
+    if (kKeys[i].Id != static_cast<Key>(i)) return kKeys[i].Name;
+  }
+  if (rows < kKeyCount) return "(the rows of the last keys)";
+  return rows > kKeyCount ? kKeys[kKeyCount].Name : "";
+}
+
+template <RowName Row>
+struct KeyRowOutOfPlace {
+  static_assert(Row.Text[0] == 0,
+                "this row of the key table does not stand at the place of its key in `enum class Key`");
+};
+template struct KeyRowOutOfPlace<FirstRowOutOfPlace()>;
 
 // In the order of `KeyGroup`.
 constexpr ButtonColours kGroupColours[] = {

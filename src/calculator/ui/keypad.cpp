@@ -4,6 +4,7 @@ namespace velquo::calculator {
 
 void Keypad::Bind(Key key, std::function<void()> action) {
   actions_[static_cast<int>(key)] = AsKey(RowOf(key).HelpTopic, std::move(action));
+  ++bindings_[static_cast<int>(key)];
 }
 
 void Keypad::BindUnary(Key key, std::function<double(double)> function) {
@@ -40,7 +41,7 @@ void Keypad::AddKeys(Pad pad, QWidget* parent) {
     button->setFont(isOperator ? BoldScreenFont(row.Place.Points) : ScreenFont(row.Place.Points));
     OnClick(button, [this, key = row.Id] { Press(key); });
     buttons_[static_cast<int>(row.Id)] = button;
-    Bind(row.Id, [] {});
+    actions_[static_cast<int>(row.Id)] = AsKey(row.HelpTopic, [] {});
   }
 }
 

@@ -41,12 +41,15 @@ class Keypad {
 
   // Makes the keys of that pad. Until something is bound to it, a key only shows its help.
   void AddKeys(Pad pad, QWidget* parent);
+  // How many times something was bound to the key: once, for every key that does something.
+  int BindingsOf(Key key) const { return bindings_[static_cast<int>(key)]; }
 
  private:
   ToolWindow& window_;
   Engine& engine_;
   std::array<Button*, kKeyCount> buttons_{};
   std::array<std::function<void()>, kKeyCount> actions_;
+  std::array<int, kKeyCount> bindings_{};
 };
 
 }  // namespace velquo::calculator

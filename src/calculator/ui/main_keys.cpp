@@ -44,7 +44,7 @@ void ShowEntryMode(Socket& calculator) {
 void OpenConverter(Socket& calculator) {
   Shell& shell = calculator.Services;
   Engine& engine = calculator.Engine;
-  shell.Session.CurrentOperationName = shell.Text(Txt::UnitConverter);
+  const OperationScope scope = calculator.Window.BeginOperation(Txt::UnitConverter);
   engine.LogOperation(shell.Session.CurrentOperationName + " >>>");
   if (!engine.UserLocale().Numbers.Parse(engine.Display())) {
     shell.Boxes.ShowErrorMessage(engine.RefusalOf(engine.Display()));

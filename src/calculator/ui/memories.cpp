@@ -12,6 +12,7 @@ namespace velquo::calculator {
 namespace {
 
 constexpr int kMemoryCount = 20;
+constexpr int kListWidth = 2940;
 constexpr int kListHeight = 2160;
 constexpr Key kSharedKeys[] = {Key::RecallR1, Key::RecallR2, Key::RecallR3, Key::RecallR4};
 
@@ -40,12 +41,11 @@ void Memories::ShowDescriptions() {
   }
 }
 
-void Memories::ShowLayout(bool isScientific) {
-  // Beside its key where there is room, so that the digits stay free.
-  const TwipRect key = RowOf(Key::Memories).Place.Area;
-  const int below = layout::kMainPad.Top + key.Top + key.Height + layout::kGap;
-  Place(list_, isScientific ? TwipRect{layout::kRight, layout::kScientificPad.Top, 2940, kListHeight}
-                            : TwipRect{layout::kLeft, below, layout::kLeftWidth, kListHeight});
+void Memories::ShowLayout(bool isScientific, bool isMaximised) {
+  // Where no key lies: beside the keypad where the window is wide, over the display where it is not. The list shows
+  // the values, and the menu the display's number.
+  const TwipRect beside = {layout::kRight, layout::kScientificPad.Top, kListWidth, kListHeight};
+  Place(list_, isScientific || isMaximised ? beside : layout::kDisplay);
 }
 
 void Memories::AddMenu() {

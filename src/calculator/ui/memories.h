@@ -13,7 +13,7 @@ class Memories {
   void AddSilently(int number);
   // The tooltips of R1 to R4.
   void ShowDescriptions();
-  void ShowLayout(bool isScientific);
+  void ShowLayout(bool isScientific, bool isMaximised);
 
  private:
   void AddMenu();

@@ -20,16 +20,31 @@ constexpr int kRunTop = 612;
 constexpr int kStoreTop = 1080;
 constexpr int kStoreHeight = 324;
 
-void ReportFailure(Socket& calculator, const ScriptError& error) {
+void ShowEvaluationError(Socket& calculator, const QString& description) {
   const Locale& locale = calculator.Engine.UserLocale();
-  calculator.Engine.SetDisplay("0");
-  calculator.Engine.Warn(locale.Text(Txt::ErrorWord));
   calculator.Services.Boxes.ShowMessageBox({
-      .Text = locale.Text(Txt::ErrorWord) + ":  " + error.Message(locale.TextLanguage),
+      .Text = locale.Text(Txt::ErrorWord) + ":  " + description,
       .Title = QString(kProductName) + "  -  DizadOzozoravo",
       .Style = BoxStyle::Error,
       .Icon = BoxIcon::Error,
   });
+}
+
+void ReportFailure(Socket& calculator, const ScriptError& error) {
+  const Locale& locale = calculator.Engine.UserLocale();
+  calculator.Engine.SetDisplay("0");
+  calculator.Engine.Warn(locale.Text(Txt::ErrorWord));
+  ShowEvaluationError(calculator, error.Message(locale.TextLanguage));
+}
+
+// The box would cut a longer program, which would then run cut. The slot keeps it whole.
+bool FitsTheBox(Socket& calculator, const QLineEdit& box, const QString& program, int slot) {
+  if (program.size() <= box.maxLength()) return true;
+  ShowEvaluationError(calculator, calculator.Window.Text(Txt::CalcProgramTooLong)
+                                      .arg(slot)
+                                      .arg(QString::number(program.size()))
+                                      .arg(QString::number(box.maxLength())));
+  return false;
 }
 
 void EvaluateProgramBox(Socket& calculator, const QString& name, const QString& expression) {
@@ -100,7 +115,8 @@ void AddSlot(Socket& calculator, QLineEdit* box, int slot) {
                         QString("Prog %1").arg(slot),
                         numbered(Txt::CalcRunProgramTip),
                         KeyGroup::Function};
-  AddKey(calculator, run, [&calculator, &program, box, name = numbered(Txt::CalcEvaluateProgram)] {
+  AddKey(calculator, run, [&calculator, &program, box, slot, name = numbered(Txt::CalcEvaluateProgram)] {
+    if (!FitsTheBox(calculator, *box, program, slot)) return;
     box->setText(program);
     if (!program.isEmpty()) EvaluateProgramBox(calculator, name, box->text());
   });

@@ -43,7 +43,12 @@ void IncludeBarBase(DataBounds& bounds) {
 Range RangeAround(double value) {
   // From here on a difference of 1 is lost in a number's text.
   constexpr double kHuge = 1e15;
+  // Near the largest number the axis stops short of it, at ends with short texts that read back: a value beyond the
+  // top lies within a pixel of it.
+  constexpr Range kNearTheLargest{1.794e308, 1.797693e308};
   const double reach = std::abs(value) < kHuge ? 1 : std::abs(value) / 1000;
+  if (value > kNearTheLargest.Max - reach) return kNearTheLargest;
+  if (value < reach - kNearTheLargest.Max) return {-kNearTheLargest.Max, -kNearTheLargest.Min};
   return {value - reach, value + reach};
 }
 

@@ -1,6 +1,7 @@
 #include "evaluator/core/plot_scale.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/checked_math.h"
@@ -11,15 +12,28 @@ namespace {
 // In lengths of an axis.
 constexpr double kFarthestShare = 10;
 
-double UnitsPerPixel(Range range, double pixels) { return range.Max / pixels - range.Min / pixels; }
+// The largest double with its mantissa cut to `decimals` decimals in exponent form. A greater value has the same text,
+// or one that rounds past the largest double and reads as no number.
+double LargestReadable(int decimals) {
+  constexpr double kLargestExponent = 1e308;
+  const double unit = std::pow(10.0, decimals);
+  return std::floor(std::numeric_limits<double>::max() / kLargestExponent * unit) / unit * kLargestExponent;
+}
 
 }  // namespace
+
+double Range::SpanOver(double divisor) const {
+  const double span = Max - Min;
+  // Halving both ends is exact, but not for the smallest numbers.
+  return std::isfinite(span) ? span / divisor : (Max / 2 - Min / 2) / divisor * 2;
+}
 
 double Range::At(double share) const { return std::lerp(Min, Max, share); }
 
 double Range::ShareOf(double value) const {
-  const double halfSpan = Max / 2 - Min / 2;
-  return halfSpan == 0 ? 0 : (value / 2 - Min / 2) / halfSpan;
+  const double span = Max - Min;
+  if (span == 0) return 0;
+  return std::isfinite(span) ? (value - Min) / span : (value / 2 - Min / 2) / (Max / 2 - Min / 2);
 }
 
 QRectF PlotScale::Area() const {
@@ -43,9 +57,9 @@ QPointF PlotScale::ToPlot(QPointF onSurface) const {
           bounds_.Y.At((area.bottom() - onSurface.y()) / area.height())};
 }
 
-double PlotScale::UnitsPerPixelX() const { return UnitsPerPixel(bounds_.X, Area().width()); }
+double PlotScale::UnitsPerPixelX() const { return bounds_.X.SpanOver(Area().width()); }
 
-double PlotScale::UnitsPerPixelY() const { return UnitsPerPixel(bounds_.Y, Area().height()); }
+double PlotScale::UnitsPerPixelY() const { return bounds_.Y.SpanOver(Area().height()); }
 
 bool PlotScale::IsOutsideYRange(double y) const {
   const double slack = std::max(0.0, UnitsPerPixelY());
@@ -53,13 +67,12 @@ bool PlotScale::IsOutsideYRange(double y) const {
 }
 
 QString FormatPlotNumber(double value, int decimals, NumberFormat format) {
-  // Anything larger could round to a text that cannot be read back.
-  constexpr double kLargest = 1e308;
   if (value == 0 || std::isnan(value)) return "0";
   const double magnitude = std::abs(value);
   if (magnitude > 0.0001 && magnitude < 10000) return format.Text(RoundHalfEven(value, decimals));
   const std::string mantissa = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
-  return format.Text(std::clamp(value, -kLargest, kLargest), mantissa + "e+00");
+  const double largest = LargestReadable(decimals);
+  return format.Text(std::clamp(value, -largest, largest), mantissa + "e+00");
 }
 
 }  // namespace velquo::evaluator

@@ -17,6 +17,8 @@ struct Range {
   double Low() const { return std::min(Min, Max); }
   double High() const { return std::max(Min, Max); }
   bool Contains(double value) const { return value >= Low() && value <= High(); }
+  // (Max - Min) / divisor, also where the difference itself would pass the largest double.
+  double SpanOver(double divisor) const;
   // The value that lies `share` of the way from `Min` to `Max`, and back. Neither overflows between huge ends.
   double At(double share) const;
   double ShareOf(double value) const;

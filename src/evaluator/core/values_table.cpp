@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "evaluator/core/plot_scale.h"
 #include "platform/core/decimal_digits.h"
 
 namespace velquo::evaluator {
@@ -93,11 +94,13 @@ void ValuesTable::FillDerivativeColumns() {
   SetRowCount(rowCount_);
   for (int order = 1; order <= kHighestDerivative; ++order) {
     const Column source = order == 1 ? FColumn() : DerivativeColumn(order - 1);
-    const auto rise = [this](int row, Column column) {
-      return Number(row + 1, column).value_or(kNoNumber) - Number(row, column).value_or(kNoNumber);
+    const auto ends = [this](int row, Column column) {
+      return Range{Number(row, column).value_or(kNoNumber), Number(row + 1, column).value_or(kNoNumber)};
     };
     for (int row = 0; row < rowCount_; ++row) {
-      const double quotient = rise(row, source) / rise(row, Column::X);
+      const Range x = ends(row, Column::X);
+      // The rise between two large values can pass the largest double where the quotient does not.
+      const double quotient = ends(row, source).SpanOver(x.Max - x.Min);
       const bool isDefined = row + order < rowCount_;
       SetNumber(row, DerivativeColumn(order), !isDefined ? kNoNumber : std::isfinite(quotient) ? quotient : 0);
     }

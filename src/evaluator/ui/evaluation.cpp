@@ -27,7 +27,7 @@ std::optional<QString> Evaluation::EvaluateSingleExpression() {
 }
 
 ValuesTable Evaluation::EvaluateFunctionTable(double angleUnitFactor) {
-  shell_.Session.CurrentOperationName = window_.Text(Txt::EvalFunctions);
+  const OperationScope scope = window_.BeginOperation(Txt::EvalFunctions);
   ValuesTable table;
   table.Titles = {"F(x) = " + form_.F(), "G(x) = " + form_.G(), "X", "  Y"};
 
@@ -48,7 +48,7 @@ ValuesTable Evaluation::EvaluateFunctionTable(double angleUnitFactor) {
 }
 
 bool Evaluation::ReportDomainError(ErrorCode code) {
-  shell_.Session.CurrentOperationName = "Cálculo";
+  const OperationScope scope = window_.BeginOperation(QString("Cálculo"));
   const BoxAnswer answer = shell_.Boxes.ShowErrorMessage(code, {.Buttons = ButtonSet::OkCancel});
   return answer.MessageBoxResult == 0 && !window_.IsClosed();
 }

@@ -3,13 +3,13 @@
 #include "evaluator/core/table_sheets.h"
 #include "evaluator/ui/plot/plot_window.h"
 #include "platform/core/files.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/evaluator.h"
 
 namespace velquo::evaluator {
 namespace {
 
-constexpr int kHelpTopic = 1500;
 constexpr FileKind kFileKind = {Txt::EvalFileFilter, "evl"};
 constexpr ButtonColours kMainKeyColours{.Face = {255, 214, 120}};
 
@@ -24,6 +24,7 @@ constexpr AngleUnit kAngleUnits[] = {{"deg", kDegreeFactor}, {"gra", kGradFactor
 
 EvaluatorWindow::EvaluatorWindow(Shell& shell, ValuesTable& table)
     : ToolWindow(shell, {.Name = "frmMain", .Size = {3495, 6315}, .Icon = "tools/evaluator"}), table_(table) {
+  SetToolName("DizadOzozoravo");
   AddMenus();
   AddBackground();
   AddAngleKey();
@@ -77,7 +78,6 @@ void EvaluatorWindow::OnPlotClosed() {
 
 void EvaluatorWindow::OnActivated(FocusChange change) {
   if (change == FocusChange::ModalBox) return;
-  shell_.Session.CurrentToolName = "DizadOzozoravo";
   SetAngleUnit(0);
   plotKey_->setChecked(plotKey_->isChecked() && ShownPlot());
   view_->Refresh();
@@ -102,7 +102,7 @@ void EvaluatorWindow::AddMenus() {
   mode->addSeparator()->setObjectName("mnubarra02");
   expressionEntry_ = AddTickEntry(mode, "mnuexpr", caption(Txt::EvalExpression), [this] { SetMode(kExpressionMode); });
 
-  AddEntry(MenuBar(), "mnulistado", "?", [this] { shell_.Help.ShowContextHelp(kHelpTopic); });
+  AddEntry(MenuBar(), "mnulistado", "?", [this] { shell_.Help.ShowContextHelp(Topic::kExpressionFunctions); });
   SetMenuBarColor({180, 208, 255});
 }
 
@@ -170,7 +170,7 @@ void EvaluatorWindow::SetAngleUnit(int unit) {
 }
 
 void EvaluatorWindow::Evaluate(double angleUnitFactor) {
-  BeginOperation(Txt::Calculation);
+  const OperationScope scope = BeginOperation(Txt::Calculation);
   if (form_->UsesInterval()) {
     if (const std::optional<ErrorCode> fault = CheckEnds(form_->Interval(), Numbers()))
       return RefuseInput(shell_, *fault);
@@ -207,7 +207,7 @@ void EvaluatorWindow::AskForFewPoints() {
 }
 
 void EvaluatorWindow::SwapFunctions() {
-  BeginOperation(Txt::EvalSwapFunctions);
+  const OperationScope scope = BeginOperation(Txt::EvalSwapFunctions);
   if (form_->F().isEmpty() || form_->G().isEmpty()) return RefuseInput(shell_, ErrorCode::ExpressionMissing);
   form_->SetFormulas(form_->Constants(), form_->G(), form_->F());
   Evaluate(shell_.Session.AngleUnitFactor);
@@ -221,7 +221,7 @@ void EvaluatorWindow::ClearValuesTable() {
 }
 
 void EvaluatorWindow::OnPlotKey() {
-  BeginOperation(Txt::EvalXYInterval);
+  const OperationScope scope = BeginOperation(Txt::EvalXYInterval);
   if (!plotKey_->isChecked()) {
     shell_.Tools.Close(Tool::Plotter);
     return;
@@ -243,11 +243,14 @@ PlotWindow* EvaluatorWindow::ShownPlot() const {
 }
 
 void EvaluatorWindow::OpenFile() {
-  BeginOperation(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   const std::optional<QString> path = ChooseDataFile(FileAction::Open, Text(Txt::EvalOpenTitle), kFileKind);
   if (!path) return;
   try {
     const EvaluatorFile file = LoadEvaluatorFile(*path, Numbers());
+    if (const std::optional<ErrorCode> fault = CheckStoredInterval(file.Interval, UserLocale())) {
+      return RefuseInput(shell_, *fault);
+    }
     SetMode(file.EvaluatorMode);
     form_->SetInterval(file.Interval);
     form_->SetFormulas(file.Constants, file.F, file.G);
@@ -257,7 +260,7 @@ void EvaluatorWindow::OpenFile() {
 }
 
 void EvaluatorWindow::SaveFile() {
-  BeginOperation(Txt::Save);
+  const OperationScope scope = BeginOperation(Txt::Save);
   if (form_->F().isEmpty()) return RefuseInput(shell_, ErrorCode::ExpressionMissing);
   const std::optional<QString> path = ChooseDataFile(FileAction::Save, Text(Txt::EvalSaveTitle), kFileKind);
   if (!path) return;
@@ -269,7 +272,7 @@ void EvaluatorWindow::SaveFile() {
 }
 
 void EvaluatorWindow::PrintEvaluatorTable() {
-  BeginOperation(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   const Listing listing = {.Banner = Txt::EvalBanner,
                            .TitleF = (IsForFunctions() ? "F (x) = " : "") + form_->F(),
                            .TitleG = (IsForFunctions() ? "G (x) = " : "") + form_->G(),

@@ -50,7 +50,6 @@ class EvaluatorWindow : public ToolWindow, public TableSource {
   void OpenFile();
   void SaveFile();
   void PrintEvaluatorTable();
-  void BeginOperation(Phrase name) { shell_.Session.CurrentOperationName = Text(name); }
 
   ValuesTable& table_;
   int evaluatorMode_ = kFunctionMode;

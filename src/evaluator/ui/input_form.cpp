@@ -173,7 +173,7 @@ void InputForm::EnableInterval(bool enabled) {
 
 void InputForm::CheckEnd(QLineEdit* box, Phrase name) {
   if (window_.Numbers().Parse(box->text())) return;
-  window_.Services().Session.CurrentOperationName = window_.Text(name);
+  const OperationScope scope = window_.BeginOperation(name);
   box->setText("0");
   RefuseInput(window_.Services(), ErrorCode::InvalidEntry);
   box->setFocus();
@@ -185,7 +185,7 @@ void InputForm::CheckPointCount() {
   const std::vector<ErrorCode> faults = AcceptPointCount(texts, window_.UserLocale());
   SetInterval(texts);
   for (const ErrorCode fault : faults) {
-    window_.Services().Session.CurrentOperationName = window_.Text(Txt::XInterval);
+    const OperationScope scope = window_.BeginOperation(Txt::XInterval);
     RefuseInput(window_.Services(), fault);
   }
 }
@@ -195,7 +195,7 @@ void InputForm::CheckIncrement() {
   const std::optional<ErrorCode> fault = AcceptIncrement(texts, window_.Numbers());
   SetInterval(texts);
   if (!fault) return;
-  window_.Services().Session.CurrentOperationName = window_.Text(Txt::XInterval);
+  const OperationScope scope = window_.BeginOperation(Txt::XInterval);
   RefuseInput(window_.Services(), *fault);
   if (fault == ErrorCode::InvalidEntry || fault == ErrorCode::IncrementTooLarge) increment_->setFocus();
 }

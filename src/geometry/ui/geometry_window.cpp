@@ -4,13 +4,12 @@
 #include "geometry/ui/geometry_tool.h"
 #include "geometry/ui/parameter_card.h"
 #include "geometry/ui/result_card.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/geometry.h"
 
 namespace velquo::geometry {
 namespace {
-
-constexpr int kHelpTopic = 1134;
 
 // Joins the four cards: a figure, its parameters, its results, and the calculator.
 class GeometryWindow : public ToolWindow {
@@ -42,6 +41,7 @@ GeometryWindow::GeometryWindow(Shell& shell)
       results_(Add<ResultCard>(Client(), "Shape1(2)", {144, 5112, 7008, 2052}, *this)),
       calculator_(Add<CalculatorCard>(Client(), "Shape1(3)", {3816, 3324, 3336, 1668}, *this)) {
   setWindowTitle(QString(' ') + kToolName);
+  SetToolName(kToolName);
   SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
   AddAboutAndHelp();
   ConnectCards();
@@ -72,7 +72,7 @@ void GeometryWindow::ConnectCards() {
 
 void GeometryWindow::AddAboutAndHelp() {
   about_ = AddAboutButton(Client(), "Image1", {6372, 204, 300, 300});
-  help_ = AddHelpButton(Client(), "Image2", {6708, 204, 300, 300}, kHelpTopic);
+  help_ = AddHelpButton(Client(), "Image2", {6708, 204, 300, 300}, Topic::kGeometry);
   about_->setCursor(Qt::WhatsThisCursor);
   help_->setCursor(Qt::WhatsThisCursor);
 }
@@ -93,7 +93,7 @@ void GeometryWindow::DescribeFigure() {
 }
 
 void GeometryWindow::Calculate() {
-  shell_.Session.CurrentOperationName = Text(Txt::Calculation);
+  const OperationScope scope = BeginOperation(Txt::Calculation);
   const Figure& figure = figures_->CurrentFigure();
   const std::optional<ParameterValues> values = parameters_->ReadValues(figure);
   if (!values) return;

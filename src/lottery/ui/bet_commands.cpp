@@ -90,7 +90,7 @@ std::optional<int> AskHowManyBets(Workbench& bench) {
 }  // namespace
 
 void PressMainButton(Workbench& bench) {
-  bench.BeginOperation(Txt::LottoBets);
+  const OperationScope scope = bench.BeginOperation(Txt::LottoBets);
   if (bench.State.Shown != Viewer::None) return bench.State.CloseViewers();
   switch (bench.State.Slip.Purpose()) {
     case Marking::Favourites:
@@ -105,7 +105,7 @@ void PressMainButton(Workbench& bench) {
 void MakeAutomaticBets(Workbench& bench) {
   LotteryState& state = bench.State;
   state.Slip.SetMode(BetMode::Automatic);
-  bench.BeginOperation(Txt::LottoAutomaticMode);
+  const OperationScope scope = bench.BeginOperation(Txt::LottoAutomaticMode);
   if (const std::optional<int> count = AskHowManyBets(bench)) {
     state.CloseViewers();
     for (int made = 0; made < *count; ++made) {

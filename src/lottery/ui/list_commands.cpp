@@ -10,8 +10,7 @@ namespace {
 
 constexpr FileKind kBetsFile{Txt::LottoFileFilter, "lot"};
 
-bool BeginWorkOnBets(Workbench& bench, Phrase operation) {
-  bench.BeginOperation(operation);
+bool HasBets(Workbench& bench) {
   if (bench.State.List.Bets.empty()) bench.Warn(ErrorCode::NoBetsSelected);
   return !bench.State.List.Bets.empty();
 }
@@ -31,7 +30,7 @@ void ShowSelectedBets(Workbench& bench) {
 }
 
 void OpenBets(Workbench& bench) {
-  bench.BeginOperation(Txt::Files);
+  const OperationScope scope = bench.BeginOperation(Txt::Files);
   const auto path = bench.Owner.ChooseDataFile(FileAction::Open, bench.Text(Txt::LottoOpenFile), kBetsFile);
   if (!path) return;
   try {
@@ -42,7 +41,8 @@ void OpenBets(Workbench& bench) {
 }
 
 bool SaveBets(Workbench& bench) {
-  if (!BeginWorkOnBets(bench, Txt::Save)) return false;
+  const OperationScope scope = bench.BeginOperation(Txt::Save);
+  if (!HasBets(bench)) return false;
   const auto path = bench.Owner.ChooseDataFile(FileAction::Save, bench.Text(Txt::LottoSaveFile), kBetsFile);
   if (!path) return false;
   try {
@@ -61,7 +61,8 @@ void OfferToSaveBets(Workbench& bench) {
 }
 
 void PrintBets(Workbench& bench) {
-  if (BeginWorkOnBets(bench, Txt::Print)) bench.Services.Print(BetsSheet(bench.State.List, bench.Owner.UserLocale()));
+  const OperationScope scope = bench.BeginOperation(Txt::Print);
+  if (HasBets(bench)) bench.Services.Print(BetsSheet(bench.State.List, bench.Owner.UserLocale()));
 }
 
 }  // namespace velquo::lottery

@@ -40,7 +40,7 @@ LotteryWindow::LotteryWindow(Shell& shell, std::optional<DrawsDatabase> database
       bench_(*this, std::move(database).value_or(DrawsDatabase())),
       analyser_(bench_),
       viewers_(bench_, analyser_) {
-  shell.Session.CurrentToolName = Text(Txt::LotteryName);
+  SetToolName(Text(Txt::LotteryName));
   SetGradientBackground([](int band) { return Channels{0, band, band}; });
   QMenu* favourites = AddMenuBar(bench_, viewers_);
   SetMenuBarColor(kBoardFreeColor);
@@ -57,8 +57,7 @@ LotteryWindow::LotteryWindow(Shell& shell, std::optional<DrawsDatabase> database
   bench_.ShowState();
 }
 
-void LotteryWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::LotteryName);
+void LotteryWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
 }
@@ -80,7 +79,7 @@ Picture* LotteryWindow::AddIndicator(const QString& name, int left, const QStrin
 }
 
 void LotteryWindow::GiveUp() {
-  bench_.BeginOperation(Txt::Data);
+  const OperationScope scope = bench_.BeginOperation(Txt::Data);
   GiveUpOnBadData();
 }
 

@@ -14,7 +14,7 @@ void ChartBets(Workbench& bench, const NumberCounts& counts, Phrase title) {
 }  // namespace
 
 void ChooseGame(Workbench& bench, Game game) {
-  bench.BeginOperation(Txt::LottoGameType);
+  const OperationScope scope = bench.BeginOperation(Txt::LottoGameType);
   if (game == Game::Gordo) {
     bench.Ask({.Text = bench.Text(Txt::LottoGordoNote),
                .Title = QString(kLotteryTitle) + " - " + bench.Text(Txt::LottoGameType),

@@ -40,11 +40,6 @@ void Workbench::ExplainOnClick(QWidget* control, int topic) {
   OnMouseRelease(control, [this, topic](QMouseEvent&) { Services.Help.Explains(topic); });
 }
 
-void Workbench::BeginOperation(Phrase name) {
-  Services.Session.CurrentToolName = Text(Txt::LotteryName);
-  Services.Session.CurrentOperationName = Text(name);
-}
-
 BoxAnswer Workbench::Ask(const BoxRequest& request) {
   ShowState();
   return Services.Boxes.ShowMessageBox(request);

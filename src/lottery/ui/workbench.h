@@ -4,26 +4,12 @@
 #include <vector>
 
 #include "lottery/core/lottery_state.h"
+#include "shell/core/help_topics.h"
 #include "shell/ui/tool_window.h"
 
 namespace velquo::lottery {
 
-namespace Topic {
-inline constexpr int kFileMenu = 5001;
-inline constexpr int kViewerMenu = 5002;
-inline constexpr int kOptionsMenu = 5003;
-inline constexpr int kStatisticsMenu = 5004;
-inline constexpr int kHelpMenu = 5005;
-inline constexpr int kSelectButton = 5006;
-inline constexpr int kCancelButton = 5007;
-inline constexpr int kBetSizes = 5008;
-inline constexpr int kProbabilities = 5009;
-inline constexpr int kAnalysis = 5010;
-inline constexpr int kSounds = 5011;
-inline constexpr int kBetList = 5012;
-inline constexpr int kDraws = 5013;
-inline constexpr int kFrequencies = 5014;
-}  // namespace Topic
+namespace Topic = velquo::Topic::Lottery;
 
 using Action = std::function<void()>;
 
@@ -48,8 +34,8 @@ class Workbench {
   int MenuTopic() const { return menuTopic_; }
   void ExplainOnClick(QWidget* control, int topic);
 
-  // Names the operation in the title of the errors that follow.
-  void BeginOperation(Phrase name);
+  // Names the operation in the title of the errors raised until the scope ends.
+  OperationScope BeginOperation(Phrase name) const { return Owner.BeginOperation(name); }
   // These first show the state as it is by then.
   BoxAnswer Ask(const BoxRequest& request);
   void Inform(const QString& text, const QString& title, Sound sound);

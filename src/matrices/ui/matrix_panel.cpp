@@ -224,7 +224,7 @@ void MatrixPanel::AddMenu() {
 void MatrixPanel::Log(const QString& function) { calculator_.Engine.LogOperation(function); }
 
 QString MatrixPanel::BoxTitle() const {
-  return "Velquo  -  " + calculator_.Services.Session.CurrentToolName + "  -  " + Text(Txt::MatMatrices);
+  return "Velquo  -  " + calculator_.Window.ToolName() + "  -  " + Text(Txt::MatMatrices);
 }
 
 void MatrixPanel::ShowError(ErrorCode code) {
@@ -259,7 +259,7 @@ std::optional<Matrix> MatrixPanel::ReadComplete(int index) {
 bool MatrixPanel::CheckMatrixCellsNumeric(int index) { return ReadComplete(index).has_value(); }
 
 void MatrixPanel::Define(int index) {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   MatrixControls& matrix = matrices_[index];
   const int rows = BoxNumber(matrix.RowsBox);
   const int columns = BoxNumber(matrix.ColumnsBox);
@@ -276,7 +276,7 @@ void MatrixPanel::Clear(int index) {
 }
 
 void MatrixPanel::FillAtRandom(int index) {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   MatrixControls& matrix = matrices_[index];
   const int rows = BoxNumber(matrix.RowsBox);
   const int columns = BoxNumber(matrix.ColumnsBox);
@@ -329,7 +329,7 @@ void MatrixPanel::TakeDisplay(int index, int row, int column) {
 }
 
 void MatrixPanel::Combine(int key) {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   valueLabel_->hide();
   const std::optional<Matrix> a = ReadComplete(kA);
   if (!a) return;
@@ -351,7 +351,7 @@ void MatrixPanel::Combine(int key) {
 }
 
 void MatrixPanel::DivideByB() {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   valueLabel_->hide();
   const std::optional<Matrix> a = ReadComplete(kA);
   if (!a) return;
@@ -370,8 +370,7 @@ void MatrixPanel::DivideByB() {
 }
 
 void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
-  Session& session = calculator_.Services.Session;
-  session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   const int index = active_;
   const std::optional<Matrix> operand = ReadComplete(index);
   if (!operand) return;
@@ -467,7 +466,7 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
 }
 
 void MatrixPanel::CopyResultIntoMatrix() {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   if (!CheckMatrixCellsNumeric(kC)) return;
   SetMatrix(active_, matrices_[kC].Cells->Cells());
   ShowOperation({});
@@ -476,7 +475,7 @@ void MatrixPanel::CopyResultIntoMatrix() {
 }
 
 void MatrixPanel::SwapMatrices() {
-  calculator_.Services.Session.CurrentOperationName = Text(Txt::MatMatrices);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
   const TextMatrix formerA = matrices_[kA].Cells->Cells();
   SetMatrix(kC, formerA);
   SetMatrix(kA, matrices_[kB].Cells->Cells());
@@ -489,7 +488,7 @@ void MatrixPanel::SwapMatrices() {
 
 void MatrixPanel::Print() {
   Shell& shell = calculator_.Services;
-  shell.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::Print);
   MatricesSheetContent content{.Operation = operationLabel_->text()};
   if (valueLabel_->isVisible()) content.Value = valueLabel_->text();
   for (int index = 0; index < kMatrixCount; ++index) {

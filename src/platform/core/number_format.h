@@ -32,6 +32,9 @@ class NumberFormat {
   // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or
   // "&o" integers, which are 32-bit two's complements.
   std::optional<double> Parse(QStringView text) const;
+  // As a file or another program writes a number: blanks around it, one sign, the decimal separator and an exponent,
+  // but no group separators, which would make "1.250" 1250 where it is meant as 1.25, and no "&h" or "&o" integers.
+  std::optional<double> ParsePlain(QStringView text) const;
   // As Parse, but a text that is no number throws MathError: OutOfRange for a number beyond the range of a double,
   // NotANumber for any other.
   double Read(QStringView text) const;

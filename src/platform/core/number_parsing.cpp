@@ -29,10 +29,10 @@ class NumberScanner {
   // True for a minus sign.
   bool SkipSign() { return !Skip(u'+') && Skip(u'-'); }
 
-  bool TakeMantissa(const NumberFormat& format) {
+  bool TakeMantissa(const NumberFormat& format, bool takesGroups) {
     qsizetype digits = TakeDigits();
     // "0.125" with the wrong separator is a slip, not 125.
-    const bool mayBeGrouped = digits > 0 && digits <= kGroupSize && copy_.front() != '0';
+    const bool mayBeGrouped = takesGroups && digits > 0 && digits <= kGroupSize && copy_.front() != '0';
     while (mayBeGrouped && Skip(format.GroupSeparator())) {
       if (TakeDigits() != kGroupSize) return false;
     }
@@ -97,13 +97,13 @@ struct Reading {
   bool IsBeyondRange = false;
 };
 
-Reading ReadNumber(QStringView text, const NumberFormat& format) {
+Reading ReadNumber(QStringView text, const NumberFormat& format, bool isPlain) {
   NumberScanner scanner(text.trimmed());
   const bool negative = scanner.SkipSign();
   std::optional<double> value;
-  if (scanner.Skip(u'&')) {
+  if (!isPlain && scanner.Skip(u'&')) {
     value = scanner.TakeBasedInteger();
-  } else if (scanner.TakeMantissa(format) && scanner.TakeExponent() && scanner.AtEnd()) {
+  } else if (scanner.TakeMantissa(format, !isPlain) && scanner.TakeExponent() && scanner.AtEnd()) {
     value = scanner.Magnitude();
   }
   if (value && negative && *value != 0) value = -*value;
@@ -112,15 +112,17 @@ Reading ReadNumber(QStringView text, const NumberFormat& format) {
 
 }  // namespace
 
-std::optional<double> NumberFormat::Parse(QStringView text) const { return ReadNumber(text, *this).Value; }
+std::optional<double> NumberFormat::Parse(QStringView text) const { return ReadNumber(text, *this, false).Value; }
+
+std::optional<double> NumberFormat::ParsePlain(QStringView text) const { return ReadNumber(text, *this, true).Value; }
 
 double NumberFormat::Read(QStringView text) const {
-  const Reading reading = ReadNumber(text, *this);
+  const Reading reading = ReadNumber(text, *this, false);
   if (reading.Value) return *reading.Value;
   throw MathError(reading.IsBeyondRange ? MathFault::OutOfRange : MathFault::NotANumber);
 }
 
-bool NumberFormat::IsBeyondRange(QStringView text) const { return ReadNumber(text, *this).IsBeyondRange; }
+bool NumberFormat::IsBeyondRange(QStringView text) const { return ReadNumber(text, *this, false).IsBeyondRange; }
 
 double LeadingNumber(QStringView text) {
   const QByteArray latin = text.trimmed().toLatin1();

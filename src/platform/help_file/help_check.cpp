@@ -1,6 +1,9 @@
 #include "platform/help_file/help_check.h"
 
 #include <algorithm>
+#include <set>
+
+#include <QRegularExpression>
 
 #include "platform/help_file/help_page.h"
 
@@ -76,9 +79,32 @@ class LanguageCheck {
 
 }  // namespace
 
-QStringList FindHelpFaults(const HelpFiles& files) {
-  return LanguageCheck(files, kEnglishHelpFolder, kSpanishHelpFolder).Run() +
-         LanguageCheck(files, kSpanishHelpFolder, kEnglishHelpFolder).Run();
+std::vector<NamedTopic> ReadNamedTopics(const QString& header, QStringList& faults) {
+  static const QRegularExpression kTopicLine(R"(^\s*inline constexpr int (k\w+) = ([0-9]+);\s*(//.*)?$)");
+  std::vector<NamedTopic> topics;
+  const QStringList lines = header.split(u'\n');
+  for (qsizetype index = 0; index < lines.size(); ++index) {
+    const QRegularExpressionMatch match = kTopicLine.match(lines[index]);
+    if (match.hasMatch()) {
+      topics.push_back({match.captured(1), match.captured(2).toInt()});
+    } else if (lines[index].contains(u"constexpr") && !lines[index].trimmed().startsWith(u"//")) {
+      faults += QString("line %1 names no topic in the agreed form: %2").arg(index + 1).arg(lines[index].trimmed());
+    }
+  }
+  return topics;
+}
+
+QStringList FindHelpFaults(const HelpFiles& files, std::span<const NamedTopic> opened) {
+  QStringList faults = LanguageCheck(files, kEnglishHelpFolder, kSpanishHelpFolder).Run() +
+                       LanguageCheck(files, kSpanishHelpFolder, kEnglishHelpFolder).Run();
+  // Both languages have the same topics once the checks above pass.
+  std::set<int> topics;
+  for (const HelpPage& page : ReadHelpPages(files, kEnglishHelpFolder))
+    topics.insert(page.Topics.begin(), page.Topics.end());
+  for (const NamedTopic& topic : opened) {
+    if (!topics.contains(topic.Number)) faults += QString("%1: topic %2 has no page").arg(topic.Name).arg(topic.Number);
+  }
+  return faults;
 }
 
 }  // namespace velquo

@@ -6,6 +6,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 
 #include "platform/ui/placement.h"
@@ -128,7 +134,75 @@ void OnFocusLeft(QWidget* widget, std::function<void()> handler) {
   });
 }
 
+namespace {
+
+using KeyFilter = std::function<QChar(QChar)>;
+
+// Puts `text` into the box character by character, each through `filter` as if it had been typed, at the cursor or in
+// place of the selection. A single-line box takes no line breaks or other control characters.
+void TypeFiltered(QLineEdit* box, const QString& text, const KeyFilter& filter) {
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar character = text.at(at);
+    if (character.isHighSurrogate() && at + 1 < text.size()) {
+      if (filter(character) == character) box->insert(text.mid(at, 2));
+      ++at;
+    } else if (character.isPrint()) {
+      const QChar kept = filter(character);
+      if (kept.isPrint()) box->insert(kept);
+    }
+  }
+}
+
+void MoveCursorTo(QLineEdit* box, QPoint position) {
+  box->deselect();
+  box->setCursorPosition(box->cursorPositionAt(position));
+}
+
+// Pasting with the keys, the box's own popup menu or the middle button, and dropping text from elsewhere, all meet the
+// filter of the typed keys. A drag within the box only moves what is there.
+void FilterPastedText(QLineEdit* box, const KeyFilter& filter) {
+  const auto paste = [box, filter](QClipboard::Mode mode) {
+    if (!box->isReadOnly()) TypeFiltered(box, QGuiApplication::clipboard()->text(mode), filter);
+  };
+  OnKeyPress(box, [paste](const QKeyEvent& key) {
+    if (!key.matches(QKeySequence::Paste)) return false;
+    paste(QClipboard::Clipboard);
+    return true;
+  });
+  OnEvent(box, QEvent::ContextMenu, [box, paste](QEvent& event) {
+    if (box->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    // The menu's paste entry is the one connected to the box's paste, which Qt connects by name.
+    for (QAction* action : menu->actions()) {
+      if (QObject::disconnect(action, SIGNAL(triggered()), box, SLOT(paste()))) {
+        QObject::connect(action, &QAction::triggered, box, [paste] { paste(QClipboard::Clipboard); });
+      }
+    }
+    menu->exec(static_cast<QContextMenuEvent&>(event).globalPos());
+    return true;
+  });
+  OnEvent(box, QEvent::MouseButtonRelease, [box, paste](QEvent& event) {
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    if (mouse.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+    MoveCursorTo(box, mouse.position().toPoint());
+    paste(QClipboard::Selection);
+    return true;
+  });
+  OnEvent(box, QEvent::Drop, [box, filter](QEvent& event) {
+    auto& drop = static_cast<QDropEvent&>(event);
+    if (drop.source() == box || !drop.mimeData()->hasText() || box->isReadOnly()) return false;
+    MoveCursorTo(box, drop.position().toPoint());
+    TypeFiltered(box, drop.mimeData()->text(), filter);
+    drop.acceptProposedAction();
+    box->setFocus(Qt::MouseFocusReason);
+    return true;
+  });
+}
+
+}  // namespace
+
 void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) FilterPastedText(line, filter);
   OnKeyPress(box, [box, filter = std::move(filter)](QKeyEvent& key) {
     const QChar typed = TypedCharacter(key);
     if (typed.isNull()) return false;

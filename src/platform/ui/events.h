@@ -39,7 +39,8 @@ void OnFocusGained(QWidget* widget, std::function<void()> handler);
 void OnFocusLeft(QWidget* widget, std::function<void()> handler);
 
 // Passes each character typed into a text box, backspace and Enter included, through `filter`, which returns the
-// character to type or a null character to drop the key. Shortcuts and arrow keys are left alone.
+// character to type or a null character to drop the key. Shortcuts and arrow keys are left alone. Text pasted or
+// dropped into a single-line box goes through `filter` too, one character at a time.
 void FilterTypedKeys(QWidget* box, std::function<QChar(QChar)> filter);
 
 // Dragging `handle` moves `moved`: a window over the screen, or a panel within its parent.

@@ -165,10 +165,15 @@ void Grid::ApplySizes() {
   horizontalHeader()->setFixedHeight(rowHeight + 2);
   if (rowTitleWidth_ > 0) verticalHeader()->setFixedWidth(ToPixels(rowTitleWidth_ * appliedStretch_));
   if (columnWidths_.empty()) return;
+  // The last width serves the columns behind the others as the header's default, set in one pass over them: a
+  // column resized on its own costs a pass of its own, which a grid of many thousands of columns cannot afford.
+  const int sharedTwips = columnWidths_.back();
+  const int ownWidths = static_cast<int>(columnWidths_.size()) - (sharedTwips > 0 ? 1 : 0);
+  if (sharedTwips > 0) horizontalHeader()->setDefaultSectionSize(ToPixels(sharedTwips * appliedStretch_));
   for (int column = 0; column < model_->columnCount({}); ++column) {
     const int twips = columnWidths_[std::min<size_t>(column, columnWidths_.size() - 1)];
     setColumnHidden(column, twips == 0);
-    if (twips > 0) setColumnWidth(column, ToPixels(twips * appliedStretch_));
+    if (twips > 0 && column < ownWidths) setColumnWidth(column, ToPixels(twips * appliedStretch_));
   }
 }
 

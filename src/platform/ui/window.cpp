@@ -234,12 +234,15 @@ void WindowTracker::Activate(Window& window, FocusChange change) {
   Window* previous = active_;
   active_ = &window;
   activeIsModalBox_ = window.IsModalBox();
+  if (!activeIsModalBox_) userWindow_ = &window;
   if (previous && previous != &window && !previous->IsClosed()) {
     previous->OnDeactivated(window.IsModalBox() ? FocusChange::ModalBox : FocusChange::OtherWindow);
   }
   if (OnAnyActivation) OnAnyActivation();
   window.OnActivated(change);
 }
+
+Window* WindowTracker::UserWindow() const { return userWindow_ && !userWindow_->IsClosed() ? userWindow_ : nullptr; }
 
 bool WindowTracker::eventFilter(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();

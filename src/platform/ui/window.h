@@ -121,6 +121,8 @@ class WindowTracker : public QObject {
   WindowTracker();
 
   void Activate(Window& window, FocusChange change);
+  // The window that the user works in, or worked in last while a modal box shows. Null when that one has closed.
+  Window* UserWindow() const;
 
   // Runs before any window's own `OnActivated`.
   std::function<void()> OnAnyActivation;
@@ -132,6 +134,7 @@ class WindowTracker : public QObject {
   bool PreviewKey(Window& window, QKeyEvent& key) const;
 
   QPointer<Window> active_;
+  QPointer<Window> userWindow_;
   bool activeIsModalBox_ = false;
 };
 

@@ -11,10 +11,6 @@ AnalysisContext::AnalysisContext(PlotHost& host) : Host(host) {}
 
 AnalysisContext::~AnalysisContext() = default;
 
-void AnalysisContext::SetOperation(const QString& name) const {
-  Window().Services().Session.CurrentOperationName = name;
-}
-
 void AnalysisContext::ShowError(ErrorCode code) const { Window().Services().Boxes.ShowErrorMessage(code); }
 
 void AnalysisContext::ShowRefusal(const QString& text, const QString& title) const {

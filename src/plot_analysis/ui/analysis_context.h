@@ -41,7 +41,8 @@ class AnalysisContext {
   QString Text(Phrase phrase) const { return Host.Frame().Text(phrase); }
   const ValuesTable& Table() const { return Host.Table(); }
   NumberFormat Numbers() const { return Host.Frame().Numbers(); }
-  void SetOperation(const QString& name) const;
+  // Names the operation in the titles of the error boxes raised until the scope ends.
+  OperationScope BeginOperation(const QString& name) const { return Window().BeginOperation(name); }
   void ShowError(ErrorCode code) const;
   QString ErrorText(ErrorCode code) const;
   // The box of a tool's own message: red, with one button.

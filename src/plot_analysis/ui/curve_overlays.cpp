@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "plot_analysis/core/lagrange.h"
 #include "plot_analysis/ui/results_panel.h"
+#include "shell/core/help_topics.h"
 #include "statistics/core/data/regression.h"
 #include "texts/common.h"
 #include "texts/plot_analysis.h"
@@ -14,8 +15,6 @@ namespace {
 
 using statistics::RegressionModel;
 
-constexpr int kRegressionTopic = 1143;
-constexpr int kLagrangeTopic = 1144;
 constexpr Phrase kModelCaptions[] = {Txt::Linear, Txt::AnalysisPower, Txt::AnalysisExponential};
 
 }  // namespace
@@ -27,7 +26,7 @@ void RegressionOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) 
   for (int model = 0; model < 3; ++model) {
     models_[model] = AddTickEntry(
         models, ElementName("PlotRegression", model), ' ' + context_.Text(kModelCaptions[model]),
-        context_.Explaining(kRegressionTopic, [this, model] { ChooseModel(model); }), Qt::CTRL | kKeys[model]);
+        context_.Explaining(Topic::kPlotRegression, [this, model] { ChooseModel(model); }), Qt::CTRL | kKeys[model]);
   }
   context_.StateShowers.push_back([this] { ShowState(); });
 }
@@ -57,7 +56,7 @@ void RegressionOverlay::Refresh() {
   if (context_.ResultsOwner != ResultsUser::Regression) return;
   const int modelIndex = context_.ResultsItem;
   const auto model = static_cast<RegressionModel>(modelIndex);
-  context_.SetOperation(context_.Text(Txt::RegressionAnalysis));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::RegressionAnalysis));
   const Samples f = context_.F();
   const int usable = statistics::CountUsablePairs(f.X, f.Y, model);
   if (usable < f.Count() && !std::exchange(warningShown_, true)) {
@@ -105,7 +104,7 @@ void LagrangeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Interpolation) return;
   QMenu* interpolation = AddMenu(menu, "menuinterpol", ' ' + context_.Text(Txt::AnalysisInterpolationMenu));
   item_ = AddTickEntry(interpolation, "menuIPLA", ' ' + context_.Text(Txt::AnalysisLagrange),
-                       context_.Explaining(kLagrangeTopic, [this] { Switch(); }));
+                       context_.Explaining(Topic::kPlotLagrange, [this] { Switch(); }));
   context_.StateShowers.push_back([this] { item_->setChecked(isOn_); });
 }
 

@@ -1,12 +1,12 @@
 #include "plot_analysis/ui/derivative_overlay.h"
 
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/plot_analysis.h"
 
 namespace velquo::plot_analysis {
 namespace {
 
-constexpr int kTopic = 1142;
 // In printer dots, as the chosen stroke is.
 constexpr int kPrintedDerivativeWidth = 2;
 
@@ -15,7 +15,7 @@ constexpr int kPrintedDerivativeWidth = 2;
 void DerivativeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place == evaluator::MenuPlace::JoinedPoints) {
     join_ = AddTickEntry(menu, "menuuderiv", ' ' + context_.Text(Txt::AnalysisDerivativeOfF),
-                         context_.Explaining(kTopic, [this] {
+                         context_.Explaining(Topic::kPlotCurves, [this] {
                            joins_ = !joins_;
                            ShowState();
                            context_.Host.RedrawPlot();
@@ -28,9 +28,9 @@ void DerivativeOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) 
   for (int order = 1; order <= evaluator::kHighestDerivative; ++order) {
     const QString caption = ' ' + context_.Text(Txt::Show) + ' ' + context_.Ordinal(order) + ' ' +
                             context_.Text(Txt::AnalysisDerivative) + ' ' + context_.Text(Txt::AnalysisOf) + " F(x)";
-    orders_[order - 1] =
-        AddTickEntry(menu, ElementName("menumderiv", order), caption,
-                     context_.Explaining(kTopic, [this, order] { ChooseOrder(order); }), Qt::SHIFT | kKeys[order - 1]);
+    orders_[order - 1] = AddTickEntry(menu, ElementName("menumderiv", order), caption,
+                                      context_.Explaining(Topic::kPlotCurves, [this, order] { ChooseOrder(order); }),
+                                      Qt::SHIFT | kKeys[order - 1]);
   }
 }
 

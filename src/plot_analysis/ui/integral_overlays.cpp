@@ -3,6 +3,7 @@
 #include "evaluator/ui/plot/annotations.h"
 #include "plot_analysis/core/integral_report.h"
 #include "plot_analysis/ui/interval_panel.h"
+#include "shell/core/help_topics.h"
 #include "texts/plot_analysis.h"
 
 namespace velquo::plot_analysis {
@@ -10,7 +11,6 @@ namespace {
 
 // The three lines of the graphic integral stand above the plot, this far over the top of its area.
 constexpr double kTextLines[] = {60, 45, 30};
-constexpr int kTopic = 1146;
 
 }  // namespace
 
@@ -23,18 +23,19 @@ void IntegralOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Integral) return;
   QMenu* integral = AddMenu(menu, "menucalintegr", ' ' + context_.Text(Txt::AnalysisDefiniteIntegral));
   AddEntry(integral, "integRange", ' ' + context_.Text(Txt::AnalysisChooseInterval),
-           context_.Explaining(kTopic, [this] {
+           context_.Explaining(Topic::kIntegralsAndDifferences, [this] {
              context_.Host.HideG();
              context_.Host.RedrawPlot();
              context_.Interval->OpenOrClose(IntervalMode::Integral);
            }));
   graphic_ = AddTickEntry(integral, "integralGRAF", ' ' + context_.Text(Txt::AnalysisGraphicIntegral),
-                          context_.Explaining(kTopic, [this] { SwitchGraphicIntegral(); }), Qt::CTRL | Qt::Key_I);
+                          context_.Explaining(Topic::kIntegralsAndDifferences, [this] { SwitchGraphicIntegral(); }),
+                          Qt::CTRL | Qt::Key_I);
   AddEntry(integral, "integralTEO", ' ' + context_.Text(Txt::AnalysisTheoreticalIntegral),
-           context_.Explaining(kTopic, [this] { ReportTheoreticalIntegral(); }));
+           context_.Explaining(Topic::kIntegralsAndDifferences, [this] { ReportTheoreticalIntegral(); }));
   integral->addSeparator()->setObjectName("menusep1b");
   corrected_ = AddTickEntry(integral, "Icorrection", ' ' + context_.Text(Txt::AnalysisCorrectedIntegrals),
-                            context_.Explaining(kTopic, [this] {
+                            context_.Explaining(Topic::kIntegralsAndDifferences, [this] {
                               isCorrected_ = !isCorrected_;
                               ShowState();
                               isOn_ ? context_.Host.RedrawPlot() : SwitchGraphicIntegral();
@@ -83,7 +84,7 @@ void IntegralOverlay::OnResized() { context_.Interval->Arrange(); }
 void IntegralOverlay::Refresh() {
   drawn_.reset();
   if (!isOn_) return;
-  context_.SetOperation(context_.Text(Txt::AnalysisIntegration));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisIntegration));
   const Samples f = context_.F();
   drawn_ = ComputeGraphicIntegral(f.X, f.Y, context_.IntegrationInterval, isCorrected_);
   if (drawn_) return;
@@ -122,7 +123,7 @@ void IntegralOverlay::Draw(PlotCanvas& canvas) const {
 }
 
 void IntegralOverlay::ReportTheoreticalIntegral() {
-  context_.SetOperation(context_.Text(Txt::AnalysisIntegration));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisIntegration));
   const Samples f = context_.F();
   const std::optional<TheoreticalIntegral> integral =
       ComputeTheoreticalIntegral(f.X, f.Y, context_.IntegrationInterval);
@@ -151,7 +152,8 @@ void OrdinateDifferences::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu
   if (place != evaluator::MenuPlace::OtherCalculations) return;
   QMenu* other = AddMenu(menu, "masOpera", ' ' + context_.Text(Txt::AnalysisOtherCalculations));
   AddEntry(other, "DiffYs", ' ' + context_.Text(Txt::AnalysisOrdinateDifference),
-           context_.Explaining(kTopic, [this] { context_.Interval->OpenOrClose(IntervalMode::OrdinateDifference); }));
+           context_.Explaining(Topic::kIntegralsAndDifferences,
+                               [this] { context_.Interval->OpenOrClose(IntervalMode::OrdinateDifference); }));
 }
 
 void OrdinateDifferences::MakeDifferencePair(int firstRow, int secondRow) {

@@ -142,7 +142,8 @@ void IntervalPanel::Accept() {
 
 void IntervalPanel::Apply(IntervalMode mode) {
   const bool forIntegral = mode == IntervalMode::Integral;
-  context_.SetOperation(context_.Text(forIntegral ? Txt::AnalysisIntegration : Txt::AnalysisOrdinateDifferences));
+  const OperationScope scope =
+      context_.BeginOperation(context_.Text(forIntegral ? Txt::AnalysisIntegration : Txt::AnalysisOrdinateDifferences));
   for (int index : {0, 1}) {
     if (!Number(index)) return Refuse(ErrorCode::InvalidEntry, index);
   }

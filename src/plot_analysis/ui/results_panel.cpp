@@ -1,6 +1,10 @@
 #include "plot_analysis/ui/results_panel.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include <QHeaderView>
+#include <QStyle>
 
 #include "platform/ui/grid.h"
 #include "texts/common.h"
@@ -11,16 +15,22 @@ namespace {
 
 constexpr QColor kPanelBlue{24, 100, 176};
 constexpr QColor kTitleInk{255, 192, 128};
-constexpr int kColumnWidth = 1538;
-constexpr int kWideColumnWidth = 2138;
-constexpr int kNarrowColumnWidth = 2 * kColumnWidth - kWideColumnWidth;
+constexpr TwipSize kPanelSize{6405, 1185};
+constexpr TwipRect kGridPlace{30, 300, 6360, 855};
+constexpr int kColumnCount = 4;
+// Those of a regression, its empty last row included; a longer list scrolls.
+constexpr int kMostRowsInView = 4;
+// A column that holds nothing still shows where it is.
+constexpr int kEmptyColumnWidth = 300;
+// Room at each side of the letters, besides the style's own margins.
+constexpr int kCellPadding = 60;
 constexpr double kGridPoints = 7.5;
 constexpr int kGridRowPadding = 1;
 
 }  // namespace
 
 ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCloseBox)
-    : PlotPanel(host, {"Picture1", "Label4", "Image1", {6405, 1185}, kPanelBlue, kTitleInk},
+    : PlotPanel(host, {"Picture1", "Label4", "Image1", kPanelSize, kPanelBlue, kTitleInk},
                 host.Frame().Text(Txt::AnalysisExtremaPanelTitle), std::move(onCloseBox)),
       host_(host) {
   CloseBox()->setToolTip(host.Frame().Text(Txt::Close));
@@ -39,12 +49,11 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
       .ColumnTitle = [this](int column) { return results_.Headings[column]; },
       .Alignment = [](int) { return Qt::AlignHCenter | Qt::AlignTop; },
   };
-  grid_ = Add<Grid>(this, "MSFlexGrid1", {30, 300, 6360, 855}, std::move(source));
-  grid_->SetColumnWidths({kColumnWidth});
-  // Tight enough for the heading and the three rows of a regression. A long number loses its middle digits, never its
-  // exponent.
+  grid_ = Add<Grid>(this, "MSFlexGrid1", kGridPlace, std::move(source));
   grid_->setFont(ScreenFont(kGridPoints));
   grid_->SetRowPadding(kGridRowPadding);
+  // Only where the plot has no room for the whole panel: then a long number loses its middle digits, never its
+  // exponent.
   grid_->setTextElideMode(Qt::ElideMiddle);
   MoveFormByDrag(grid_->viewport(), this);
 
@@ -56,15 +65,46 @@ ResultsPanel::ResultsPanel(evaluator::PlotHost& host, std::function<void()> onCl
 
 void ResultsPanel::Show(const evaluator::ResultsTable& results) {
   results_ = results;
-  // A last column that holds nothing lends room to the first, whose heading names a whole regression.
-  const bool lastIsEmpty = results.Headings[3].isEmpty() &&
-                           std::ranges::all_of(results.Rows, [](const auto& row) { return row[3].isEmpty(); });
-  grid_->SetColumnWidths(lastIsEmpty
-                             ? std::vector<int>{kWideColumnWidth, kColumnWidth, kColumnWidth, kNarrowColumnWidth}
-                             : std::vector<int>{kColumnWidth});
   Title()->setText(results.Title);
   grid_->Refresh();
+  FitToResults();
   if (!isVisible()) OpenAtCorner();
+}
+
+// Every column as wide as its longest text, and the grid as high as the rows of a regression; the room that the panel
+// has beyond that is shared out among the columns. The panel grows where it must, up to what the plot has room for.
+// Worked in whole pixels, so that the columns fill the grid exactly and call for no scroll bar.
+void ResultsPanel::FitToResults() {
+  const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1);
+  const QFontMetrics cells = grid_->fontMetrics();
+  const QFontMetrics headings = grid_->horizontalHeader()->fontMetrics();
+  std::array<int, kColumnCount> widths{};
+  for (int column = 0; column < kColumnCount; ++column) {
+    int letters = headings.horizontalAdvance(results_.Headings[column]);
+    for (const auto& row : results_.Rows) letters = std::max(letters, cells.horizontalAdvance(row[column]));
+    widths[column] = letters == 0 ? ToPixels(kEmptyColumnWidth) : letters + margin + ToPixels(kCellPadding);
+  }
+  const int rows = grid_->model()->rowCount();
+  const int rowsInView = std::min(rows, kMostRowsInView);
+  const int scrollBar = rows > rowsInView ? grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_) : 0;
+  const int frame = 2 * grid_->frameWidth();
+  const int needed = std::accumulate(widths.begin(), widths.end(), 0) + frame + scrollBar;
+  const int room = ToPixels(kGridPlace.Width) - needed;
+  for (int& width : widths) width += std::max(0, room) / kColumnCount;
+  const int left = ToPixels(kGridPlace.Left);
+  const int top = ToPixels(kGridPlace.Top);
+  const int bottom = ToPixels(kPanelSize.Height - kGridPlace.Top - kGridPlace.Height);
+  const QSize plot = parentWidget()->size();
+  const int rowsHeight =
+      grid_->horizontalHeader()->height() + rowsInView * grid_->verticalHeader()->defaultSectionSize() + frame;
+  const QSize size(std::min(std::max(ToPixels(kGridPlace.Width), needed), plot.width() - 2 * left),
+                   std::min(std::max(ToPixels(kGridPlace.Height), rowsHeight), plot.height() - top - bottom));
+  std::vector<int> twips;
+  for (const int width : widths) twips.push_back(width * kTwipsPerPixel);
+  grid_->SetColumnWidths(twips);
+  Place(grid_,
+        {left * kTwipsPerPixel, top * kTwipsPerPixel, size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel});
+  Resize({(size.width() + 2 * left) * kTwipsPerPixel, (top + size.height() + bottom) * kTwipsPerPixel});
 }
 
 void ResultsPanel::Clear() {

@@ -21,6 +21,8 @@ class ResultsPanel : public evaluator::PlotPanel {
   const evaluator::ResultsTable& Results() const { return results_; }
 
  private:
+  void FitToResults();
+
   evaluator::PlotHost& host_;
   evaluator::ResultsTable results_;
   Grid* grid_;

@@ -3,13 +3,13 @@
 #include "platform/ui/long_work.h"
 #include "plot_analysis/core/searches.h"
 #include "plot_analysis/ui/results_panel.h"
+#include "shell/core/help_topics.h"
 #include "texts/plot_analysis.h"
 #include "texts/plotter.h"
 
 namespace velquo::plot_analysis {
 namespace {
 
-constexpr int kTopic = 1141;
 constexpr char kSearchTitle[] = "Velquo  -  DerarIvir";
 constexpr Phrase kCurveCaptions[] = {Txt::PlotFunctionF, Txt::AnalysisDerivativeOfF, Txt::PlotFunctionG};
 
@@ -47,7 +47,7 @@ void AddItems(AnalysisContext& context, QMenu* menu, const QString& array, std::
               std::function<void(int)> onClick) {
   for (int item = 0; item < 3; ++item) {
     items[item] = AddTickEntry(menu, ElementName(array, item), ' ' + context.Text(kCurveCaptions[item]),
-                               context.Explaining(kTopic, [onClick, item] { onClick(item); }));
+                               context.Explaining(Topic::kZerosAndExtremes, [onClick, item] { onClick(item); }));
   }
 }
 
@@ -84,7 +84,7 @@ void ZeroSearch::Refresh() {
 
 void ZeroSearch::FindZeros(int item) {
   if (item == 2 && !context_.Table().HasG) return;
-  context_.SetOperation(context_.Text(Txt::AnalysisZeros));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisZeros));
   const QString name = ' ' + CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 2);
   if (searched.Values.Count() < searched.Needed) {
@@ -155,7 +155,7 @@ void ExtremumSearch::FindExtrema(int item) {
 }
 
 void ExtremumSearch::Search(int item) {
-  context_.SetOperation(context_.Text(Txt::AnalysisMaximaAndMinima));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::AnalysisMaximaAndMinima));
   const QString name = CurveName(context_, item, " ");
   const Searched searched = Read(context_, item, 3);
   if (searched.Values.Count() < searched.Needed) {

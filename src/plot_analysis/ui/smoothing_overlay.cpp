@@ -1,13 +1,12 @@
 #include "plot_analysis/ui/smoothing_overlay.h"
 
 #include "platform/ui/long_work.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/plot_analysis.h"
 
 namespace velquo::plot_analysis {
 namespace {
-
-constexpr int kTopic = 1145;
 
 QString Letter(SmoothingMethod method) { return method == SmoothingMethod::A ? "A" : "B"; }
 
@@ -23,9 +22,9 @@ void SmoothingOverlay::AddMenuEntries(evaluator::MenuPlace place, QMenu* menu) {
   if (place != evaluator::MenuPlace::Smoothing) return;
   QMenu* smoothing = AddMenu(menu, "suavREDodu", ' ' + context_.Text(Txt::AnalysisSmoothingMenu));
   methods_[0] = AddTickEntry(smoothing, "suavePlot(0)", ' ' + context_.Text(Txt::AnalysisMethodA),
-                             context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::A); }));
+                             context_.Explaining(Topic::kPlotSmoothing, [this] { ChooseMethod(SmoothingMethod::A); }));
   methods_[1] = AddTickEntry(smoothing, "suavePlot(1)", ' ' + context_.Text(Txt::AnalysisMethodB),
-                             context_.Explaining(kTopic, [this] { ChooseMethod(SmoothingMethod::B); }));
+                             context_.Explaining(Topic::kPlotSmoothing, [this] { ChooseMethod(SmoothingMethod::B); }));
   smoothing->addSeparator()->setObjectName("menusep9");
   showOriginal_ = AddTickEntry(smoothing, "muestrafxOrig", ' ' + context_.Text(Txt::AnalysisShowOriginalF), [this] {
     showsOriginal_ = !showsOriginal_;
@@ -53,7 +52,7 @@ void SmoothingOverlay::OnTableReplaced() {
 }
 
 void SmoothingOverlay::ChooseMethod(SmoothingMethod method) {
-  context_.SetOperation(context_.Text(Txt::Smoothing));
+  const OperationScope scope = context_.BeginOperation(context_.Text(Txt::Smoothing));
   if (inForce_ == method) return SwitchOff();
   const int rows = static_cast<int>(ReadSamples(context_.Table(), Column::F).Count());
   const std::optional<int> n = AskForN(method, rows);

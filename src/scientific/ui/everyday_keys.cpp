@@ -90,7 +90,7 @@ void EverydayKeys::GenerateRandomNumber() {
 
 void EverydayKeys::AskRandomBase() {
   Shell& shell = calculator_.Services;
-  shell.Session.CurrentOperationName = shell.Text(Txt::SciRandomNumbers);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::SciRandomNumbers);
   const BoxAnswer answer = shell.Boxes.ShowMessageBox({
       .Text = shell.Text(Txt::SciRandomBasePrompt),
       .Title = "Velquo Orbena  -  " + shell.Text(Txt::SciRandomNumbers),

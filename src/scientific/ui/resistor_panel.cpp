@@ -328,7 +328,7 @@ void ResistorPanel::ComputeBandColours() {
 
 void ResistorPanel::PrintResistorSheet() {
   Shell& shell = calculator_.Services;
-  shell.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = calculator_.Window.BeginOperation(Txt::Print);
   // In the reverse mode the results on paper are those that the painted bands read as.
   const std::array<QString, 3> results =
       mode_ == Mode::Normal ? std::array{results_[0]->text(), results_[1]->text(), results_[2]->text()}

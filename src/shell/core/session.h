@@ -21,8 +21,8 @@ struct Session {
   QString AppFolder;
   // Its language follows the setting at start-up and when the preferences are saved.
   Locale UserLocale;
-  // The second and third parts of an error box's title. A tool sets the first when its window is made, and the second
-  // before work that can fail.
+  // The second and third parts of an error box's title while an `OperationScope` is open. Without one, a box names the
+  // window that the user works in, and no operation.
   QString CurrentToolName;
   QString CurrentOperationName;
   double AngleUnitFactor = kDegreeFactor;
@@ -32,6 +32,29 @@ struct Session {
 
   QString DataFolder() const { return AppFolder + "datos/"; }
   QString SoundFolder() const { return AppFolder + "mmedia/"; }
+};
+
+// Names the tool and the operation in the titles of the error boxes that are raised while it lives, and puts the
+// previous names back when it ends, so that no box can name a finished operation. An empty tool name leaves the one in
+// place.
+class [[nodiscard]] OperationScope {
+ public:
+  OperationScope(Session& session, const QString& toolName, const QString& operationName)
+      : session_(session), previousTool_(session.CurrentToolName), previousOperation_(session.CurrentOperationName) {
+    if (!toolName.isEmpty()) session.CurrentToolName = toolName;
+    session.CurrentOperationName = operationName;
+  }
+  ~OperationScope() {
+    session_.CurrentToolName = previousTool_;
+    session_.CurrentOperationName = previousOperation_;
+  }
+  OperationScope(const OperationScope&) = delete;
+  OperationScope& operator=(const OperationScope&) = delete;
+
+ private:
+  Session& session_;
+  QString previousTool_;
+  QString previousOperation_;
 };
 
 }  // namespace velquo

@@ -61,8 +61,12 @@ struct FieldReader {
       *field.Value = static_cast<int>(number);
     } else if (field.Highest <= kLargestShortInteger && std::abs(number) > kLargestShortInteger) {
       throw FileError("a number is too large for its setting");
+    } else if (field.Otherwise) {
+      *field.Value = *field.Otherwise;
     }
   }
+
+  void operator()(OptionalText field) const { *field.Value = File.Text(); }
 
   void operator()(AlarmSound field) const {
     if (const QString name = File.Text().toLower(); IsAlarmSound(name)) *field.Value = name;
@@ -89,6 +93,13 @@ struct FieldWriter {
   void operator()(Colour field) const { File.Number(*field.Value); }
   void operator()(Bounded field) const { File.Number(*field.Value); }
   void operator()(AlarmSound field) const { File.Text(*field.Value); }
+  void operator()(OptionalText field) const {
+    if (field.Value->isEmpty()) {
+      File.Bare({});
+    } else {
+      File.Text(*field.Value);
+    }
+  }
 
   RecordWriter& File;
 };

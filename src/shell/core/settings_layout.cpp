@@ -24,8 +24,8 @@ Line MemoryRecord(Settings& s, std::size_t slot) {
 }
 
 Line InterModuleRecord(Settings& s, std::size_t slot) {
-  return {Filler{"MEMORIA R" + QString::number(slot + 1)}, &s.InterModuleMemory[slot], &s.InterModuleMemoryLabel[slot],
-          Filler{kEndOfRecord}};
+  return {Filler{"MEMORIA R" + QString::number(slot + 1)}, &s.InterModuleMemory[slot],
+          OptionalText{&s.InterModuleMemoryLabel[slot]}, Filler{kEndOfRecord}};
 }
 
 Line SharedMemoriesAndColours(Settings& s) {
@@ -64,7 +64,8 @@ Line Installation(Settings& s) {
       Record("TIPO DE ORDENADOR", Bit{&s.OldCpuClass}),
       Record("CONTADOR", Bounded{&s.SessionCounter, 0, kMaxSessionCounter}),
       Record("USUARIO", &s.WindowsUserName),
-      Record("VERSION WINDOWS", Bounded{&s.OsFamily, 0, 2}),
+      // Any other number means that the family has not been asked yet.
+      Record("VERSION WINDOWS", Bounded{&s.OsFamily, 1, 2, 0}),
       Record("DIRECCIÓN WEB", &s.WebAddress),
       Record("IDIOMA", Bounded{&s.LanguageNumber, 1, 4}),
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -18,11 +19,17 @@ struct Colour {
   ColourNumber* Value;
 };
 
-// A whole number that picks from a list. One outside the bounds leaves the default in place.
+// A whole number that picks from a list. One outside the bounds leaves the default in place, or gives `Otherwise`.
 struct Bounded {
   int* Value;
   int Lowest;
   int Highest;
+  std::optional<int> Otherwise = std::nullopt;
+};
+
+// A text that may hold nothing, which is written as an empty item. A quoted empty text reads the same.
+struct OptionalText {
+  QString* Value;
 };
 
 // A flag written as 0 or 1.
@@ -35,7 +42,7 @@ struct AlarmSound {
   QString* Value;
 };
 
-using Field = std::variant<Filler, double*, bool*, QString*, QDate*, Colour, Bounded, Bit, AlarmSound>;
+using Field = std::variant<Filler, double*, bool*, QString*, QDate*, Colour, Bounded, Bit, AlarmSound, OptionalText>;
 using Line = std::vector<Field>;
 
 inline constexpr char kEndOfRecord[] = "\n";

@@ -11,7 +11,7 @@ namespace velquo {
 AboutBox::AboutBox(Shell& shell)
     : ToolWindow(shell, {.Name = "Form6", .Size = {6840, 4095}, .Frame = WindowFrame::Dialog}) {
   setWindowTitle(" " + Text(Txt::AboutTitle));
-  shell_.Session.CurrentToolName = Text(Txt::AboutEllipsis);
+  SetToolName(Text(Txt::AboutEllipsis));
   SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 255}; });
 
   Add<Picture>(Client(), "Image1", {3690, 360, 3015, 1635}, "shell/logo");
@@ -34,7 +34,11 @@ AboutBox::AboutBox(Shell& shell)
   AddContactLink();
 
   OnMousePress(Client(), [this](const QMouseEvent& mouse) {
-    if (mouse.modifiers() == Qt::ControlModifier) Later(this, [this] { ServiceConsole(shell_); });
+    if (mouse.modifiers() == Qt::ControlModifier)
+      Later(this, [this] {
+        const OperationScope scope = BeginOperation(Txt::ConsoleRestrictedArea);
+        ServiceConsole(shell_);
+      });
   });
 }
 
@@ -63,7 +67,7 @@ Button* AboutBox::AddButton(const QString& name, int top, Phrase caption, Phrase
 }
 
 void AboutBox::OfferLanguageErrorReport() {
-  shell_.Session.CurrentOperationName = Text(Txt::AboutLanguage);
+  const OperationScope scope = BeginOperation(Txt::AboutLanguage);
   const BoxAnswer answer = shell_.Boxes.ShowErrorMessage(
       ErrorCode::LanguageSupport,
       {.MessageSoundId = Sound::Info, .Style = BoxStyle::Question, .Buttons = ButtonSet::ExitReport});

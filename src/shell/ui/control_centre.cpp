@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "shell/core/help_topics.h"
 #include "shell/ui/lifecycle.h"
 #include "texts/common.h"
 #include "texts/shell.h"
@@ -9,8 +10,6 @@
 namespace velquo {
 namespace {
 
-constexpr int kWebPageTopic = 1095;
-constexpr int kHiddenCommandsTopic = 1200;
 constexpr char kRestoreCommand[] = "restore";
 
 constexpr int kUpperRow = 2130;
@@ -51,7 +50,7 @@ void OfferCommands(QComboBox& box, const QString& prompt) {
 
 ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12", .Size = {5550, 4170}}) {
   setWindowTitle(" " + Text(Txt::CentreTitle));
-  shell_.Session.CurrentToolName = Text(Txt::CentreName);
+  SetToolName(Text(Txt::CentreName));
   SetGradientBackground([](int band) { return Channels{100 + band, 100 + band, 180 + band}; });
 
   AddDecoration();
@@ -65,9 +64,8 @@ ControlCentre::ControlCentre(Shell& shell) : ToolWindow(shell, {.Name = "Form12"
 
 void ControlCentre::ShowHiddenCommandBox(bool shown) { hiddenCommandBox_->setVisible(shown); }
 
-void ControlCentre::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CentreName);
-  shell_.Session.CurrentOperationName = Text(Txt::CentreCounter);
+void ControlCentre::OnActivated(FocusChange) {
+  const OperationScope scope = BeginOperation(Txt::CentreCounter);
   ShowSessionCounter();
   if (shell_.Settings.SessionCounter != kMaxSessionCounter) return;
   shell_.Settings.SessionCounter = 0;
@@ -107,7 +105,7 @@ void ControlCentre::AddLaunchButtons() {
   Button* web = AddLaunchButton("Command7", 3270, kLowerRow, "tools/web", Txt::CentreWebTip);
   OnClick(web, [this] { shell_.OpenWebPage(shell_.Settings.WebAddress); });
   OnMousePress(web, [this](const QMouseEvent& mouse) {
-    if (mouse.button() != Qt::LeftButton) shell_.Help.ShowContextHelp(kWebPageTopic);
+    if (mouse.button() != Qt::LeftButton) shell_.Help.ShowContextHelp(Topic::kWebPage);
   });
 
   Button* readme = AddLaunchButton("Command8", 4140, kLowerRow, "tools/readme", Txt::CentreReadmeTip);
@@ -151,7 +149,7 @@ void ControlCentre::AddHiddenCommandBox() {
 
   auto* help = Add<Button>(hiddenCommandBox_, "Command12", {60, 900, 1155, 345}, Text(Txt::Help));
   help->setToolTip(Text(Txt::ShowHelpTip));
-  OnClick(help, [this] { shell_.Help.ShowContextHelp(kHiddenCommandsTopic); });
+  OnClick(help, [this] { shell_.Help.ShowContextHelp(Topic::kHiddenCommands); });
   OnPopupRequest(help, [help](QPoint) { help->click(); });
 }
 

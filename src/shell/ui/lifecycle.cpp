@@ -61,8 +61,7 @@ void StartUp(Shell& shell) {
 
 bool ShutDown(Shell& shell) {
   if (!shell.SettingsFile.SaveSettingsFile(shell.Settings)) {
-    shell.Session.CurrentToolName = shell.Text(Txt::CentreName);
-    shell.Session.CurrentOperationName = shell.Text(Txt::Save);
+    const OperationScope scope(shell.Session, shell.Text(Txt::CentreName), shell.Text(Txt::Save));
     shell.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
   }
   shell.Session.IsShuttingDown = true;

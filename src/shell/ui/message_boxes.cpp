@@ -5,6 +5,7 @@
 #include "shell/core/sheets.h"
 #include "shell/ui/message_box_window.h"
 #include "shell/ui/shell.h"
+#include "shell/ui/tool_window.h"
 #include "texts/common.h"
 
 namespace velquo {
@@ -62,10 +63,15 @@ BoxAnswer MessageBoxes::ShowErrorMessage(ErrorCode code, const ErrorBox& box) {
   return ShowErrorMessage(message.isEmpty() ? lastMessageText_ : message, box);
 }
 
+QString MessageBoxes::ErrorTitleToolName() const {
+  if (!shell_.Session.CurrentToolName.isEmpty()) return shell_.Session.CurrentToolName;
+  const auto* window = dynamic_cast<const ToolWindow*>(shell_.Windows.UserWindow());
+  return window ? window->ToolName() : QString();
+}
+
 BoxAnswer MessageBoxes::ShowErrorMessage(const QString& message, const ErrorBox& box) {
-  const Session& session = shell_.Session;
   return ShowMessageBox({.Text = message,
-                         .Title = "Velquo  -  " + session.CurrentToolName + "  -  " + session.CurrentOperationName,
+                         .Title = "Velquo  -  " + ErrorTitleToolName() + "  -  " + shell_.Session.CurrentOperationName,
                          .Style = box.Style,
                          .Buttons = box.Buttons,
                          .Icon = IconOfErrorStyle(box.Style),

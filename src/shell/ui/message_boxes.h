@@ -17,7 +17,8 @@ class MessageBoxes {
   explicit MessageBoxes(Shell& shell) : shell_(shell) {}
 
   BoxAnswer ShowMessageBox(const BoxRequest& request);
-  // Its title names the session's current tool and operation.
+  // Its title names the tool and the operation of the innermost `OperationScope`; without one, the window that the user
+  // works in and no operation.
   BoxAnswer ShowErrorMessage(ErrorCode code, const ErrorBox& box = {});
   // The same, for a message that the caller has put together.
   BoxAnswer ShowErrorMessage(const QString& message, const ErrorBox& box = {});
@@ -29,6 +30,7 @@ class MessageBoxes {
 
  private:
   void PrintIfAsked(const BoxAnswer& answer);
+  QString ErrorTitleToolName() const;
   std::optional<std::chrono::seconds> SelfClosingDelay(const BoxRequest& request) const;
 
   Shell& shell_;

@@ -21,11 +21,13 @@ std::optional<QString> AskTimeOfDay(Shell& shell, const BoxRequest& question) {
 }
 
 std::optional<QString> AskPresetAlarmTime(Shell& shell, int index, ButtonSet buttons) {
-  return AskTimeOfDay(shell, {.Text = shell.Text(Txt::PresetAlarmPrompt) + QString(" %1 (hh:mm:ss)").arg(index + 1),
-                              .Title = shell.Text(Txt::PresetAlarmsTitle),
-                              .Style = BoxStyle::TextInput,
-                              .Buttons = buttons,
-                              .InputBoxDefault = shell.Settings.AlarmPresetTimes.at(index)});
+  const std::optional<QString> time =
+      AskTimeOfDay(shell, {.Text = shell.Text(Txt::PresetAlarmPrompt) + QString(" %1 (hh:mm:ss)").arg(index + 1),
+                           .Title = shell.Text(Txt::PresetAlarmsTitle),
+                           .Style = BoxStyle::TextInput,
+                           .Buttons = buttons,
+                           .InputBoxDefault = shell.Settings.AlarmPresetTimes.at(index)});
+  return time && !time->isEmpty() ? NormalisedTimeOfDay(*time) : time;
 }
 
 }  // namespace velquo

@@ -12,7 +12,8 @@ class Shell;
 // of day. Gives that time as it was typed, nothing for "Cancel", and an empty text for a third button, "Clear".
 std::optional<QString> AskTimeOfDay(Shell& shell, const BoxRequest& question);
 
-// The same, for the preset alarm `index` (from 0), starting from its present time. It stores nothing.
+// The same, for the preset alarm `index` (from 0), starting from its present time, with two-digit minutes and seconds
+// ("7:5" gives "7:05"). It stores nothing.
 std::optional<QString> AskPresetAlarmTime(Shell& shell, int index, ButtonSet buttons);
 
 }  // namespace velquo

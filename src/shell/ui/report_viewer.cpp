@@ -40,7 +40,10 @@ void ReportViewer::ShowReport(const QString& caption, const QString& text) {
   Open();
 }
 
+// A report belongs to the tool that shows it, whose name its error boxes carry.
 void ReportViewer::SetReport(const QString& caption, const QString& text) {
+  const auto* owner = dynamic_cast<const ToolWindow*>(shell_.Windows.UserWindow());
+  if (owner && owner != this) SetToolName(owner->ToolName());
   setWindowTitle(caption);
   report_->setPlainText(text);
 }

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 
 #include "platform/system/links.h"
+#include "texts/common.h"
 
 namespace velquo {
 namespace {
@@ -52,7 +53,12 @@ void Shell::PlaySoundEffect(Sound sound, int times) {
 
 PrintOutcome Shell::Print(const Sheet& sheet, ErrorCode failure) {
   const PrintOutcome outcome = printer_.Print(sheet, QApplication::activeWindow());
-  if (outcome == PrintOutcome::Failed) Boxes.ShowErrorMessage(failure);
+  if (outcome == PrintOutcome::Failed) {
+    // A print that no operation has named still says what failed.
+    const QString& operation = Session.CurrentOperationName;
+    const OperationScope printing(Session, {}, operation.isEmpty() ? Text(Txt::Print) : operation);
+    Boxes.ShowErrorMessage(failure);
+  }
   return outcome;
 }
 

@@ -12,6 +12,10 @@ void ToolWindow::SetMenuBarColor(const QColor& colour) {
   MenuBar()->setAutoFillBackground(true);
 }
 
+OperationScope ToolWindow::BeginOperation(const QString& operationName) const {
+  return {shell_.Session, toolName_, operationName};
+}
+
 void ToolWindow::FilterNumericKeys(QWidget* box, FieldClass fieldClass) const {
   FilterTypedKeys(box,
                   [numbers = Numbers(), fieldClass](QChar key) { return FilterNumericKey(key, fieldClass, numbers); });
@@ -26,12 +30,14 @@ std::optional<QString> ToolWindow::ChooseDataFile(FileAction action, const QStri
                                                                          .ProposedName = proposedName},
                                                                         this);
   if (!path || path->endsWith(kind.Extension, Qt::CaseInsensitive)) return path;
+  // The refusal names this window, with the operation that asked for the file.
+  const OperationScope scope = BeginOperation(shell_.Session.CurrentOperationName);
   shell_.Boxes.ShowErrorMessage(action == FileAction::Save ? ErrorCode::WrongTypeToSave : ErrorCode::WrongTypeToOpen);
   return std::nullopt;
 }
 
 void ToolWindow::GiveUpOnBadData() {
-  shell_.Session.CurrentOperationName = Text(Txt::Data);
+  const OperationScope scope = BeginOperation(Txt::Data);
   shell_.Boxes.ShowPrintableError(ErrorCode::ModuleLoadAborted, {.MessageSoundId = Sound::Duck});
   Close();
 }

@@ -30,6 +30,13 @@ class ToolWindow : public Window {
   const NumberFormat& Numbers() const { return UserLocale().Numbers; }
   QString Text(Phrase phrase) const { return shell_.Text(phrase); }
 
+  // The tool part of the titles of the error boxes that the window raises.
+  const QString& ToolName() const { return toolName_; }
+  // Risky work names itself for its error boxes until the scope ends: `const OperationScope scope =
+  // BeginOperation(Txt::Print);`.
+  OperationScope BeginOperation(const QString& operationName) const;
+  OperationScope BeginOperation(Phrase operationName) const { return BeginOperation(Text(operationName)); }
+
   // Colours the menu bar and its menus, if the preferences ask for that.
   void SetMenuBarColor(const QColor& colour);
 
@@ -49,7 +56,13 @@ class ToolWindow : public Window {
   // Says that the tool's own data are missing or damaged, with an offer to print that, and closes the window.
   void GiveUpOnBadData();
 
+  // Set once, when the window is made.
+  void SetToolName(const QString& name) { toolName_ = name; }
+
   Shell& shell_;
+
+ private:
+  QString toolName_;
 };
 
 // Has `tool` made as a `ToolsWindow` from the shell and `shared`, which must outlive the shell's windows.

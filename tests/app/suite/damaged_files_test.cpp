@@ -67,14 +67,12 @@ const FileKind kFileKinds[] = {
      },
      [](const QString& path) {
        const QByteArray bytes = ReadWholeFile(path, 1 << 20);
-       const statistics::CsvConvention convention = statistics::DetectCsvConvention(QString::fromUtf8(bytes));
-       std::vector<QStringList> rows;
-       for (const QByteArray& line : statistics::SplitCsvLines(bytes)) {
-         rows.push_back(
-             statistics::SplitCsvFields(QString::fromUtf8(line), QChar(statistics::DataSeparatorOf(convention))));
-       }
-       for (int column = 0; column < 3; ++column) (void)statistics::ReadCsvColumn(rows, column, convention, 6000);
-       (void)statistics::ConvertCsvFile(bytes, convention, statistics::CsvConvention::English);
+       const statistics::CsvFormat format = statistics::DetectCsvFormat(statistics::DecodeCsvText(bytes).Text);
+       const statistics::CsvConversion conversion =
+           statistics::ConvertCsvFile(bytes, format, statistics::FormatOf(statistics::CsvConvention::English));
+       const int columns[] = {0, 1, 2};
+       const int headings = statistics::CsvHeadingRows(conversion.Rows, columns, '.');
+       for (const int column : columns) (void)statistics::ReadCsvColumn(conversion.Rows, column, '.', 6000, headings);
      }},
     {"plot.evl",
      [](const QString& path) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <QAbstractButton>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "platform/core/files.h"
 #include "platform/ui/placement.h"
 #include "shell/ui/lifecycle.h"
+#include "shell/ui/tool_window.h"
 #include "texts/common.h"
 
 namespace velquo {
@@ -155,45 +157,76 @@ TEST(Roads, TheCsvToolFillsTheStatisticsGrids) {
   EXPECT_THAT(calculator.Rows("MSFlexGrid1(1)"), ElementsAre("10", "20"));
 }
 
-// Each window's error boxes carry its own name again when the user comes back to it from another tool.
-TEST(Roads, EveryToolNamesItselfAgainWhenItIsActivated) {
+QString ToolNameOf(WindowDriver& window) { return dynamic_cast<const ToolWindow&>(window.Window()).ToolName(); }
+
+QString LastBoxTitle(const WholeSuite& suite) { return suite.Boxes.empty() ? QString() : suite.Boxes.back().Title; }
+
+// Whichever windows were opened and used before, an error box names the window that raises it, and the operation only
+// while that operation runs.
+TEST(Roads, EveryErrorBoxNamesTheWindowThatRaisesItAndNoFinishedOperation) {
   WholeSuite suite;
-  const Tool tools[] = {Tool::ControlCentre, Tool::Calculator,  Tool::UnitConverter, Tool::PeriodicTable,
-                        Tool::Banking,       Tool::Lottery,     Tool::Calendar,      Tool::Stopwatch,
-                        Tool::Evaluator,     Tool::CsvConverter};
-  std::map<Tool, QString> names;
-  for (const Tool tool : tools) {
-    suite.Open(tool);
-    names[tool] = suite.Shell.Session.CurrentToolName;
+  std::set<QString> names;
+  for (const Tool tool : kOpenableTools) {
+    WindowDriver window = suite.Open(tool);
+    const auto& owner = dynamic_cast<const ToolWindow&>(window.Window());
+    const QString prefix = "Velquo  -  " + owner.ToolName() + "  -  ";
+    EXPECT_FALSE(owner.ToolName().isEmpty()) << static_cast<int>(tool);
+    names.insert(owner.ToolName());
+    {
+      const OperationScope scope = owner.BeginOperation(QString("Work"));
+      suite.Shell.Boxes.ShowErrorMessage(ErrorCode::InvalidEntry);
+      EXPECT_EQ(LastBoxTitle(suite), prefix + "Work");
+    }
+    suite.Shell.Boxes.ShowErrorMessage(ErrorCode::InvalidEntry);
+    EXPECT_EQ(LastBoxTitle(suite), prefix);
   }
-  for (const Tool tool : tools) {
-    suite.Open(tool == Tool::Evaluator ? Tool::Stopwatch : Tool::Evaluator);
-    ASSERT_NE(suite.Shell.Session.CurrentToolName, names[tool]) << static_cast<int>(tool);
-    suite.Drive(tool).Activate();
-    EXPECT_FALSE(names[tool].isEmpty()) << static_cast<int>(tool);
-    EXPECT_EQ(suite.Shell.Session.CurrentToolName, names[tool]) << static_cast<int>(tool);
-  }
+  EXPECT_EQ(names.size(), std::size(kOpenableTools));
+}
+
+// The roads on which boxes once carried another tool's name or a finished operation.
+TEST(Roads, ErrorBoxesOnceStaleNowNameTheirOwnToolAndOperation) {
+  WholeSuite suite;
+  WindowDriver preferences = suite.Open(Tool::Preferences);
+  preferences.Click("Image2");
+  suite.Settle();
+  suite.Drive(Tool::Preferences).Activate();
+  suite.Dialogs.NextFile = suite.DataFile("song.mp3");
+  suite.Drive(Tool::Preferences).Click("Command4");
+  EXPECT_EQ(LastBoxTitle(suite), "Velquo  -  Preferencias  -  Sonidos");
+
+  suite.Open(Tool::ControlCentre);
+  suite.System.AcceptsShutDown = false;
+  suite.AnswerBoxWith("apagar");
+  suite.Open(Tool::About).Click("Image1", Qt::LeftButton, Qt::ControlModifier);
+  suite.Settle();
+  EXPECT_EQ(suite.LastBoxText(), suite.ErrorText(ErrorCode::NotPossibleNow));
+  EXPECT_EQ(LastBoxTitle(suite), "Velquo  -  Acerca de...  -  Área Restringida");
+
+  suite.Open(Tool::ControlCentre);
+  suite.Printer.Outcome = PrintOutcome::Failed;
+  suite.Open(Tool::Calculator).Choose("registros");
+  EXPECT_EQ(suite.LastBoxText(), suite.ErrorText(ErrorCode::PrintFailed));
+  EXPECT_EQ(LastBoxTitle(suite), "Velquo  -  VantaCalc  -  Imprimir");
 }
 
 // After the plot window was used, a calculator error is titled with the calculator's name, not the plot's.
 TEST(Roads, TheCalculatorsBoxesKeepItsNameAfterThePlotWindow) {
   WholeSuite suite;
   WindowDriver calculator = suite.Open(Tool::Calculator);
-  const QString calculatorName = suite.Shell.Session.CurrentToolName;
+  const QString calculatorName = ToolNameOf(calculator);
   calculator.Choose("Calcmode(1)");
   suite.Statistics().Assign(statistics::Side::X, {1, 2, 3});
   suite.Statistics().Assign(statistics::Side::Y, {2, 4, 7});
   suite.Drive(Tool::Calculator).Click("Command70(1)");
   suite.Settle();
   ASSERT_TRUE(suite.Shell.Tools.IsShown(Tool::Plotter));
-  ASSERT_NE(suite.Shell.Session.CurrentToolName, calculatorName);
 
   suite.Drive(Tool::Calculator).Activate();
   suite.Drive(Tool::Calculator).Type("2e");
   suite.Drive(Tool::Calculator).Click("Command7");
   ASSERT_EQ(suite.LastBoxText(), suite.ErrorText(ErrorCode::InvalidEntry));
-  EXPECT_TRUE(suite.Boxes.back().Title.startsWith("Velquo  -  " + calculatorName + "  -  "))
-      << suite.Boxes.back().Title.toStdString();
+  EXPECT_TRUE(LastBoxTitle(suite).startsWith("Velquo  -  " + calculatorName + "  -  "))
+      << LastBoxTitle(suite).toStdString();
 }
 
 // The formula key writes a truth value in the window's language, as the evaluator lists it.

@@ -209,6 +209,24 @@ TEST_F(CalculatorPanels, ProgramsGetTheDisplayAsANumber) {
   EXPECT_EQ(desk.Shell.Help.LastTopic(), Topic::kExpressionFunctions);
 }
 
+TEST_F(CalculatorPanels, AProgramLongerThanTheBoxIsRefusedAndKeptWhole) {
+  int evaluations = 0;
+  desk.Shell.Links.EvaluateExpression = [&](const QString&, double) { return QString::number(++evaluations); };
+  const QString program = QString("x+").repeated(50000) + 'x';
+  settings.StoredPrograms[2] = program;
+  desk.Keys({"1"});
+  window.Click("Text3(3)");
+  window.Fill("Text4", "x");
+  window.Click("Command79(2)");
+  EXPECT_EQ(desk.LastBoxText(),
+            "Error:  El Programa 2 tiene 100001 caracteres y el cuadro de expresión admite 32767 "
+            "como máximo, por lo que no se puede ejecutar. El programa se conserva entero.");
+  EXPECT_EQ(evaluations, 0);
+  EXPECT_EQ(window.Text("Text4"), "x");
+  EXPECT_EQ(desk.Display(), "1");
+  EXPECT_EQ(settings.StoredPrograms[2], program);
+}
+
 TEST_F(CalculatorPanels, EveryColourCodeFollowsTheOneThatIsTyped) {
   struct Case {
     const char* Box;

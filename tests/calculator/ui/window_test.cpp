@@ -76,6 +76,34 @@ TEST(CalculatorWindow, BothLayoutsStretchAlike) {
   EXPECT_NEAR(key.height(), designKey.height() * window.height() / designHeight, 2);
 }
 
+// The memories list opens where it leaves every key of the keypad free, in both layouts, maximised too.
+TEST(CalculatorWindow, TheMemoriesListCoversNoKey) {
+  for (const bool isScientific : {false, true}) {
+    for (const bool isMaximised : {false, true}) {
+      CalculatorDesk desk;
+      if (!isScientific) desk.Window().Choose("Calcmode(0)");
+      QWidget& window = desk.Window().Window();
+      if (isMaximised) window.showMaximized();
+      desk.Settle();
+      desk.Keys({Key::Memories});
+      const QWidget& list = desk.Window().Find("Memo");
+      ASSERT_TRUE(list.isVisible());
+      const QRect shown(list.mapTo(&window, QPoint()), list.size());
+      EXPECT_TRUE(window.rect().contains(shown)) << isScientific << isMaximised;
+      EXPECT_GE(list.height(), 4 * list.fontMetrics().height());
+      int keys = 0;
+      for (const Button* key : desk.Window().Find("Picture6(0)").findChildren<Button*>()) {
+        if (!key->isVisible()) continue;
+        ++keys;
+        const QRect place(key->mapTo(&window, QPoint()), key->size());
+        EXPECT_FALSE(place.intersects(shown))
+            << key->objectName().toStdString() << " scientific " << isScientific << " maximised " << isMaximised;
+      }
+      EXPECT_GT(keys, 40);
+    }
+  }
+}
+
 TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   CalculatorDesk desk({}, Language::Spanish, ',');
   EXPECT_EQ(desk.Window().Text("Panels(6)"), "1 euro = 166,386 pts");

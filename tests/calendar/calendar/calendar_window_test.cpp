@@ -259,6 +259,29 @@ TEST_F(Calendar, SearchesTheSaintsByAnyPartOfTheirNames) {
   EXPECT_EQ(Shown(), QDate(2024, 2, 29));
 }
 
+// Whatever year is on show, a found day is shown in the year of the clock.
+TEST_F(Calendar, ShowsTheFoundSaintsInTheCurrentYear) {
+  Show(QDate(9999, 12, 31));
+  desk.AnswerBoxWith("hilario");
+  window.Choose("santobusca");
+  EXPECT_EQ(Shown(), QDate(2023, 1, 13));
+  window.Choose("santobuscasig");
+  EXPECT_EQ(Shown(), QDate(2024, 2, 29));
+  EXPECT_TRUE(InfoValue("Santoral").startsWith("San Hilario, papa"));
+  window.Choose("santobuscasig");
+  EXPECT_EQ(Shown(), QDate(2023, 5, 5));
+  // The next match is looked for after the day on show.
+  Show(QDate(9997, 2, 1));
+  window.Choose("santobuscasig");
+  EXPECT_EQ(Shown(), QDate(2024, 2, 29));
+
+  desk.System.SetNow(QDateTime(QDate(9998, 3, 1), QTime(12, 0)));
+  desk.AnswerBoxWith("Hilario, papa");
+  window.Choose("santobusca");
+  EXPECT_EQ(Shown(), QDate(9996, 2, 29));
+  EXPECT_TRUE(InfoValue("Santoral").startsWith("San Hilario, papa"));
+}
+
 TEST_F(Calendar, SwitchesViewsAndTheEventsPane) {
   window.Choose("visual(1)");
   window.Press(Qt::Key_E, Qt::ControlModifier);

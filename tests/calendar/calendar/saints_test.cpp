@@ -40,6 +40,9 @@ TEST_F(Saints, LeapDayOfACommonYearIsFoundInTheNextLeapYear) {
   const int leapDay = book->FindDay(QDate(2024, 2, 29));
   EXPECT_EQ(book->DayOf(leapDay, 2023), QDate(2024, 2, 29));
   EXPECT_EQ(book->DayOf(leapDay, 2100), QDate(2104, 2, 29));
+  // No leap year is left after 9996.
+  EXPECT_EQ(book->DayOf(leapDay, 9997), QDate(9996, 2, 29));
+  EXPECT_EQ(book->DayOf(leapDay, 9999), QDate(9996, 2, 29));
   EXPECT_EQ(book->DayOf(book->FindDay(QDate(2023, 3, 1)), 2023), QDate(2023, 3, 1));
 }
 

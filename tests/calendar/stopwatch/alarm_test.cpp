@@ -118,6 +118,16 @@ TEST_F(Alarms, WarnsFromTheMinuteBeforeAndThenShutsDown) {
   EXPECT_TRUE(QFile::exists(desk.Shell.SettingsFile.Path()));
 }
 
+// The timer fires while the user works elsewhere; the box still names the stopwatch and its work.
+TEST_F(Alarms, ARefusedShutdownIsTitledWithTheStopwatchWhereverTheUserIs) {
+  desk.System.AcceptsShutDown = false;
+  Arm(window, kPower, "12:00:00");
+  desk.Open(Tool::Preferences);
+  desk.PassTo("12:00:00");
+  ASSERT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NotPossibleNow));
+  EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  Tempiva  -  Apagado");
+}
+
 TEST_F(Alarms, AMissedShutdownWaitsADayAndARefusedOneDisarms) {
   desk.System.AcceptsShutDown = false;
   Arm(window, kPower, "12:00:00");

@@ -194,6 +194,18 @@ TEST(LapTimesSheet, EveryPageBeginsWithItsHead) {
 TEST_F(Timing, OpensItsHelp) {
   window.Click("Image1");
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 6001);
+  // The hidden help menu, whose first entry is hidden too: both open the same topic.
+  EXPECT_EQ(window.Find<QAction>("mnuhelp").text(), "Ayuda");
+  const std::pair<const char*, const char*> kEntries[] = {{"mnuayuda1", "Directa"}, {"mnuayuda2", "Temas"}};
+  for (const auto& [name, caption] : kEntries) {
+    auto& entry = window.Find<QAction>(name);
+    EXPECT_EQ(entry.text(), caption);
+    desk.Shell.Help.ShowContextHelp(1091);  // So that the entry's own call shows.
+    entry.trigger();
+    EXPECT_EQ(desk.Shell.Help.LastTopic(), 6001) << name;
+  }
+  EXPECT_FALSE(window.Find<QAction>("mnuayuda1").isVisible());
+  EXPECT_TRUE(window.Find<QAction>("mnuayuda2").isVisible());
   EXPECT_TRUE(desk.ManualHasTopic(6001));
   EXPECT_TRUE(desk.ManualHasTopic(1091));
 }

@@ -1,5 +1,9 @@
+#include <boost/multiprecision/mpfr.hpp>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <mpfr.h>
+#include <random>
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -64,6 +68,134 @@ TEST(PlotNumbers, AreRoundedOrInExponentForm) {
     EXPECT_EQ(FormatPlotNumber(value, decimals, NumberFormat(',')), text);
 }
 
+TEST(PlotNumbers, StopShortOfTheLargestNumberOnlyWhereRoundingWouldPassIt) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::tuple<double, int, const char*> kCases[] = {
+      {1.7e308, 4, "1.7000e+308"},
+      {1.79e308, 4, "1.7900e+308"},
+      {-1.79e308, 2, "-1.79e+308"},
+      {1.79765e308, 4, "1.7976e+308"},
+      {1.79769e308, 4, "1.7976e+308"},
+      {kLargest, 4, "1.7976e+308"},
+      {kLargest, 3, "1.797e+308"},
+      {-kLargest, 1, "-1.7e+308"},
+      {kLargest, 0, "1e+308"},
+      {1.4e308, 0, "1e+308"},
+      {9.99996e307, 4, "1.0000e+308"},
+      {INFINITY, 4, "1.7976e+308"},
+      {-INFINITY, 2, "-1.79e+308"},
+      {NAN, 4, "0"},
+      {-0.0, 4, "0"},
+  };
+  for (const auto& [value, decimals, text] : kCases) {
+    EXPECT_EQ(FormatPlotNumber(value, decimals, NumberFormat()), text) << value;
+    EXPECT_TRUE(NumberFormat().Parse(QString(text))) << text;
+  }
+}
+
+// The plot's text of a value, worked from its exact binary value with MPFR and integer arithmetic: its 15 significant
+// digits, rounded half to even to the decimals in the plain form and half away from zero in the exponent form, and in
+// that form cut where rounding would pass the largest double.
+std::string OraclePlotText(double value, int decimals) {
+  if (value == 0) return "0";
+  const auto digitsOf = [](double of, int count, mpfr_rnd_t rounding, long& exponent) {
+    mpfr_t exact;
+    mpfr_init2(exact, 64);
+    mpfr_set_d(exact, std::abs(of), MPFR_RNDN);
+    mpfr_exp_t first = 0;
+    char* text = mpfr_get_str(nullptr, &first, 10, count, exact, rounding);
+    const std::int64_t digits = std::stoll(text);
+    mpfr_free_str(text);
+    mpfr_clear(exact);
+    exponent = first - 1;
+    return digits;
+  };
+  const auto power = [](int exponent) {
+    std::int64_t result = 1;
+    while (exponent-- > 0) result *= 10;
+    return result;
+  };
+  const std::string sign = value < 0 ? "-" : "";
+  long exponent = 0;
+  std::int64_t digits = digitsOf(value, 15, MPFR_RNDN, exponent);  // value = digits * 10^(exponent - 14)
+  const double magnitude = std::abs(value);
+  if (magnitude > 0.0001 && magnitude < 10000) {
+    const int dropped = static_cast<int>(14 - exponent) - decimals;
+    int shownDecimals = static_cast<int>(14 - exponent);
+    if (dropped > 0) {
+      const std::int64_t unit = power(dropped);
+      const std::int64_t rest = digits % unit;
+      digits /= unit;
+      if (2 * rest > unit || (2 * rest == unit && digits % 2 == 1)) ++digits;
+      shownDecimals = decimals;
+    }
+    while (shownDecimals > 0 && digits % 10 == 0) {
+      digits /= 10;
+      --shownDecimals;
+    }
+    if (digits == 0) return "0";
+    std::string text = std::to_string(digits);
+    if (shownDecimals <= 0) return sign + text + std::string(-shownDecimals, '0');
+    text.insert(0, std::max<int>(0, shownDecimals + 1 - static_cast<int>(text.size())), '0');
+    return sign + text.insert(text.size() - shownDecimals, ".");
+  }
+  const std::int64_t unit = power(14 - decimals);
+  digits = (digits + unit / 2) / unit;
+  if (digits == power(decimals + 1)) {
+    digits /= 10;
+    ++exponent;
+  }
+  const std::string mantissa = std::to_string(digits);
+  mpfr_t shown;
+  mpfr_init2(shown, 256);
+  mpfr_set_str(shown, (mantissa + "e" + std::to_string(exponent - decimals)).c_str(), 10, MPFR_RNDN);
+  if (mpfr_cmp_d(shown, std::numeric_limits<double>::max()) > 0) {
+    digits = digitsOf(std::numeric_limits<double>::max(), decimals + 1, MPFR_RNDZ, exponent);
+  }
+  mpfr_clear(shown);
+  std::string text = std::to_string(digits);
+  if (decimals > 0) text.insert(1, ".");
+  const std::string exponentDigits = std::to_string(std::abs(exponent));
+  return sign + text + (exponent < 0 ? "e-" : "e+") + std::string(exponentDigits.size() < 2, '0') + exponentDigits;
+}
+
+TEST(PlotNumbers, ShowTheValueRoundedToItsDecimalsAtEveryScale) {
+  std::mt19937_64 random(1911);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto integer = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (int trial = 0; trial < 30000; ++trial) {
+    const int decimals = integer(0, 4);
+    double value = 0;
+    switch (trial % 5) {
+      case 0:  // from 1E-300 to the largest double
+        value = std::pow(10.0, uniform(-300, 308.25));
+        break;
+      case 1:  // where the plain form begins and ends
+        value = std::pow(10.0, uniform(-4.5, 4.5));
+        break;
+      case 2: {  // a half, or the next double to it, at the decimal to round
+        const std::string digits = std::to_string(integer(1, 9)) + std::to_string(integer(0, 99999)) + "5";
+        const int exponent = integer(-300, 307);
+        value = std::nextafter(std::strtod(("0." + digits + "e" + std::to_string(exponent)).c_str(), nullptr),
+                               integer(0, 1) ? 0.0 : kLargest);
+        if (integer(0, 1)) value = std::strtod(("0." + digits + "e" + std::to_string(integer(-3, 4))).c_str(), nullptr);
+        break;
+      }
+      case 3:  // near the largest double
+        value = integer(0, 1) ? uniform(1.7975e308, kLargest) : kLargest - integer(0, 1 << 20) * std::ldexp(1.0, 971);
+        break;
+      case 4:  // an axis of a few pixels near it
+        value = kLargest - uniform(0, 1e-3) * kLargest;
+        break;
+    }
+    if (integer(0, 1)) value = -value;
+    const QString text = FormatPlotNumber(value, decimals, NumberFormat());
+    ASSERT_EQ(text.toStdString(), OraclePlotText(value, decimals)) << std::setprecision(17) << value << ' ' << decimals;
+    ASSERT_TRUE(NumberFormat().Parse(text)) << text.toStdString();
+  }
+}
+
 TEST(PlotScale, PutsTheBoundsInsideItsMarginsInEitherDirection) {
   const PlotScale scale({.X = {5, 0}, .Y = {-1e308, 1e308}, .Derivative = {2, 4}}, {360, 240});
   EXPECT_EQ(scale.ToSurface({5, 1e308}), QPointF(80, 70));
@@ -74,6 +206,50 @@ TEST(PlotScale, PutsTheBoundsInsideItsMarginsInEitherDirection) {
   EXPECT_LT(scale.ToSurface({-1e300, 0}).x(), 1e4);
   EXPECT_FALSE(scale.IsOutsideXRange(2));
   EXPECT_TRUE(scale.IsOutsideXRange(5.001));
+}
+
+// Between any two ends, from 1E-300 to the largest double and of either sign, every point inside them lies where the
+// exact share of the axis puts it, and the pixel has the exact share of the axis's length.
+TEST(PlotScale, PlacesPointsAtEveryScale) {
+  using Wide = boost::multiprecision::mpfr_float_100;
+  std::mt19937_64 random(1917);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto anyScale = [&] { return (uniform(0, 1) < 0.5 ? -1 : 1) * std::pow(10.0, uniform(-300, 308.25)); };
+  const auto anyRange = [&](int kind) {
+    const double start = kind % 4 == 3 ? anyScale() * 1e-290 : anyScale();
+    switch (kind % 4) {
+      case 0:
+        return Range{start, anyScale()};
+      case 1:
+        return Range{start, -start};
+      default:  // narrow, also among the smallest numbers
+        return Range{start, start * (1 + std::pow(10.0, uniform(-14, -1)))};
+    }
+  };
+  const auto shareOf = [](double value, Range range) {
+    return static_cast<double>((Wide(value) - Wide(range.Min)) / (Wide(range.Max) - Wide(range.Min)));
+  };
+  const auto inside = [&](Range range) {
+    const Wide share = uniform(0, 1);
+    return static_cast<double>(Wide(range.Min) + (Wide(range.Max) - Wide(range.Min)) * share);
+  };
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Range x = anyRange(trial);
+    const Range y = anyRange(trial / 4);
+    if (!std::isfinite(x.Max) || !std::isfinite(y.Max) || x.Min == x.Max || y.Min == y.Max) continue;
+    const PlotScale scale({.X = x, .Y = y});
+    const QRectF area = scale.Area();
+    const QPointF point(inside(x), inside(y));
+    const QPointF placed = scale.ToSurface(point);
+    ASSERT_NEAR(placed.x(), area.left() + shareOf(point.x(), x) * area.width(), 1e-9) << x.Min << ' ' << x.Max;
+    ASSERT_NEAR(placed.y(), area.bottom() - shareOf(point.y(), y) * area.height(), 1e-9) << y.Min << ' ' << y.Max;
+    ASSERT_TRUE(scale.Shows(point));
+    const double pixel = static_cast<double>((Wide(x.Max) - Wide(x.Min)) / area.width());
+    ASSERT_NEAR(scale.UnitsPerPixelX(), pixel, std::abs(pixel) * 1e-15 + 1e-323);
+    const QPointF back = scale.ToPlot(placed);
+    ASSERT_LE(std::abs(shareOf(back.x(), x) - shareOf(point.x(), x)), 1e-12);
+    ASSERT_LE(std::abs(shareOf(back.y(), y) - shareOf(point.y(), y)), 1e-12);
+  }
 }
 
 TEST(PlotScale, OnlyAnUprightYAxisHasAPixelOfSlack) {
@@ -92,6 +268,22 @@ TEST(AutoScale, CoversTheUsableRows) {
     const DataBounds bounds = MeasureTable(TableOf(points), AutoScaleMode::F, 0);
     EXPECT_EQ(bounds.X, x);
     EXPECT_EQ(bounds.Y, y);
+  }
+}
+
+TEST(AutoScale, WidensAConstantWithinTheRangeOfDoubles) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::pair<double, Range> kCases[] = {
+      {5, {4, 6}},
+      {1e17, {9.99e16, 1.001e17}},
+      {1.79e308, {1.78821e308, 1.79179e308}},
+      {1.7976e308, {1.794e308, 1.797693e308}},
+      {kLargest, {1.794e308, 1.797693e308}},
+      {-kLargest, {-1.797693e308, -1.794e308}},
+  };
+  for (const auto& [value, range] : kCases) {
+    EXPECT_DOUBLE_EQ(RangeAround(value).Min, range.Min) << value;
+    EXPECT_DOUBLE_EQ(RangeAround(value).Max, range.Max) << value;
   }
 }
 

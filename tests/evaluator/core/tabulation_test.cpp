@@ -1,3 +1,7 @@
+#include <boost/multiprecision/gmp.hpp>
+#include <boost/multiprecision/mpfr.hpp>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "evaluator/core/formula_engine.h"
@@ -39,6 +43,81 @@ TEST_F(Tabulation, EndsAtTheEndAsItWasTyped) {
     Tabulate("x", texts);
     EXPECT_EQ(Cells(Column::X), x);
   }
+}
+
+TEST_F(Tabulation, ReachesAcrossTheWholeRangeOfDoubles) {
+  const std::pair<IntervalTexts, const char*> kCases[] = {
+      {{"1e308", "1.7e308", "8"}, "1E+308|1.1E+308|1.2E+308|1.3E+308|1.4E+308|1.5E+308|1.6E+308|1.7e308"},
+      {{"-1.7e308", "1.7e308", "5"}, "-1.7E+308|-8.5E+307|0|8.5E+307|1.7e308"},
+      {{"-1.7e308", "1.7e308", "", "1.7e308", false}, "-1.7E+308|0|1.7e308"},
+      {{"1.7976931348623157e308", "-1.7976931348623157e308", "3"}, "1.79769313486232E+308|0|-1.7976931348623157e308"},
+      {{"-0.1", "0.2", "4"}, "-0.1|0|0.1|0.2"},
+      {{"-3e-320", "6e-320", "4"}, "-2.99996660154805E-320|0|2.99996660154805E-320|6e-320"},
+  };
+  for (const auto& [texts, x] : kCases) {
+    EXPECT_FALSE(Tabulate("x", texts).Failure);
+    EXPECT_EQ(Cells(Column::X), x);
+  }
+  // The step of two points passes the largest double.
+  IntervalTexts twoPoints = {"-1.7e308", "1.7e308", "2"};
+  EXPECT_THROW(Sampling(twoPoints, kPoint), MathError);
+}
+
+// Every X of a table is the exact point of the typed ends, to the 15 digits that its cell shows.
+TEST(Sampling, PlacesEveryPointToTheDigitsShown) {
+  using Exact = boost::multiprecision::mpq_rational;
+  using Wide = boost::multiprecision::mpfr_float_100;
+  std::mt19937_64 random(1903);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto integer = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  // From 1E-300 to 1.7E308, of either sign.
+  const auto anyScale = [&] { return (integer(0, 1) ? -1 : 1) * std::pow(10.0, uniform(-300, 308.23)); };
+  const auto text = [](double value) { return QString::number(value, 'g', 17); };
+  const auto quoted = [&](double value) { return text(value).toStdString(); };
+  // Within half a unit of the fifteenth digit, and four units of the double's last place more where it lies so near
+  // half a unit that the double's own rounding may tip it.
+  const auto showsAs = [](double x, const Exact& exact) {
+    if (exact == 0) return x == 0;
+    const int exponent = static_cast<int>(floor(log10(abs(Wide(exact))))) - 14;
+    const Exact power = boost::multiprecision::pow(boost::multiprecision::mpz_int(10), std::abs(exponent));
+    const Exact digit = exponent >= 0 ? power : 1 / power;
+    const double near = static_cast<double>(Wide(exact));
+    const int lastPlace = near == 0 ? -1074 : std::max(std::ilogb(near) - 52, -1074);
+    return abs(Exact(x) - exact) <= digit / 2 + 4 * Exact(std::ldexp(1.0, lastPlace));
+  };
+
+  int checked = 0;
+  for (int trial = 0; trial < 5000; ++trial) {
+    double start = anyScale();
+    double end = anyScale();
+    const int points = integer(3, 1000);
+    switch (trial % 4) {
+      case 1:  // A point of the table is exactly 0.
+        start = -std::ldexp(integer(1, 1 << 20), integer(-1000, 990));
+        end = start * -integer(1, 4);
+        break;
+      case 2:  // A narrow interval.
+        end = start * (1 + std::pow(10.0, uniform(-13, -1)));
+        break;
+      case 3:
+        end = -start;
+        break;
+    }
+    if (!std::isfinite(end)) continue;
+    const bool byPoints = trial % 3 != 0;
+    const double increment = (end / points - start / points) * uniform(0.5, 2);
+    IntervalTexts texts{text(start), text(end), QString::number(points), text(increment), byPoints};
+    const Sampling sampling(texts, NumberFormat());
+    for (int index = 0; index < points * 2 && !sampling.IsLast(index); index += integer(1, 50)) {
+      const Exact exact = byPoints ? Exact(start) + (Exact(end) - Exact(start)) * index / (points - 1)
+                                   : Exact(start) + Exact(std::copysign(increment, end - start)) * index;
+      ASSERT_TRUE(showsAs(sampling.X(index), exact))
+          << quoted(start) << ".." << quoted(end) << " by " << (byPoints ? texts.Points : texts.Increment).toStdString()
+          << ", point " << index << ": " << quoted(sampling.X(index));
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40000) << checked;
 }
 
 TEST_F(Tabulation, GivesExactlyThePointsAskedForAndTheSameAgainByTheirIncrement) {
@@ -98,6 +177,8 @@ TEST_F(Tabulation, DerivativesKeepTheirPrecision) {
   for (int row = 0; row < 747; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 0, 1e-3);
   Tabulate("1e50*x", {"0", "1", "2"});
   EXPECT_EQ(Cells(Column::FirstDerivative), "1E+50|");
+  Tabulate("1.7e308*(-1)^(x/10)", {"0", "30", "4"});
+  EXPECT_EQ(Cells(Column::FirstDerivative), "-3.4E+307|3.4E+307|-3.4E+307|");
 }
 
 TEST(IntervalBoxes, APointCountIsMendedAndGivesTheIncrement) {
@@ -112,11 +193,31 @@ TEST(IntervalBoxes, APointCountIsMendedAndGivesTheIncrement) {
       {{"0", "199", "abc"}, {"0", "199", "200", "1"}},
       {{"5", "0", "2"}, {"5", "0", "3", "-2.5"}},
       {{"Error", "5", "9", "7"}, {"Error", "5", "9", "7"}, {IntervalEndMissing}},
-      {{"-1e308", "1e308", "9", "7"}, {"-1e308", "1e308", "9", "7"}},
+      {{"-1e308", "1e308", "9", "7"}, {"-1e308", "1e308", "9", "2.5E+307"}},
   };
   for (auto [texts, left, faults] : kCases) {
     EXPECT_EQ(AcceptPointCount(texts, Locale()), faults);
     EXPECT_EQ(texts, left) << left.End.toStdString();
+  }
+}
+
+TEST(IntervalBoxes, AStoredIntervalPassesTheCheckOfWhatItsOptionUses) {
+  using enum ErrorCode;
+  const std::pair<IntervalTexts, std::optional<ErrorCode>> kCases[] = {
+      {{"0", "5", "1e9", "1"}, TooManyPoints},
+      {{"0", "5", "1001", "1"}, TooManyPoints},
+      {{"Error", "", "1000.5", "x"}, TooManyPoints},
+      {{"0", "5", "1000", "x"}, std::nullopt},
+      {{"0", "5", "abc", "1"}, std::nullopt},
+      {{"0", "5", "2", "1"}, std::nullopt},
+      {{"0", "5", "1e9", "e", false}, InvalidEntry},
+      {{"0", "5", "1e9", "", false}, InvalidEntry},
+      {{"0", "5", "1e9", "0", false}, std::nullopt},
+      {{"0", "1", "10001", "7", false}, std::nullopt},
+      {{"Error", "5", "200", "-1", false}, std::nullopt},
+  };
+  for (const auto& [texts, fault] : kCases) {
+    EXPECT_EQ(CheckStoredInterval(texts, Locale()), fault) << texts.Points.toStdString();
   }
 }
 
@@ -135,6 +236,8 @@ TEST(IntervalBoxes, AnIncrementIsCheckedAndGivesThePointCount) {
       {{"0", "5", "9", "0"}, "9 0", ZeroIncrement},
       {{"2", "2.0", "9", "1"}, "9 1", IntervalEndsEqual},
       {{"", "5", "9", "1"}, "9 1", IntervalEndMissing},
+      {{"-1.7e308", "1.7e308", "9", "-1e307"}, "35 1E+307"},
+      {{"-1.7e308", "1.7e308", "9", "1.7e308"}, "3 1.7e308"},
   };
   for (auto [texts, left, fault] : kCases) {
     EXPECT_EQ(AcceptIncrement(texts, kPoint), fault) << left;

@@ -214,6 +214,27 @@ TEST(EvaluatorWindow, SavesItsInputsAndOpensThemWithoutEvaluating) {
   EXPECT_EQ(desk.Table.RowCount(), 0);
 }
 
+TEST(EvaluatorWindow, RefusesAFileThatHoldsWhatNoBoxWouldTake) {
+  const std::pair<const char*, ErrorCode> kCases[] = {
+      {"1\r\n\"-2\",\"2\",\"1e9\",\"1\",#TRUE#,\"\",\"x\",\"\"\r\n", ErrorCode::TooManyPoints},
+      {"1\r\n\"-2\",\"2\",\"1e9\",\"1-\",#FALSE#,\"\",\"x\",\"\"\r\n", ErrorCode::InvalidEntry},
+  };
+  for (const auto& [bytes, fault] : kCases) {
+    EvaluatorDesk desk;
+    WindowDriver window = desk.Tabulate("x^2", "1", "3", "3");
+    WriteFileAtomically(desk.DataFile("a.evl"), bytes);
+    desk.Dialogs.NextFile = desk.DataFile("a.evl");
+    window.Choose("mnuabre");
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(fault));
+    EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  DizadOzozoravo  -  Abrir");
+    EXPECT_TRUE(window.IsChecked("mnufunc") && window.IsChecked("Option1(0)"));
+    QStringList boxes;
+    for (const char* box : {"txtStart", "txtEnd", "Combo2", "Text1", "txtExpression"}) boxes << window.Text(box);
+    EXPECT_EQ(boxes.join(' '), "1 3 3 1 x^2");
+    EXPECT_EQ(desk.Cells(Column::F), "1|4|9");
+  }
+}
+
 TEST(EvaluatorWindow, PrintsItsTableWithHeadingsOnEveryPage) {
   EvaluatorDesk desk;
   WindowDriver window = desk.Evaluator();

@@ -36,6 +36,32 @@ TEST(PlotWindow, ScalesItselfToAnyTable) {
   }
 }
 
+// No point of a table is cut off, however near the largest number it lies, and no readout passes it.
+TEST(PlotWindow, ShowsTablesUpToTheLargestNumber) {
+  const std::tuple<const char*, const char*, const char*, const char*> kCases[] = {
+      {"1.7E308*sin(x)", "0", "7", "0 7 -1.7000e+308 1.6999e+308"},
+      {"1.79E308", "0", "5", "0 5 1.78821E+308 1.79179E+308"},
+      {"1.7976931348623157E308", "0", "5", "0 5 1.794E+308 1.797693E+308"},
+      {"-x", "1E308", "1.7E308", "1.0000e+308 1.7000e+308 -1.7000e+308 -1.0000e+308"},
+      {"x/2", "-1.7E308", "1.7E308", "-1.7000e+308 1.7000e+308 -8.5000e+307 8.5000e+307"},
+  };
+  for (const auto& [f, start, end, bounds] : kCases) {
+    EvaluatorDesk desk;
+    WindowDriver plot = desk.TabulateAndPlot(f, start, end, "200");
+    EXPECT_EQ(desk.Bounds(), bounds) << f;
+    const Curve curve = desk.Table.Points(Column::F);
+    EXPECT_EQ(std::ranges::count_if(curve, [&](const auto& point) { return desk.Host().Scale().Shows(*point); }), 200)
+        << f;
+    plot.Choose("croscursor(1)");
+    for (const QPoint corner : {plot.Find("Picture2").rect().bottomRight(), QPoint(1, 1)}) {
+      QTest::mouseMove(desk.Host().DrawingSurface(), corner);
+      for (const char* readout : {"Label1(0)", "Label1(1)"}) {
+        EXPECT_TRUE(desk.Host().Frame().Numbers().Parse(plot.Text(readout).mid(4))) << plot.Text(readout).toStdString();
+      }
+    }
+  }
+}
+
 TEST(PlotWindow, TypingABoundLocksTheMenusUntilEnter) {
   EvaluatorDesk desk;
   WindowDriver plot = desk.TabulateAndPlot("x", "0", "4", "5");

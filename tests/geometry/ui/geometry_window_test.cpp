@@ -9,6 +9,7 @@
 
 #include "geometry/core/figure_table.h"
 #include "geometry/ui/geometry_tool.h"
+#include "platform/help/help_book.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
 #include "support/desk/desk.h"
@@ -79,6 +80,19 @@ TEST_F(GeometryWindow, GoesThroughTheFiguresAndStopsAtBothEnds) {
     EXPECT_EQ(window_.Text("Text2(2)"), "");
     EXPECT_EQ(window_.Text("Text1(1)"), "5");
   }
+}
+
+// The manual's first page counts the figures, in both its languages.
+TEST_F(GeometryWindow, TheManualCountsEveryFigure) {
+  const HelpBook manual(Shell.Session.AppFolder + "vuziza.div");
+  const QString count = QString::number(FigureTable().size());
+  for (const auto& [language, words] :
+       {std::pair{Language::English, "plane figures"}, std::pair{Language::Spanish, "figuras planas"}}) {
+    const HelpPage* page = manual.PageOfTopic(1134, language);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Markdown.contains(count + ' ' + words)) << count.toStdString() << ' ' << words;
+  }
+  EXPECT_EQ(window_.Rows("Combo1").size(), FigureTable().size());
 }
 
 TEST_F(GeometryWindow, ShowsAFiguresLettersCaptionsFormulasAndNotes) {

@@ -127,12 +127,26 @@ TEST(BetCount, MustBeWholeInEitherLocale) {
   }
 }
 
+// Two bets, {3, 17, 22, 30, 41, 49} and 1 to 11, with the counts that they give.
+QByteArray SoundBetsFile() {
+  QByteArray file =
+      "2\r\n"
+      R"("1","12/10/2023","3","17","22","30","41","49","","","","","")"
+      "\r\n"
+      R"("2","12/10/2023","1","2","3","4","5","6","7","8","9","10","11")"
+      "\r\n";
+  for (int number = 1; number <= 49; ++number) {
+    const int count =
+        (number <= 11) + (number == 3 || number == 17 || number == 22 || number == 30 || number == 41 || number == 49);
+    file += QByteArray::number(number) + ',' + QByteArray::number(count) + "\r\n";
+  }
+  return file;
+}
+
 class BetsFile : public testing::Test {
  protected:
-  BetList Read(const QByteArray& bets, const QByteArray& lastCountLine = "49,0\r\n") {
-    QByteArray counts;
-    for (int number = 1; number < 49; ++number) counts += QByteArray::number(number) + ",2\r\n";
-    WriteFileAtomically(path_, bets + "\r\n" + counts + lastCountLine);
+  BetList Read(const QByteArray& bytes) {
+    WriteFileAtomically(path_, bytes);
     return ReadBetsFile(path_);
   }
 
@@ -154,16 +168,93 @@ TEST_F(BetsFile, HoldsQuotedCellsAndCounts) {
   EXPECT_EQ(read.SelectedBetsNumberCount, list.SelectedBetsNumberCount);
 }
 
-TEST_F(BetsFile, TrustsItsCountsButNotItsBets) {
-  const QByteArray sound = "1\r\n1,x, 1 ,2,3,4,5,,,,,,";
-  EXPECT_EQ(Read(sound).SelectedBetsNumberCount[40], 2);
-  EXPECT_THROW(Read(sound, "50,0\r\n"), FileError);
-  EXPECT_THROW(Read(sound, ""), FileError);
-  for (const char* bets : {"-1", "2000000000\r\n1,x,1,2,3,4,5,,,,,,", "1\r\n1,x,1,2,3,4,,,,,,,",
-                           "1\r\n1,x,1,2,3,4,5,77,,,,,", "1\r\n1,x,1,2,3,4,5,abc,,,,,", "1\r\n1,x,1,2,3,4,5,0,,,,,",
-                           "1\r\n1,x,1,2,3,4,5,6.5,,,,,", "1\r\n1,x,1,2,3,4,5,5,,,,,"}) {
-    EXPECT_THROW(Read(bets), FileError) << bets;
+TEST_F(BetsFile, ReadsWhatOtherEditorsMayHaveMadeOfIt) {
+  QByteArray lineFeeds = SoundBetsFile();
+  lineFeeds.replace("\r\n", "\n");
+  QByteArray bare = SoundBetsFile();
+  bare.replace(R"("1","12/10/2023","3",)", R"( 1 ,"12.10.2023", 3 ,)");
+  const std::pair<const char*, QByteArray> kFiles[] = {
+      {"as written", SoundBetsFile()},
+      {"line feeds alone", lineFeeds},
+      {"bare cells with blanks, and a date with dots", bare},
+      {"blank lines after the counts, the last without a line end", SoundBetsFile() + "\r\n  \r\n"},
+      {"no line end after the last count", SoundBetsFile().chopped(2)},
+  };
+  for (const auto& [name, bytes] : kFiles) {
+    SCOPED_TRACE(name);
+    const BetList read = Read(bytes);
+    ASSERT_EQ(read.SelectedBetCount(), 2);
+    EXPECT_EQ(read.Bets[0].Numbers, (NumberSet{3, 17, 22, 30, 41, 49}));
+    EXPECT_EQ(read.Bets[1].Numbers, UpTo(11));
+    EXPECT_THAT((std::vector<std::int64_t>{read.SelectedBetsNumberCount[3], read.SelectedBetsNumberCount[11],
+                                           read.SelectedBetsNumberCount[12], read.SelectedBetsNumberCount[49]}),
+                ElementsAre(2, 1, 0, 1));
   }
+  QByteArray noBets = "0\r\n";
+  for (int number = 1; number <= 49; ++number) noBets += QByteArray::number(number) + ",0\r\n";
+  EXPECT_EQ(Read(noBets).SelectedBetCount(), 0);
+}
+
+// Each case changes one thing of a sound file.
+TEST_F(BetsFile, RefusesEveryDamagedField) {
+  const QByteArray bet2 = R"("2","12/10/2023","1","2","3","4","5","6","7","8","9","10","11")";
+  const QByteArray sound = SoundBetsFile();
+  const auto changed = [&sound](const QByteArray& from, const QByteArray& to) {
+    EXPECT_TRUE(sound.contains(from)) << from.constData();
+    return QByteArray(sound).replace(from, to);
+  };
+  const std::pair<const char*, QByteArray> kDamaged[] = {
+      {"a negative count", changed("\n7,1\r", "\n7,-5\r")},
+      {"a bet of 12 numbers", changed(bet2, bet2 + R"(,"12")")},
+      {"a bet that lost a cell", changed(R"("","","","","")", R"("","","","")")},
+      {"a count that does not add up", changed("\n3,2\r", "\n3,1\r")},
+      {"a count with decimals", changed("\n3,2\r", "\n3,2.4\r")},
+      {"a count with an exponent", changed("\n3,2\r", "\n3,2e0\r")},
+      {"a count line with a third value", changed("\n3,2\r", "\n3,2,0\r")},
+      {"a count line without its count", changed("\n3,2\r", "\n3\r")},
+      {"count lines out of order", changed("\n5,1\r\n6,1\r", "\n6,1\r\n5,1\r")},
+      {"a count line for 0", changed("\n49,1\r\n", "\n0,0\r\n")},
+      {"a count line too few", changed("\n49,1\r\n", "\n")},
+      {"a count line too many", sound + "50,0\r\n"},
+      {"more bets than the count says", changed("2\r\n", "1\r\n")},
+      {"fewer bets than the count says", changed("2\r\n", "3\r\n")},
+      {"a negative bet count", changed("2\r\n", "-2\r\n")},
+      {"a bet count beyond any file", changed("2\r\n", "2000000000\r\n")},
+      {"a bet count with decimals", changed("2\r\n", "2.4\r\n")},
+      {"a number off the board", changed(R"("41","49")", R"("41","50")")},
+      {"a number 0", changed(R"("1","2","3")", R"("0","2","3")")},
+      {"a number with decimals", changed(R"("10","11")", R"("10","10.5")")},
+      {"a number that is no number", changed(R"("10","11")", R"("10","x")")},
+      {"a repeated number", changed(R"("10","11")", R"("10","10")")},
+      {"numbers out of order", changed(R"("10","11")", R"("11","10")")},
+      {"a gap between the numbers", changed(R"("49","")", R"("","49")")},
+      {"a bet of four numbers", changed(R"("3","17","22","30","41","49")", R"("3","17","22","30","","")")},
+      {"a bet out of its place", changed(bet2.first(5), R"("3",)")},
+      {"a date that is no day", changed(R"("1","12/10/2023")", R"("1","31/02/2023")")},
+      {"a text without its closing quote", changed(bet2 + "\r\n", bet2.chopped(1) + "\r\n")},
+      {"text after the counts", sound + bet2 + "\r\n"},
+      {"a file cut inside a bet", sound.first(sound.indexOf("\"7\""))},
+      {"a file cut inside the counts", sound.first(sound.indexOf("\n30,"))},
+      {"an empty file", ""},
+  };
+  for (const auto& [name, bytes] : kDamaged) {
+    EXPECT_THROW(Read(bytes), FileError) << name;
+  }
+}
+
+TEST_F(BetsFile, TakesNoMoreBetsThanTheListHolds) {
+  const auto listOf = [](int bets) {
+    QByteArray file = QByteArray::number(bets) + "\r\n";
+    for (int bet = 1; bet <= bets; ++bet)
+      file += '"' + QByteArray::number(bet) +
+              R"(","12/10/2023","1","2","3","4","5","6","","","","","")"
+              "\r\n";
+    for (int number = 1; number <= 49; ++number)
+      file += QByteArray::number(number) + ',' + QByteArray::number(number <= 6 ? bets : 0) + "\r\n";
+    return file;
+  };
+  EXPECT_EQ(Read(listOf(kMaxSelectedBets)).SelectedBetCount(), kMaxSelectedBets);
+  EXPECT_THROW(Read(listOf(kMaxSelectedBets + 1)), FileError);
 }
 
 TEST(BetsSheet, RepeatsItsHeadAndLosesNoBet) {

@@ -245,10 +245,21 @@ TEST_F(Lottery, OpensOnlyWholeFilesAndCountsTheirBetsAsMade) {
   SelectBets(2);
   ChooseWithFile("guardarloto", "two.LOT");
   window.Click("Command9");
-  WriteFileAtomically(desk.DataFile("cut.lot"), ReadWholeFile(desk.DataFile("two.LOT"), 9999).first(200));
-  ChooseWithFile("abrirloto", "cut.lot");
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged));
-  EXPECT_EQ(window.Text("Label8"), "3");
+  const QByteArray two = ReadWholeFile(desk.DataFile("two.LOT"), 9999);
+  ASSERT_TRUE(two.contains("\r\n7,1\r\n") && two.contains("\"\r\n1,1\r\n"));
+  const QByteArray kDamaged[] = {two.first(200), QByteArray(two).replace("\r\n7,1\r\n", "\r\n7,-5\r\n"),
+                                 QByteArray(two).replace("\"\r\n1,1\r\n", "\",\"12\"\r\n1,1\r\n")};
+  window.Choose("lotoestmostrar1");
+  const PlotSeries allBets = chart;
+  ASSERT_EQ(allBets.Points.size(), 49);
+  for (const QByteArray& damaged : kDamaged) {
+    WriteFileAtomically(desk.DataFile("damaged.lot"), damaged);
+    ChooseWithFile("abrirloto", "damaged.lot");
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged));
+    EXPECT_EQ(window.Text("Label8"), "3");
+  }
+  window.Choose("lotoestmostrar1");
+  EXPECT_EQ(chart.Points, allBets.Points);
 
   ChooseWithFile("abrirloto", "two.LOT");
   ChooseWithFile("abrirloto", "two.LOT");

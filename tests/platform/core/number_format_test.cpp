@@ -100,6 +100,16 @@ TEST(NumberFormat, TellsANumberBeyondRangeFromNoNumber) {
     EXPECT_FALSE(kComma.IsBeyondRange(QString(text))) << text;
 }
 
+TEST(NumberFormat, ReadsAPlainNumberByItsDecimalSeparatorAlone) {
+  EXPECT_EQ(kComma.ParsePlain(u"1,250"), 1.25);
+  EXPECT_EQ(kPoint.ParsePlain(u"1.250"), 1.25);
+  EXPECT_EQ(kPoint.ParsePlain(u" -2.5e1 "), -25);
+  for (const char* text : {"1.250", "1.234.567,5", "&h10", "1,5,0"}) {
+    EXPECT_EQ(kComma.ParsePlain(QString(text)), std::nullopt) << text;
+  }
+  EXPECT_EQ(kPoint.ParsePlain(u"1,250"), std::nullopt);
+}
+
 TEST(NumberFormat, ReadsALeadingNumber) {
   const std::pair<const char*, double> kCases[] = {{"100,5", 100}, {" -.5e2 m", -50},  {"+3e", 3},
                                                    {"x1", 0},      {"information", 0}, {"", 0}};

@@ -40,5 +40,22 @@ TEST(HelpCheck, NamesThePageAndItsFault) {
   }
 }
 
+TEST(HelpCheck, EveryTopicThatTheProgramOpensNeedsAPage) {
+  QStringList faults;
+  const std::vector<NamedTopic> opened = ReadNamedTopics(
+      "namespace Topic {\n"
+      "inline constexpr int kDigits = 2;  // The keys.\n"
+      "  inline constexpr int kGone = 9;\n"
+      "inline constexpr int kLater = kDigits + 1;\n"
+      "constexpr int kBare = 3;\n"
+      "}",
+      faults);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[1].Name, "kGone");
+  ASSERT_EQ(faults.size(), 2);
+  EXPECT_TRUE(faults[0].startsWith("line 4 ") && faults[1].startsWith("line 5 ")) << faults.join('\n').toStdString();
+  EXPECT_EQ(FindHelpFaults(kSoundBook, opened), QStringList{"kGone: topic 9 has no page"});
+}
+
 }  // namespace
 }  // namespace velquo

@@ -1,3 +1,7 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
 #include "plot_analysis/ui/analysis_desk.h"
 #include "support/sheets/plain_text.h"
 
@@ -52,6 +56,42 @@ TEST(ExtremumSearch, FindsTheMinimumBetweenTwoRowsAtEveryDepth) {
   EXPECT_EQ(desk.Results(), "");
   plot.Click("Image1");
   EXPECT_FALSE(plot.IsVisible("Picture1") || plot.IsChecked("cerosfunc1(0)"));
+}
+
+// In every language: each figure whole, a regression's rows all in view and no scroll bar, which only a list longer
+// than that needs.
+TEST(ResultsPanel, ShowsEveryFigureWhole) {
+  const std::tuple<const char*, const char*, const char*, const char*, bool> kCases[] = {
+      {"-1e-7*x^3+0.000538*x", "0.5", "3", "PlotRegression(0)", false},
+      {"exp(-x/3)*1e-5", "0.5", "3", "PlotRegression(2)", false},
+      {"-sin(x)*1e-7", "-5", "5", "MaxyMin1(0)", false},
+      {"sin(10*x)", "-1.3", "20", "cerosfunc1(0)", true},
+  };
+  for (const Language language : kLanguages) {
+    for (const auto& [f, start, end, entry, scrolls] : kCases) {
+      AnalysisDesk desk(language);
+      WindowDriver plot = desk.TabulateAndPlot(f, start, end, "200");
+      plot.Choose(entry);
+      const auto& grid = plot.Find<QTableView>("MSFlexGrid1");
+      const QAbstractItemModel& cells = *grid.model();
+      const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+      for (int column = 0; column < cells.columnCount(); ++column) {
+        const int room = grid.columnWidth(column) - margins;
+        const QString heading = cells.headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(grid.horizontalHeader()->fontMetrics().horizontalAdvance(heading), room) << heading.toStdString();
+        for (int row = 0; row < cells.rowCount(); ++row) {
+          const QString text = cells.index(row, column).data().toString();
+          EXPECT_LE(grid.fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+        }
+      }
+      EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << f;
+      EXPECT_EQ(grid.verticalScrollBar()->isVisible(), scrolls) << f;
+      if (!scrolls) {
+        EXPECT_GE(grid.viewport()->height(), cells.rowCount() * grid.rowHeight(0)) << f;
+      }
+      EXPECT_TRUE(desk.Host().DrawingSurface()->rect().contains(plot.Find("Picture1").geometry())) << f;
+    }
+  }
 }
 
 TEST(ResultsPanel, PrintsItsListFromTheGridsMenu) {

@@ -44,6 +44,7 @@ TEST_F(SettingsFileTest, WritesTheAgreedLines) {
   settings.LanguageNumber = 0;
   settings.CurrencyName1 = "a\"b";
   settings.FavouriteNumberSets[0][48] = true;
+  settings.InterModuleMemoryLabel[1].clear();
   // "|" stands for the end of a record and "'" for a double quote.
   const QStringList lines =
       QString::fromLatin1(Saved(settings)).replace(",\"\n\"", "|").replace('"', '\'').split("\r\n");
@@ -51,7 +52,7 @@ TEST_F(SettingsFileTest, WritesTheAgreedLines) {
   const std::pair<int, QString> kLines[] = {
       {1, "'Memoria 1',0|"},
       {21,
-       "'MEMORIA R1',0,'Memoria Intermodular: R 1'|,'MEMORIA R2',0,'Memoria Intermodular: R 2'|,"
+       "'MEMORIA R1',0,'Memoria Intermodular: R 1'|,'MEMORIA R2',0,|,"
        "'MEMORIA R3',0,'Memoria Intermodular: R 3'|,'MEMORIA R4',0,'Memoria Intermodular: R 4'|,"
        "'COLOR VISOR',15708820|,'COLOR TEXTO',9719081|,'COLOR FONDO',11902587|,'COLOR MENU',0|"},
       {22, "'Programa 0',''|"},
@@ -82,6 +83,8 @@ TEST_F(SettingsFileTest, ChangedSettingsSurviveARestart) {
   settings.CalcMemory[20] = 7;
   settings.DisplayBackColor = 16777215;
   settings.StoredPrograms[4] = "x=\"a\",\r\n\"";
+  // Longer than the expression box takes.
+  settings.StoredPrograms[0] = QString("x+").repeated(50000) + 'x';
   settings.WindowsUserName = "Łukasz";
   settings.SessionCounter = 99999;
   settings.OsFamily = 0;
@@ -107,6 +110,11 @@ TEST_F(SettingsFileTest, ReadsEveryFormOfAValueAndKeepsIndexesInRange) {
       {"#1899-12-30#,", "#00:00:00#", {}},
       {"REDODU color 0", "", {}},
       {"IDIOMA", "9", {}},
+      {"VERSION WINDOWS", "5", [](Settings& s) { s.OsFamily = 0; }},
+      {"VERSION WINDOWS", "-1", [](Settings& s) { s.OsFamily = 0; }},
+      {"VERSION WINDOWS", "1", [](Settings& s) { s.OsFamily = 1; }},
+      {"MEMORIA R2\",0", "", [](Settings& s) { s.InterModuleMemoryLabel[1].clear(); }},
+      {"MEMORIA R2\",0", "\"\"", [](Settings& s) { s.InterModuleMemoryLabel[1].clear(); }},
       {"ALARMA PREDETERMINADA", "-1", {}},
       {"CONTADOR", "1E+07", {}},
       {"TIPO DE ALARMA", "\"../x.wav\"", {}},
@@ -122,6 +130,7 @@ TEST_F(SettingsFileTest, ReadsEveryFormOfAValueAndKeepsIndexesInRange) {
 
 TEST_F(SettingsFileTest, AnItemThatDoesNotFitFailsTheRead) {
   EXPECT_FALSE(LoadWith("IDIOMA", "40000"));
+  EXPECT_FALSE(LoadWith("VERSION WINDOWS", "40000"));
   EXPECT_FALSE(LoadWith("Memoria 2", "nan"));
   EXPECT_FALSE(LoadWith("#1899-12-30#,", "#2023-02-29#"));
 }

@@ -1,3 +1,12 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/files.h"
@@ -109,6 +118,62 @@ TEST(Preferences, APresetTakesOnlyATimeOfDayAndOnlyThenCanBeTheDefault) {
   desk.AnswerBox(2);
   window.Click("Text4(1)");
   EXPECT_THAT(desk.Shell.Settings.AlarmPresetTimes, ElementsAre("7:30", "", "", "", ""));
+}
+
+TEST(Preferences, APresetTimeIsKeptWithTwoDigitMinutesAndSeconds) {
+  Desk desk;
+  WindowDriver window = desk.Open(Tool::Preferences);
+  desk.AnswerBoxWith("7:5");
+  window.Click("Text4(0)");
+  desk.AnswerBoxWith(" 1:2:3 ");
+  window.Click("Text4(1)");
+  EXPECT_THAT(desk.Shell.Settings.AlarmPresetTimes, ElementsAre("7:05", "1:02:03", "", "", ""));
+  EXPECT_EQ(window.Text("Text4(1)"), "1:02:03");
+}
+
+// Pasted and dropped text goes through the box's key filter, character by character, as if it had been typed.
+TEST(Preferences, PastedOrDroppedTextMeetsTheFilterOfTheKeys) {
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = desk.Open(Tool::Preferences);
+  const auto paste = [&](const char* box, const char* text) {
+    window.Fill(box, "");
+    QGuiApplication::clipboard()->setText(text);
+    window.Press(Qt::Key_V, Qt::ControlModifier);
+    return window.Text(box);
+  };
+  EXPECT_EQ(paste("valor", "-5"), "5");
+  EXPECT_EQ(paste("valor", "1.2.3e+2"), "1,23e2");
+  EXPECT_EQ(paste("Text3", "1 2-a3\n4"), "1234");
+
+  // The same through the box's own popup menu.
+  auto& counter = window.Find<QLineEdit>("Text3");
+  counter.clear();
+  QGuiApplication::clipboard()->setText("4x2");
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+      if (action->text().endsWith('\t' + pasteKeys)) action->trigger();
+    }
+    menu->close();
+  });
+  QContextMenuEvent popup(QContextMenuEvent::Mouse, {2, 2}, counter.mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(&counter, &popup);
+  EXPECT_EQ(counter.text(), "42");
+
+  auto& rate = window.Find<QLineEdit>("valor");
+  rate.setText("7");
+  QMimeData dropped;
+  dropped.setText("-0.5");
+  const QPoint end(rate.width() - 2, rate.height() / 2);
+  QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&rate, &enter);
+  QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&rate, &drop);
+  EXPECT_EQ(rate.text(), "70,5");
+  window.Find<QAbstractButton>("Command2").click();
+  EXPECT_EQ(desk.Shell.Settings.ExchangeRate, 70.5);
 }
 
 TEST(Preferences, OnlyARealSoundReplacesTheOwnAlarmSound) {

@@ -16,8 +16,10 @@ WindowDriver ShowReport(Desk& desk) {
   return desk.Drive(Tool::ReportViewer);
 }
 
+// The report's error boxes carry the name of the tool that showed it.
 TEST(ReportViewer, PrintsTheTextAndReportsOnlyARealFailure) {
   Desk desk;
+  desk.Open(Tool::Preferences);
   WindowDriver viewer = ShowReport(desk);
   viewer.Click("Command5");
   EXPECT_THAT(PlainLines(desk.Printer.Printed.at(0)), IsSupersetOf({"two", "three"}));
@@ -28,6 +30,7 @@ TEST(ReportViewer, PrintsTheTextAndReportsOnlyARealFailure) {
   desk.Printer.Outcome = PrintOutcome::Failed;
   viewer.Click("Command5");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::PrintFailed));
+  EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  Preferencias  -  Imprimir");
 }
 
 TEST(ReportViewer, WarnsBeforePrintingInAnotherFont) {

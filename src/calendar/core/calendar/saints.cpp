@@ -1,5 +1,8 @@
 #include "calendar/core/calendar/saints.h"
 
+#include <algorithm>
+
+#include "calendar/core/calendar/day_facts.h"
 #include "platform/database/database.h"
 
 namespace velquo::calendar {
@@ -38,8 +41,15 @@ std::optional<QDate> SaintsBook::DayOf(int index, int year) const {
   const int day = fecha.section('/', 0, 0).toInt(&isDay);
   const int month = fecha.section('/', 1, 1).toInt(&isMonth);
   if (!isDay || !isMonth || !QDate::isValid(2004, month, day)) return std::nullopt;
-  while (!QDate::isValid(year, month, day) && year < 9999) ++year;
-  return QDate(year, month, day);
+  year = std::clamp(year, kFirstDate.year(), kLastDate.year());
+  for (int later = year; later <= kLastDate.year(); ++later) {
+    if (QDate::isValid(later, month, day)) return QDate(later, month, day);
+  }
+  // No leap year is left within the calendar's years.
+  for (int earlier = year - 1; earlier >= kFirstDate.year(); --earlier) {
+    if (QDate::isValid(earlier, month, day)) return QDate(earlier, month, day);
+  }
+  return std::nullopt;
 }
 
 }  // namespace velquo::calendar

@@ -29,7 +29,8 @@ class SaintsBook {
   int FindDay(QDate day) const;
   // The first record from `start` on whose saints hold `text`, whatever the case of its letters; -1 when none does.
   int Search(const QString& text, int start = 0) const;
-  // The day of record `index` in `year`; 29 February of a common year moves on to the next leap year.
+  // The day of record `index` in `year`; 29 February of a common year moves on to the next leap year, or back to the
+  // last one when no later one is left in the calendar.
   std::optional<QDate> DayOf(int index, int year) const;
 
  private:

@@ -6,13 +6,13 @@
 
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_tool.h"
+#include "shell/core/help_topics.h"
 #include "texts/calendar.h"
 #include "texts/common.h"
 
 namespace velquo::calendar {
 namespace {
 
-constexpr int kHelpTopic = 1092;
 constexpr int kFooterPixels = 52;
 
 struct View {
@@ -34,7 +34,7 @@ int QtWeekday(int menuDay) { return menuDay == 1 ? Qt::Sunday : menuDay - 1; }
 CalendarWindow::CalendarWindow(Shell& shell)
     : ToolWindow(shell, {.Name = "Form4", .Size = {5310, 6270}, .Frame = WindowFrame::Fixed, .Icon = "tools/calendar"}),
       settings_(shell.Settings) {
-  shell_.Session.CurrentToolName = Text(Txt::Calendar);
+  SetToolName(Text(Txt::Calendar));
   saints_ = SaintsBook::Open(shell_.Session.AppFolder + kSaintsDatabaseName);
 
   monthView_ = Add<MonthView>(Client(), "MonthView1", {0, 0, 5220, 4770});
@@ -201,7 +201,7 @@ void CalendarWindow::BuildMenus() {
       view, "operacal", caption(Txt::CalOperations), [this] { ToggleOperations(); }, Qt::CTRL | Qt::Key_O);
 
   QMenu* help = AddMenu(bar, "ayucal", Text(Txt::HelpMenu));
-  AddEntry(help, "temasAyucal", caption(Txt::Topics), [this] { shell_.Help.ShowContextHelp(kHelpTopic); });
+  AddEntry(help, "temasAyucal", caption(Txt::Topics), [this] { shell_.Help.ShowContextHelp(Topic::kCalendar); });
   AddEntry(help, "calcerca", caption(Txt::About), [this] { shell_.Tools.Open(Tool::About); });
 }
 
@@ -322,8 +322,7 @@ void CalendarWindow::SetCaption() {
   setWindowTitle(caption);
 }
 
-void CalendarWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::Calendar);
+void CalendarWindow::OnActivated(FocusChange) {
   shell_.Help.EndWhatsThisMode();
   if (calendarClosing_) return;
   monthView_->SetToday(Today());
@@ -346,7 +345,7 @@ bool CalendarWindow::OnKeyPreview(QKeyEvent& key) {
 bool CalendarWindow::MayClose() {
   calendarClosing_ = true;
   for (int kind = 0; kind < 5; ++kind) settings_.CalendarInfoRows[kind] = infoRowEntries_[kind]->isChecked();
-  shell_.Session.CurrentOperationName = Text(Txt::CalClosing);
+  const OperationScope scope = BeginOperation(Txt::CalClosing);
   if (saintsDatabaseFailed_ || events_.IsEmpty() || !eventsModified_) return true;
   do {
     if (OfferToSave(ErrorCode::AskSaveFile)) return true;

@@ -112,8 +112,9 @@ void CalendarWindow::SearchNextSaint() {
   GoToSaint(found);
 }
 
+// The found day of the current year, whatever year is on show.
 void CalendarWindow::GoToSaint(int record) {
-  if (const std::optional<QDate> day = saints_->DayOf(record, monthView_->Value().year())) ShowDay(*day);
+  if (const std::optional<QDate> day = saints_->DayOf(record, Today().year())) ShowDay(*day);
   currentSaint_ = record;
   if (!infoFrame_->isHidden()) FillDateInfoGrid();
 }

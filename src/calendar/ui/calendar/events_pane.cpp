@@ -112,14 +112,14 @@ void CalendarWindow::NewEvent() {
   const QDate day = monthView_->Value();
   const QString text = Text(Txt::Date) + ":  " + UserLocale().DateNames().toString(day, "dd - MMMM") + "\n\n" +
                        Text(Txt::CalEnterEvent) + ':';
-  const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
-      {.Text = text,
-       .Title = "Velquo  -  " + shell_.Session.CurrentToolName + "  -  " + Text(Txt::CalNewEvent),
-       .Style = BoxStyle::TextInput,
-       .Buttons = ButtonSet::OkCancel,
-       .Icon = BoxIcon::Question,
-       .MessageSoundId = Sound::None,
-       .FreeText = true});
+  const BoxAnswer answer =
+      shell_.Boxes.ShowMessageBox({.Text = text,
+                                   .Title = "Velquo  -  " + ToolName() + "  -  " + Text(Txt::CalNewEvent),
+                                   .Style = BoxStyle::TextInput,
+                                   .Buttons = ButtonSet::OkCancel,
+                                   .Icon = BoxIcon::Question,
+                                   .MessageSoundId = Sound::None,
+                                   .FreeText = true});
   if (IsClosed() || answer.MessageBoxResult == 1) return;
   if (events_.Count() >= EventList::kMaxEvents) return;
   events_.Insert(DayKey(day) + "  " + answer.InputBoxAnswer);
@@ -135,7 +135,7 @@ void CalendarWindow::EditEvent() {
   shell_.PlaySoundEffect(Sound::Info);
   const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
       {.Text = Text(Txt::CalCurrentEvent) + ":  \n\n" + event + "\n\n" + Text(Txt::CalWriteChanges),
-       .Title = "Velquo  -  " + shell_.Session.CurrentToolName + "  -  " + Text(Txt::CalEditEvent),
+       .Title = "Velquo  -  " + ToolName() + "  -  " + Text(Txt::CalEditEvent),
        .Style = BoxStyle::TextInput,
        .Buttons = ButtonSet::OkCancel,
        .Icon = BoxIcon::Question,
@@ -152,14 +152,14 @@ void CalendarWindow::EditEvent() {
 void CalendarWindow::DeleteEvent() {
   const int row = CurrentEvent();
   if (events_.IsEmpty() || row < 0) return;
-  const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
-      {.Text = events_.At(row) + " \n\n" + Text(Txt::CalAskDeleteEvent),
-       .Title = "Velquo  -  " + shell_.Session.CurrentToolName + "  -  " + Text(Txt::CalDeleteEvent),
-       .Style = BoxStyle::Question,
-       .Buttons = ButtonSet::YesNo,
-       .Icon = BoxIcon::Question,
-       .MessageSoundId = Sound::Info,
-       .MayCloseItself = false});
+  const BoxAnswer answer =
+      shell_.Boxes.ShowMessageBox({.Text = events_.At(row) + " \n\n" + Text(Txt::CalAskDeleteEvent),
+                                   .Title = "Velquo  -  " + ToolName() + "  -  " + Text(Txt::CalDeleteEvent),
+                                   .Style = BoxStyle::Question,
+                                   .Buttons = ButtonSet::YesNo,
+                                   .Icon = BoxIcon::Question,
+                                   .MessageSoundId = Sound::Info,
+                                   .MayCloseItself = false});
   if (IsClosed() || answer.MessageBoxResult != 0 || row >= events_.Count()) return;
   events_.Remove(row);
   eventsModel_->Reset();
@@ -176,7 +176,7 @@ bool CalendarWindow::OfferToSave(ErrorCode question) {
 }
 
 void CalendarWindow::NewFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Files);
+  const OperationScope scope = BeginOperation(Txt::Files);
   if (eventsModified_ && !events_.IsEmpty() && !OfferToSave(ErrorCode::AskSaveChanges)) return;
   events_.Clear();
   eventsModel_->Reset();
@@ -203,9 +203,9 @@ void CalendarWindow::ReadEvents(const QString& path) {
 }
 
 void CalendarWindow::OpenFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Files);
+  const OperationScope scope = BeginOperation(Txt::Files);
   if (eventsModified_ && !events_.IsEmpty() && !OfferToSave(ErrorCode::AskSaveChanges)) return;
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope opening = BeginOperation(Txt::Open);
   const std::optional<QString> path = ChooseDataFile(FileAction::Open, Text(Txt::OpenEventsFileTitle), kEventsFile);
   if (!path || IsClosed()) return;
   monthView_->SetValue(Today());
@@ -230,7 +230,7 @@ void CalendarWindow::OpenFile() {
 
 bool CalendarWindow::SaveAddress() {
   if (events_.IsEmpty()) return true;
-  shell_.Session.CurrentOperationName = Text(Txt::Save);
+  const OperationScope scope = BeginOperation(Txt::Save);
   const std::optional<QString> path = ChooseDataFile(FileAction::Save, Text(Txt::CalSaveFileTitle), kEventsFile);
   if (!path) return false;
   try {

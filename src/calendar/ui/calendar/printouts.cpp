@@ -16,7 +16,7 @@ QImage CalendarWindow::Logo() const { return PicturePixmap("shell/logo", {32, 32
 
 // The months alone, as the window shows them, without the today marker. The colours in force stay as they are.
 void CalendarWindow::PrintCalendar(bool inColour) {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   MonthSheet months = monthView_->Sheet();
   const double points = viewEntries_[0]->isChecked() ? 22 : monthView_->Points();
   months.FontPixels = points * kSheetPixelsPerPoint;
@@ -28,7 +28,7 @@ void CalendarWindow::PrintCalendar(bool inColour) {
 
 void CalendarWindow::PrintEventList(int selection) {
   if (events_.IsEmpty()) return;
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   RefreshEvents();
   shell_.Print(EventListSheet(UserLocale(), {.Logo = Logo(),
                                              .Day = monthView_->Value(),
@@ -47,7 +47,7 @@ void CalendarWindow::PrintDateSheet() {
                                  .MessageSoundId = Sound::Info});
     return;
   }
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   RefreshEvents();
   // The rows are those of the shown day, even while the grid is hidden by the date operations.
   FindDaySaints(monthView_->Value());

@@ -40,7 +40,7 @@ void AlarmClock::SwitchOff() {
 }
 
 void AlarmClock::Accept() {
-  shell_.Session.CurrentOperationName = window_.Text(Txt::Ok);
+  const OperationScope scope = window_.BeginOperation(Txt::Ok);
   const std::optional<QTime> target = targetBoxes_.Time();
   if (!target) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::InvalidAlarmTime);
@@ -84,6 +84,8 @@ void AlarmClock::WatchPowerAction(const QDateTime& now) {
   if (schedule_->IsDue(now)) {
     SetArmedState(AlarmState::NothingArmed);
     choices_.UntickPowerAction();
+    // The timer may fire while the user works in another window.
+    const OperationScope scope = window_.BeginOperation(Txt::WatchShutdown);
     shell_.RunPowerAction(powerActionKind_);
   } else if (schedule_->IsImminent(now)) {
     warning_.Describe(powerActionKind_);

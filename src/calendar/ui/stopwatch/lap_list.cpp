@@ -53,7 +53,7 @@ QStringList LapList::Laps() const {
 
 void LapList::Save() {
   Shell& shell = window_.Services();
-  shell.Session.CurrentOperationName = window_.Text(Txt::Save);
+  const OperationScope scope = window_.BeginOperation(Txt::Save);
   const QStringList laps = Laps();
   if (laps.isEmpty()) return;
   const std::optional<QString> path =
@@ -67,7 +67,7 @@ void LapList::Save() {
 
 void LapList::Print() {
   Shell& shell = window_.Services();
-  shell.Session.CurrentOperationName = window_.Text(Txt::Print);
+  const OperationScope scope = window_.BeginOperation(Txt::Print);
   if (list_->count() > 0) shell.Print(LapTimesSheet(window_.UserLocale(), Laps()));
 }
 

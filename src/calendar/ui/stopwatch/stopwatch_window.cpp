@@ -2,12 +2,12 @@
 #include "calendar/ui/stopwatch/look.h"
 #include "calendar/ui/stopwatch/stopwatch_tool.h"
 #include "calendar/ui/stopwatch/timing_display.h"
+#include "platform/ui/menus.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 
 namespace velquo::stopwatch {
 namespace {
-
-constexpr int kHelpTopic = 6001;
 
 // The display and its keys above; below them the alarm's controls, or in their place the laps.
 class StopwatchWindow : public ToolWindow {
@@ -15,17 +15,24 @@ class StopwatchWindow : public ToolWindow {
   explicit StopwatchWindow(Shell& shell)
       : ToolWindow(shell,
                    {.Name = "Form19", .Size = kPlainSize, .Frame = WindowFrame::Dialog, .Icon = "tools/stopwatch"}) {
-    shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
+    SetToolName(Text(Txt::StopwatchName));
     SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 256}; });
 
-    auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, kHelpTopic);
+    auto* help = AddHelpButton(Client(), "Image1", {kMargin, 366, 300, 300}, Topic::kClockAndStopwatch);
     help->setCursor(Qt::WhatsThisCursor);
     OnPopupRequest(help, [help](QPoint) { help->click(); });
+    AddHelpMenu();
   }
 
  private:
-  void OnActivated(FocusChange change) override {
-    if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::StopwatchName);
+  // The window has no menu bar and nothing pops this menu up: it stands for the help picture, and both its entries
+  // open the window's topic.
+  void AddHelpMenu() {
+    QMenu* menu = AddPopupMenu(this, "mnuhelp");
+    menu->setTitle(Text(Txt::Help));
+    const auto showTopic = [this] { shell_.Help.ShowContextHelp(Topic::kClockAndStopwatch); };
+    AddEntry(menu, "mnuayuda1", Text(Txt::DirectHelp), showTopic)->setVisible(false);
+    AddEntry(menu, "mnuayuda2", Text(Txt::Topics), showTopic);
   }
 
   bool OnKeyPreview(QKeyEvent& key) override {

@@ -136,7 +136,8 @@ std::optional<QTime> TargetTimeBoxes::ReadPreset(int index) {
 }
 
 void TargetTimeBoxes::ChoosePreset(int index) {
-  shell_.Session.CurrentOperationName = window_.Text(Txt::WatchPreset) + ' ' + QString::number(index + 1);
+  const OperationScope scope =
+      window_.BeginOperation(window_.Text(Txt::WatchPreset) + ' ' + QString::number(index + 1));
   if (!ReadPreset(index)) OfferToDefinePreset(index);
   if (const std::optional<QTime> time = ReadPreset(index)) Show(*time);
 }

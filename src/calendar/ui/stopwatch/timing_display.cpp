@@ -111,7 +111,7 @@ void TimingDisplay::AddKeys() {
 }
 
 void TimingDisplay::ChooseMode(TimingMode mode) {
-  shell_.Session.CurrentOperationName = window_.Text(Txt::WatchClocks);
+  const OperationScope scope = window_.BeginOperation(Txt::WatchClocks);
   ShowLaps(false);
   ShowMode(mode);
   if (mode == TimingMode::Countdown || mode == TimingMode::CountdownWithAlarm) AskCountdownDuration();

@@ -43,7 +43,7 @@ void GraphicCursor::Step(int direction) {
 void GraphicCursor::AskForStep() {
   ToolWindow& window = host_.Frame();
   Shell& shell = window.Services();
-  shell.Session.CurrentOperationName = window.Text(Txt::PlotGraphicCursor);
+  const OperationScope scope = window.BeginOperation(Txt::PlotGraphicCursor);
   const BoxAnswer answer =
       shell.Boxes.ShowMessageBox({.Text = window.Text(Txt::PlotCursorStepPrompt),
                                   .Title = "Velquo  -  DerarIvir  -  " + window.Text(Txt::PlotGraphicCursor),

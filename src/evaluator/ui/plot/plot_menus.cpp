@@ -2,13 +2,13 @@
 
 #include "evaluator/ui/plot/plot_window.h"
 #include "platform/ui/pictures.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/plotter.h"
 
 namespace velquo::evaluator {
 namespace {
 
-constexpr int kHelpTopic = 1107;
 constexpr int kMostDecimals = 4;
 
 void AddSeparator(QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); }
@@ -178,7 +178,7 @@ void PlotMenus::AddDecimalsMenu() {
 void PlotMenus::AddHelpMenu() {
   Shell& shell = window_.Services();
   QMenu* menu = AddTopMenu("mnuayuda", Txt::HelpMenuBesideFile);
-  AddCommand(menu, "menutemas", Caption(Txt::Topics), [&shell] { shell.Help.ShowContextHelp(kHelpTopic); });
+  AddCommand(menu, "menutemas", Caption(Txt::Topics), [&shell] { shell.Help.ShowContextHelp(Topic::kPlotWindow); });
   AddSeparator(menu, "menusep7");
   AddCommand(menu, "mnuacercade", Caption(Txt::About), [&shell] { shell.Tools.Open(Tool::About); });
 }

@@ -16,12 +16,11 @@ PlotPanel::PlotPanel(PlotHost& host, const PlotPanelDesign& design, const QStrin
                      std::function<void()> onCloseBox)
     : Panel({.Fill = design.Face, .Border = kTitleBlue}, host.DrawingSurface()),
       host_(host),
-      title_(Add<Label>(this, design.TitleName, {0, 0, design.Size.Width, kTitleHeight}, title, Qt::AlignCenter)),
-      closeBox_(Add<PictureButton>(this, design.CloseName,
-                                   {design.Size.Width - kCloseBoxSide - 45, 15, kCloseBoxSide, kCloseBoxSide},
-                                   "common/close", host.Frame().Text(Txt::CancelOrCloseTip))) {
+      title_(Add<Label>(this, design.TitleName, {}, title, Qt::AlignCenter)),
+      closeBox_(
+          Add<PictureButton>(this, design.CloseName, {}, "common/close", host.Frame().Text(Txt::CancelOrCloseTip))) {
   setObjectName(design.Name);
-  resize(ToPixels(design.Size));
+  Resize(design.Size);
   setCursor(Qt::ArrowCursor);
   setAttribute(Qt::WA_NoMousePropagation);
   hide();
@@ -33,6 +32,14 @@ PlotPanel::PlotPanel(PlotHost& host, const PlotPanelDesign& design, const QStrin
   OnClick(closeBox_, std::move(onCloseBox));
   MoveFormByDrag(this, this);
   host.AddLockable(this);
+}
+
+void PlotPanel::Resize(TwipSize size) {
+  Place(title_, {0, 0, size.Width, kTitleHeight});
+  Place(closeBox_, {size.Width - kCloseBoxSide - 45, 15, kCloseBoxSide, kCloseBoxSide});
+  if (ToPixels(size) == this->size()) return;
+  resize(ToPixels(size));
+  if (parentWidget()) MoveIntoView(this, pos());
 }
 
 Button* PlotPanel::AddKey(const QString& name, TwipRect place, Phrase caption, Phrase tip,

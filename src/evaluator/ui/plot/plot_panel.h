@@ -22,6 +22,9 @@ class PlotPanel : public Panel {
   Label* Title() const { return title_; }
   PictureButton* CloseBox() const { return closeBox_; }
 
+  // Gives the panel a new size, its title the whole width and its close box the corner, and keeps it in view.
+  void Resize(TwipSize size);
+
   // A key in the panels' own colours.
   Button* AddKey(const QString& name, TwipRect place, Phrase caption, Phrase tip, std::function<void()> action);
 

@@ -32,7 +32,7 @@ PlotWindow::PlotWindow(Shell& shell, Workspace& workspace)
       palette_(new PalettePanel(*this, [this] { ApplyColours(); })),
       texts_(new TextsPanel(*this, options_.ShowsLegends)) {
   setWindowTitle(" Velquo Orbena  -  DerarIvir");
-  shell.Session.CurrentToolName = kToolName;
+  SetToolName(kToolName);
   Client()->setMinimumSize(ToPixels(kSmallestSize));
   about_->setCursor(Qt::WhatsThisCursor);
   ConnectSurface();
@@ -158,7 +158,6 @@ void PlotWindow::SetBusy(bool busy) {
 
 void PlotWindow::OnActivated(FocusChange change) {
   if (change == FocusChange::ModalBox) return;
-  shell_.Session.CurrentToolName = kToolName;
   Tell(&PlotOverlay::OnActivated);
   if (!table_.HasG) HideG();
   AutoScalePlot();
@@ -287,7 +286,7 @@ PlotView PlotWindow::ViewFor(Medium target) const {
 }
 
 PrintOutcome PlotWindow::Print(const Sheet& sheet, ErrorCode failure) {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   return shell_.Print(sheet, failure);
 }
 

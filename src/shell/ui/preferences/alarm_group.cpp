@@ -34,7 +34,7 @@ void ChooseSound(Form& form, const QString& soundFile) {
 
 void ChooseOwnSound(Form& form) {
   Shell& shell = form.Services();
-  shell.Session.CurrentOperationName = form.Text(Txt::PrefSoundsOperation);
+  const OperationScope scope = form.Owner.BeginOperation(Txt::PrefSoundsOperation);
   const std::optional<QString> path =
       shell.StandardDialogs.ChooseFile({.Title = form.Text(Txt::PrefOpenSoundTitle),
                                         .Folder = shell.Session.SoundFolder(),
@@ -97,8 +97,9 @@ void AddPresetTime(Form& form, int index, Spot spot) {
   box->setCursor(Qt::PointingHandCursor);
   box->setToolTip(Numbered(form.Text(Txt::PrefPresetTip), index));
   SetTextColour(box, Qt::magenta);
-  MakeClickable(box, [&shell, box, index] {
-    shell.Session.CurrentOperationName = shell.Text(Txt::PrefPresetOperation) + QString::number(index + 1);
+  MakeClickable(box, [&form, &shell, box, index] {
+    const OperationScope scope =
+        form.Owner.BeginOperation(shell.Text(Txt::PrefPresetOperation) + QString::number(index + 1));
     if (const auto time = AskPresetAlarmTime(shell, index, ButtonSet::OkCancelClear)) {
       shell.Settings.AlarmPresetTimes[index] = *time;
       box->setText(*time);

@@ -10,7 +10,7 @@ namespace {
 // Cancelling is the way to forget the file.
 void ChooseEventsFile(Form& form) {
   Shell& shell = form.Services();
-  shell.Session.CurrentOperationName = form.Text(Txt::Open);
+  const OperationScope scope = form.Owner.BeginOperation(Txt::Open);
   const std::optional<QString> path = shell.StandardDialogs.ChooseFile({.Title = form.Text(Txt::OpenEventsFileTitle),
                                                                         .Folder = shell.Session.DataFolder(),
                                                                         .Filter = form.Text(Txt::EventsFileFilter)},

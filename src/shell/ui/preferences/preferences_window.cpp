@@ -1,5 +1,6 @@
 #include "shell/ui/preferences/preferences_window.h"
 
+#include "shell/core/help_topics.h"
 #include "shell/core/preferences.h"
 #include "texts/common.h"
 #include "texts/shell.h"
@@ -7,7 +8,6 @@
 namespace velquo::preferences {
 namespace {
 
-constexpr int kPreferencesTopic = 1090;
 constexpr int kButtonRow = 497;
 constexpr int kButtonHeight = 27;
 
@@ -19,7 +19,7 @@ PreferencesWindow::PreferencesWindow(Shell& shell)
       form_(*this),
       oldCpuClassAtLoad_(shell.Settings.OldCpuClass) {
   setWindowTitle(" " + Text(Txt::PrefTitle));
-  shell_.Session.CurrentToolName = Text(Txt::Preferences);
+  SetToolName(Text(Txt::Preferences));
   SetGradientBackground([](int band) { return Channels{256 - band, 256 - band, 255}; });
   Client()->setFont(BoldScreenFont());
 
@@ -30,7 +30,7 @@ PreferencesWindow::PreferencesWindow(Shell& shell)
   AddButton("Command1", 253, Txt::PrefDefaults, Txt::PrefDefaultsTip, [this] { ProposeOriginals(); });
   AddButton("Command2", 363, Txt::Save, Txt::PrefSaveTip, [this] { Save(); });
   AddButton("Command3", 473, Txt::Exit, Txt::PrefExitTip, [this] { Close(); });
-  AddHelpButton(Client(), "Image3", Form::InTwips({10, kButtonRow, kButtonHeight, kButtonHeight}), kPreferencesTopic);
+  AddHelpButton(Client(), "Image3", Form::InTwips({10, kButtonRow, kButtonHeight, kButtonHeight}), Topic::kPreferences);
   AddAboutButton(Client(), "Image2", Form::InTwips({42, kButtonRow, kButtonHeight, kButtonHeight}));
 
   if (shell_.Settings.CalendarDataFile.isEmpty()) shell_.Settings.LoadCalendarFileAtStart = false;

@@ -82,6 +82,21 @@ AxisScale LinearScale(double low, double high, const AxisOptions& options, int w
     divisions =
         std::clamp(static_cast<int>(std::lround(scale.Maximum / step - scale.Minimum / step)), 1, kMostDivisions);
   }
+  // A range asked for keeps its ends, with round steps inside it unless it has a count of its own.
+  if (!options.Auto && !options.Divisions && std::isfinite(high - low)) {
+    scale.Minimum = low;
+    scale.Maximum = high;
+    step = RoundStep(high - low, wanted);
+    const double first = std::ceil(low / step - 1e-9);
+    const double last = std::floor(high / step + 1e-9);
+    for (double i = first; i <= last; ++i) {
+      const double tick = i * step;
+      scale.Ticks.push_back(tick);
+      scale.Labels.push_back(TickLabel(tick, step, numbers));
+    }
+    scale.Divisions = std::clamp(static_cast<int>(std::lround((high - low) / step)), 1, kMostDivisions);
+    return scale;
+  }
   // Round ends beyond the largest number give way to the data's own.
   if (!options.Auto || !std::isfinite(scale.Maximum) || !std::isfinite(scale.Minimum)) {
     divisions = options.Divisions.value_or(wanted);
@@ -89,6 +104,7 @@ AxisScale LinearScale(double low, double high, const AxisOptions& options, int w
     scale.Maximum = high;
     step = high / divisions - low / divisions;
   }
+  scale.Divisions = divisions;
   const bool isWide = !std::isfinite(scale.Maximum - scale.Minimum);
   for (int i = 0; i <= divisions; ++i) {
     const double share = static_cast<double>(i) / divisions;
@@ -123,6 +139,7 @@ AxisScale LogarithmicScale(double low, double high, const AxisOptions& options, 
     scale.Labels.push_back(std::abs(decade) < kMostDecimals ? TickLabel(tick, tick, numbers)
                                                             : numbers.Text(tick, "0E+00"));
   }
+  scale.Divisions = std::max(1, static_cast<int>(scale.Ticks.size()) - 1);
   return scale;
 }
 

@@ -16,6 +16,8 @@ struct AxisScale {
   bool IsLogarithmic = false;
   std::vector<double> Ticks;
   std::vector<QString> Labels;
+  // The parts between the ends, counting a part that a range of its own leaves at either end.
+  int Divisions = 1;
 
   // 0 at the minimum, 1 at the maximum; on a logarithmic axis the value must be positive.
   double Fraction(double value) const;

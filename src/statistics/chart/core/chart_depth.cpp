@@ -144,7 +144,7 @@ void PaintDepth(Context& context) {
 
   const AxisScale scale = ScaleAxis(ValueRange(context), options.Of(Axis::Y),
                                     DivisionsFor(context.Area.height() * 0.6, 2.6 * line), context.Numbers, true);
-  context.Picture.Axes[1] = {scale.Minimum, scale.Maximum, std::max(1, static_cast<int>(scale.Ticks.size()) - 1)};
+  context.Picture.Axes[1] = {scale.Minimum, scale.Maximum, scale.Divisions};
   double widest = 0;
   for (const QString& label : scale.Labels) widest = std::max(widest, context.Metrics.horizontalAdvance(label));
 
@@ -185,14 +185,40 @@ void PaintDepth(Context& context) {
     quad(at(0, 0, 0), at(0, kBoxHeight, 0), at(0, kBoxHeight, depth), at(0, 0, depth), wall.darker(104));
   quad(at(0, 0, 0), at(0, 0, depth), at(kBoxWidth, 0, depth), at(kBoxWidth, 0, 0), wall.darker(108));
 
+  // Each row of series stands on a floor of its own, tinted with its colour, at the foot of a value axis of its own.
+  const auto laneFront = [&](std::size_t lane) { return stacked ? 0.0 : static_cast<double>(lane) * rowDepth; };
+  const std::size_t rowsInDepth = stacked ? 1 : context.Shown.size();
+  for (std::size_t lane = 0; lane < rowsInDepth; ++lane) {
+    const int column = context.Shown[lane];
+    const double z0 = laneFront(lane);
+    const double z1 = z0 + rowDepth;
+    const QColor ground = wall.darker(112);
+    const QColor tint = context.SeriesOf(column).Fill;
+    const auto mix = [](int a, int b) { return static_cast<int>(std::lround(a * 0.84 + b * 0.16)); };
+    const QColor floor(mix(ground.red(), tint.red()), mix(ground.green(), tint.green()),
+                       mix(ground.blue(), tint.blue()));
+    quad(at(0, 0, z0), at(0, 0, z1), at(kBoxWidth, 0, z1), at(kBoxWidth, 0, z0), floor);
+  }
   painter.setPen(QPen(options.GridColour.darker(108), 1));
   for (const double tick : scale.Ticks) {
     const double y = height(tick);
     painter.drawLine(at(0, y, depth), at(kBoxWidth, y, depth));
     if (seesLeftWall) painter.drawLine(at(0, y, 0), at(0, y, depth));
   }
+  for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
+    const double z0 = laneFront(lane);
+    const QLineF axis(at(0, 0, z0), at(0, kBoxHeight, z0));
+    context.Picture.ValueAxes[context.Shown[lane]] = axis;
+    if (lane >= rowsInDepth) continue;
+    painter.setPen(QPen(options.AxisColour, lane == 0 ? 1.5 : 1));
+    painter.drawLine(axis);
+    if (lane == 0 || options.Of(Axis::Y).Ticks == TickStyle::None) continue;
+    for (const double tick : scale.Ticks) {
+      const QPointF p = at(0, height(tick), z0);
+      painter.drawLine(p, p - QPointF(kTickLength - 1, 0));
+    }
+  }
   painter.setPen(QPen(options.AxisColour, 1.5));
-  painter.drawLine(at(0, 0, 0), at(0, kBoxHeight, 0));
   painter.drawLine(at(0, 0, 0), at(kBoxWidth, 0, 0));
   painter.restore();
 
@@ -214,7 +240,7 @@ void PaintDepth(Context& context) {
   for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
     const int column = context.Shown[lane];
     const QColor colour = context.SeriesOf(column).Fill;
-    const double z0 = (stacked ? 0 : static_cast<double>(lane)) * rowDepth;
+    const double z0 = laneFront(lane);
     const double z1 = z0 + rowDepth;
     const bool asLine = shape == ChartType::Lines2d || (shape == ChartType::Combination2d && column == 1);
     const bool asBar = shape == ChartType::Bars2d || (shape == ChartType::Combination2d && column == 0);
@@ -238,11 +264,12 @@ void PaintDepth(Context& context) {
       const Levels& level = levels[index];
       if (asBar || shape == ChartType::Steps2d) {
         const double half = groupWidth * (asBar && group == 1 ? share : 1) / 2;
-        const double inset = asBar ? rowDepth * 0.18 : 0;
+        // Bars keep a gap behind them, so that the rows stay apart; their fronts stand on their axis.
+        const double gap = asBar ? rowDepth * 0.36 : 0;
         const double low = std::min(level.From, level.Low);
         const double high = std::max(level.From, level.High);
-        scene.AddBox(solid, {groupCentre(index) - half, low + base, z0 + inset},
-                     {groupCentre(index) + half, high + base, z1 - inset}, colour);
+        scene.AddBox(solid, {groupCentre(index) - half, low + base, z0},
+                     {groupCentre(index) + half, high + base, z1 - gap}, colour);
       } else if (index + 1 < groups) {
         const Levels& next = levels[index + 1];
         const bool first = index == 0;
@@ -250,10 +277,9 @@ void PaintDepth(Context& context) {
         if (asLine) {
           // A group's line covers the values between its lowest and its highest.
           const double half = kLineThickness / 2;
-          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1),
-                           {level.Low - half + base, level.High + half + base},
-                           {next.Low - half + base, next.High + half + base}, z0 + rowDepth * 0.2, z1 - rowDepth * 0.2,
-                           colour, first, last);
+          scene.AddStretch(
+              solid, groupCentre(index), groupCentre(index + 1), {level.Low - half + base, level.High + half + base},
+              {next.Low - half + base, next.High + half + base}, z0, z1 - rowDepth * 0.4, colour, first, last);
         } else {
           // Values below zero hang from it.
           const auto span = [&](const Levels& l) {

@@ -498,9 +498,7 @@ void DrawStatisticLines(Context& context, const FlatFrame& frame) {
 
 void PaintFlat(Context& context) {
   const FlatFrame frame = LayOutFlat(context);
-  const auto shown = [](const AxisScale& scale) {
-    return ShownAxis{scale.Minimum, scale.Maximum, std::max(1, static_cast<int>(scale.Ticks.size()) - 1)};
-  };
+  const auto shown = [](const AxisScale& scale) { return ShownAxis{scale.Minimum, scale.Maximum, scale.Divisions}; };
   context.Picture.Plot = frame.Plot;
   if (frame.HasValueX) context.Picture.Axes[0] = shown(frame.X);
   context.Picture.Axes[1] = shown(frame.Y);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
@@ -43,6 +44,8 @@ struct ChartPicture {
   std::array<ShownAxis, 2> Axes;
   // Inside the axes of a flat chart, where the values fall.
   QRectF Plot;
+  // Of a 3D chart: the value axis at whose foot each series stands, from the minimum up to the maximum; by series.
+  std::array<QLineF, 2> ValueAxes;
 
   // The topmost part at that place.
   const ChartHit* HitAt(QPointF point) const;

@@ -1,6 +1,7 @@
 #include "statistics/chart/ui/chart_window.h"
 
 #include <QCursor>
+#include <QFontInfo>
 #include <QPainter>
 
 #include "platform/core/colour.h"
@@ -49,7 +50,7 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
       label1_(Add<Label>(Client(), "Label1", {60, 5010, 6375, 615}, QString(), Qt::AlignCenter)) {
   LoadChartTexts();
   SetGradientBackground([](int band) { return Channels{127 + band, 120 + band, 120 + band}; });
-  shell_.Session.CurrentToolName = Text(Txt::ChartToolName);
+  SetToolName(Text(Txt::ChartToolName));
   SetMenuBarColor({255, 224, 192});
 
   surface_->setAccessibleName(Text(Txt::ChartBoxTitle));
@@ -88,8 +89,9 @@ ChartWindow::ChartWindow(Shell& shell, const StatisticsStore& store)
 }
 
 void ChartWindow::AddRegressionBoxes() {
+  // Wide enough for a figure of 15 digits with its sign.
   const TwipRect kBoxPlaces[] = {
-      {1230, 90, 1095, 285}, {2430, 90, 1365, 285}, {3870, 90, 1365, 285}, {5310, 90, 1365, 285}};
+      {90, 90, 1095, 285}, {1245, 90, 2100, 285}, {3405, 90, 2100, 285}, {5565, 90, 2100, 285}};
   for (int i = 0; i < 4; ++i) {
     boxes_[i] = Add<QLineEdit>(surface_, "Text" + QString::number(i + 1), kBoxPlaces[i]);
     boxes_[i]->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft);
@@ -138,11 +140,6 @@ void ChartWindow::ApplyStartState() {
 void ChartWindow::LoadChartTexts() {
   setWindowTitle(' ' + Text(Txt::ChartCaption));
   BuildMenus();
-}
-
-void ChartWindow::OnActivated(FocusChange change) {
-  if (change == FocusChange::ModalBox) return;
-  shell_.Session.CurrentToolName = Text(Txt::ChartToolName);
 }
 
 QAction* ChartWindow::Entry(const QString& name) const {
@@ -462,31 +459,21 @@ void ChartWindow::ShowRegressionBoxes() {
   if (!shown) return;
   const std::optional<double> figures[] = {fit_->RegressionA, fit_->RegressionB, fit_->RegressionR2};
   const char* names[] = {"a = ", "b = ", "r² = "};
-  const auto text = [&](int i, int digits) {
-    if (!figures[i]) return names[i] + QString("—");
-    return names[i] + Numbers().Text(digits == 15 ? *figures[i] : QString::number(*figures[i], 'g', digits).toDouble());
-  };
-  // The boxes are narrow: figures that do not fit are shown a little smaller, or with fewer digits, alike in all three.
+  // Every figure is shown whole; one that the boxes cannot hold, such as one with an exponent, makes the three a
+  // little smaller alike.
   const QSize room = boxes_[1]->contentsRect().size() - QSize(8, 2);
-  for (const int digits : {15, 10, 8, 6}) {
-    QFont font = boxes_[0]->font();
-    bool fits = true;
-    for (int i = 0; i < 3; ++i) {
-      const FittedFont fitted = FitFont(boxes_[0]->font(), text(i, digits), room, Qt::AlignLeft | Qt::AlignVCenter);
-      fits = fits && fitted.Fits;
-      if (fitted.Font.pointSizeF() < font.pointSizeF()) font = fitted.Font;
-    }
-    if (!fits && digits != 6) continue;
-    for (int i = 0; i < 3; ++i) {
-      boxes_[i + 1]->setFont(font);
-      boxes_[i + 1]->setText(text(i, digits));
-    }
-    break;
+  QFont font = boxes_[0]->font();
+  for (int i = 0; i < 3; ++i) {
+    const QString text = names[i] + (figures[i] ? Numbers().Text(*figures[i]) : QString("—"));
+    boxes_[i + 1]->setText(text);
+    const FittedFont fitted = FitFont(boxes_[0]->font(), text, room, Qt::AlignLeft | Qt::AlignVCenter);
+    if (QFontInfo(fitted.Font).pixelSize() < QFontInfo(font).pixelSize()) font = fitted.Font;
   }
+  for (int i = 1; i < 4; ++i) boxes_[i]->setFont(font);
 }
 
 void ChartWindow::PrintChart() {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   const QSizeF chartSize(surface_->width(), ToPixels(kPrintedChartHeight));
   const QSizeF client = Client()->size();
   std::vector<std::pair<QRectF, QString>> boxes;

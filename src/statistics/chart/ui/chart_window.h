@@ -48,7 +48,6 @@ class ChartWindow : public ToolWindow {
   void PrintChart();
 
  private:
-  void OnActivated(FocusChange change) override;
   void LoadChartTexts();
   void AddRegressionBoxes();
   // The marks of the menus at load, and the chart as they show it.

@@ -7,26 +7,34 @@ namespace velquo::statistics {
 
 void StatisticsStore::Assign(Side side, std::vector<double> values) {
   List(side) = std::move(values);
+  Changed(side);
+}
+
+void StatisticsStore::Import(Side side, std::vector<double> values) {
+  List(side) = std::move(values);
+  isImported_[static_cast<int>(side)] = true;
   Announce(side);
 }
 
 void StatisticsStore::Append(Side side, double value) {
   List(side).push_back(value);
-  Announce(side);
+  Changed(side);
 }
 
 void StatisticsStore::Replace(Side side, int row, double value) {
   List(side).at(row) = value;
-  Announce(side);
+  Changed(side);
 }
 
 void StatisticsStore::Remove(Side side, int row) {
   List(side).erase(List(side).begin() + row);
-  Announce(side);
+  Changed(side);
 }
 
 void StatisticsStore::SwapSides() {
   List(Side::X).swap(List(Side::Y));
+  // The calculator's swap shows an empty side as an empty box.
+  isImported_ = {};
   for (const Side side : kSides) Announce(side);
 }
 
@@ -51,11 +59,17 @@ void StatisticsStore::Reorder(Side side, const std::vector<int>& rows) {
   std::vector<double> reordered;
   reordered.reserve(rows.size());
   for (const int row : rows) reordered.push_back(List(side).at(row));
-  Assign(side, std::move(reordered));
+  List(side) = std::move(reordered);
+  Announce(side);
 }
 
 void StatisticsStore::Announce(Side side) const {
   if (OnChanged) OnChanged(side);
+}
+
+void StatisticsStore::Changed(Side side) {
+  isImported_[static_cast<int>(side)] = false;
+  Announce(side);
 }
 
 }  // namespace velquo::statistics

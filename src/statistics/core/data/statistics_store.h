@@ -35,6 +35,9 @@ class StatisticsStore {
   void Replace(Side side, int row, double value);
   void Remove(Side side, int row);
   void Clear(Side side) { Assign(side, {}); }
+  // As Assign, for an import: its count is shown even when it found nothing, until another writer changes the list.
+  void Import(Side side, std::vector<double> values);
+  bool ShowsEmptyCount(Side side) const { return isImported_[static_cast<int>(side)]; }
   void SwapSides();
   void Sort(Side side, SortOrder order);
   // The other list follows, so the counts must match.
@@ -48,8 +51,11 @@ class StatisticsStore {
   std::vector<int> SortedRows(Side side, SortOrder order) const;
   void Reorder(Side side, const std::vector<int>& rows);
   void Announce(Side side) const;
+  // Announces a change that drops the mark of an import.
+  void Changed(Side side);
 
   std::array<std::vector<double>, 2> lists_;
+  std::array<bool, 2> isImported_{};
 };
 
 }  // namespace velquo::statistics

@@ -42,7 +42,7 @@ void StatisticsPlugIn::BindFileEntries() {
 }
 
 void StatisticsPlugIn::OpenStatDataFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = window_.BeginOperation(Txt::Open);
   const std::optional<QString> path = window_.ChooseDataFile(FileAction::Open, Text(Txt::StatOpenTitle), kDataFile);
   if (!path) return;
   // Read whole before anything changes, so that a bad file loses no data.
@@ -84,7 +84,7 @@ void StatisticsPlugIn::ExportStatCsv() {
 
 void StatisticsPlugIn::SaveStatistics(const QString& dialogTitle, const FileKind& kind,
                                       const std::function<QByteArray()>& contents) {
-  shell_.Session.CurrentOperationName = Text(Txt::Save);
+  const OperationScope scope = window_.BeginOperation(Txt::Save);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   if (store_.IsEmpty()) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsEntered,
@@ -148,7 +148,7 @@ void StatisticsPlugIn::PrintStatisticsSheet() {
 }
 
 void StatisticsPlugIn::PlotStatistics() {
-  shell_.Session.CurrentOperationName = "DerarIvir";
+  const OperationScope scope = window_.BeginOperation(QString("DerarIvir"));
   const ErrorBox warning = {.MessageSoundId = Sound::Duck, .Style = BoxStyle::Warning};
   if (store_.IsEmpty()) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::NoStatisticsToPlot, warning);
@@ -167,7 +167,7 @@ void StatisticsPlugIn::PlotStatistics() {
 }
 
 void StatisticsPlugIn::ShowStatisticsChart() {
-  shell_.Session.CurrentOperationName = Text(Txt::CalcStatistics);
+  const OperationScope scope = window_.BeginOperation(Txt::CalcStatistics);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   shell_.Tools.Close(Tool::Chart);
   if (store_.IsEmpty()) {

@@ -80,7 +80,7 @@ void StatisticsPlugIn::Log(const QString& functionLine) {
 }
 
 bool StatisticsPlugIn::ShowListStatistic(Side side, int index) {
-  shell_.Session.CurrentOperationName = Text(Txt::CalcStatistics) + ' ' + NameOf(side);
+  const OperationScope scope = window_.BeginOperation(Text(Txt::CalcStatistics) + ' ' + NameOf(side));
   return engine_.Calculate([&] {
     if (store_.Count(side) < 1) {
       // The box says it all: the displays stay as they were.
@@ -98,7 +98,7 @@ bool StatisticsPlugIn::ShowListStatistic(Side side, int index) {
 }
 
 bool StatisticsPlugIn::ShowXYStatistic(int index) {
-  shell_.Session.CurrentOperationName = Text(Txt::CalcStatistics);
+  const OperationScope scope = window_.BeginOperation(Txt::CalcStatistics);
   return engine_.Calculate([&] {
     if (!store_.CountsMatch()) throw MathWarning{ErrorCode::DataMismatch};
     if (store_.StatCountX() < 1) {

@@ -119,7 +119,8 @@ void StatisticsPlugIn::AddPanelControls() {
 
 void StatisticsPlugIn::ShowStore(Side side) {
   const int count = store_.Count(side);
-  countBoxes_[static_cast<int>(side)]->setText(count == 0 ? QString() : QString::number(count));
+  const bool showsCount = count > 0 || store_.ShowsEmptyCount(side);
+  countBoxes_[static_cast<int>(side)]->setText(showsCount ? QString::number(count) : QString());
   GridOf(side).Refresh();
 }
 
@@ -128,7 +129,7 @@ void StatisticsPlugIn::ShowNewestRow(Side side) {
 }
 
 void StatisticsPlugIn::AddStatDatum(Side side) {
-  shell_.Session.CurrentOperationName = Text(Txt::CalcStatistics) + ' ' + NameOf(side);
+  const OperationScope scope = window_.BeginOperation(Text(Txt::CalcStatistics) + ' ' + NameOf(side));
   engine_.LogOperation(Text(Txt::StatEntry) + "  " + NameOf(side) + QString::number(store_.Count(side) + 1) + "   (^)");
   if (store_.IsFull(side)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::StatisticsStoreFull);

@@ -8,15 +8,16 @@
 
 #include "platform/core/files.h"
 #include "platform/ui/long_work.h"
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/csv.h"
 
 namespace velquo::statistics {
 namespace {
 
-constexpr int kHelpTopic = 1117;
-constexpr int kAboutTopic = 1052;
 constexpr int kRawPreviewLines = 10;
+// Enough for ten lines of any file that a person reads, and little enough for the box to stay quick.
+constexpr qsizetype kRawPreviewCharacters = 64 * 1024;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
 constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
@@ -42,17 +43,14 @@ CsvToolWindow::CsvToolWindow(Shell& shell, StatisticsStore& store)
     : ToolWindow(shell, {.Name = "FormCSV", .Size = {6930, 6495}, .Icon = "tools/csv"}), store_(store) {
   setWindowTitle(' ' + Text(Txt::CsvTitle));
   SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
-  shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+  SetToolName(Text(Txt::CsvToolName));
   AddFileControls();
   AddFormatControls();
   AddPreviewControls();
   AddImportControls();
-  SetConvention(kInput, CsvConvention::Spanish);
-  SetConvention(kOutput, Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish : CsvConvention::English);
-}
-
-void CsvToolWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::CsvToolName);
+  SetFormat(kInput, statistics::FormatOf(CsvConvention::Spanish));
+  SetFormat(kOutput, statistics::FormatOf(Numbers().DecimalSeparator() == u',' ? CsvConvention::Spanish
+                                                                               : CsvConvention::English));
 }
 
 void CsvToolWindow::AddFileControls() {
@@ -60,7 +58,7 @@ void CsvToolWindow::AddFileControls() {
   auto* open = Add<Button>(Client(), "Command1", {180, 420, 1125, 375}, Text(Txt::Open), kMainKeyColours);
   open->setToolTip(Text(Txt::CsvOpenTip));
   OnClick(open, [this] {
-    if (!shell_.Help.Explains(kHelpTopic)) OpenCsvFile();
+    if (!shell_.Help.Explains(Topic::kCsvTool)) OpenCsvFile();
   });
   // The full paths of the source and of its copy stand in hidden labels.
   sourcePathLabel_ = Add<Label>(Client(), "Label1(0)", {1410, 510, 4100, 285}, QString());
@@ -71,8 +69,8 @@ void CsvToolWindow::AddFileControls() {
   sourceName_ = Add<Label>(Client(), "Label1(1)", {1410, 510, 4100, 285}, QString());
   sourceName_->setToolTip(Text(Txt::CsvNameLabel));
   ShowAsName(sourceName_);
-  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, kHelpTopic);
-  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, kAboutTopic);
+  AddHelpButton(Client(), "Image2", {5580, 90, 540, 540}, Topic::kCsvTool);
+  AddAboutButton(Client(), "Image1", {6210, 90, 525, 525}, Topic::kAbout);
 
   Add<Label>(Client(), "Label2(0)", {180, 930, 6555, 285}, Text(Txt::CsvRawPreviewHeading));
   rawPreview_ = Add<QPlainTextEdit>(Client(), "Text1", {180, 1200, 6555, 885});
@@ -114,7 +112,7 @@ void CsvToolWindow::AddFormatControls() {
       Add<Button>(Client(), "Command6", {5520, 2610, 1185, 255}, Text(Txt::CsvAutomatic), kPresetKeyColours);
   automatic->setToolTip(Text(Txt::CsvAutomaticTip));
   OnClick(automatic, [this] {
-    shell_.Session.CurrentOperationName = Text(Txt::Files);
+    const OperationScope scope = BeginOperation(Txt::Files);
     if (rawPreview_->toPlainText().isEmpty()) return void(shell_.Boxes.ShowErrorMessage(ErrorCode::NoInputFile));
     DetectCsvInputFormat();
   });
@@ -122,15 +120,15 @@ void CsvToolWindow::AddFormatControls() {
       Add<Button>(Client(), "Command4", {5520, 2940, 1185, 255}, Text(Txt::CsvEnglishToSpanish), kPresetKeyColours);
   englishToSpanish->setToolTip(Text(Txt::CsvEnglishToSpanishTip));
   OnClick(englishToSpanish, [this] {
-    SetConvention(kInput, CsvConvention::English);
-    SetConvention(kOutput, CsvConvention::Spanish);
+    SetFormat(kInput, statistics::FormatOf(CsvConvention::English));
+    SetFormat(kOutput, statistics::FormatOf(CsvConvention::Spanish));
   });
   auto* spanishToEnglish =
       Add<Button>(Client(), "Command5", {5520, 3270, 1185, 255}, Text(Txt::CsvSpanishToEnglish), kPresetKeyColours);
   spanishToEnglish->setToolTip(Text(Txt::CsvSpanishToEnglishTip));
   OnClick(spanishToEnglish, [this] {
-    SetConvention(kInput, CsvConvention::Spanish);
-    SetConvention(kOutput, CsvConvention::English);
+    SetFormat(kInput, statistics::FormatOf(CsvConvention::Spanish));
+    SetFormat(kOutput, statistics::FormatOf(CsvConvention::English));
   });
 
   writesCopy_ = Add<QCheckBox>(Client(), "Check1", {210, 3690, 240, 240});
@@ -147,7 +145,7 @@ void CsvToolWindow::AddPreviewControls() {
   Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
   GridSource source{
       .RowCount = [this] { return isAccepted_ ? static_cast<int>(rows_.size()) + 1 : 0; },
-      .ColumnCount = [this] { return PreviewColumnCount(); },
+      .ColumnCount = [this] { return previewColumns_; },
       .Cell =
           [this](int row, int column) {
             if (row >= std::ssize(rows_) || column >= rows_[row].size()) return QString();
@@ -197,7 +195,7 @@ void CsvToolWindow::AddImportControls() {
 }
 
 void CsvToolWindow::OpenCsvFile() {
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   // Names ending in capitals are CSV files too.
   const QString filter = ' ' + Text(Txt::CsvFileFilter).replace("|*.csv|", "|*.csv *.CSV *.Csv|");
   const std::optional<QString> path = shell_.StandardDialogs.ChooseFile({.Action = FileAction::Open,
@@ -217,19 +215,24 @@ void CsvToolWindow::OpenCsvFile() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
+  if (IsBinary(bytes)) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
+    return;
+  }
   sourcePath_ = *path;
   copy_ = CsvCopyOf(*path);
   sourceName_->setText(QFileInfo(*path).fileName());
   sourcePathLabel_->setText(*path);
   copyName_->setText(copy_.Name);
   copyPathLabel_->setText(copy_.Path);
+  const CsvText text = DecodeCsvText(bytes);
   QString raw;
-  const QList<QByteArray> lines = SplitCsvLines(bytes.left(64 * 1024));
-  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kRawPreviewLines); ++i) {
-    raw += QString::fromUtf8(lines[i]) + '\n';
+  for (const QString& line : FirstCsvLines(QStringView(text.Text).left(kRawPreviewCharacters), kRawPreviewLines)) {
+    raw += line + '\n';
   }
   rawPreview_->setPlainText(raw);
   rows_.clear();
+  previewColumns_ = 1;
   isAccepted_ = false;
   preview_->Refresh();
 }
@@ -237,7 +240,7 @@ void CsvToolWindow::OpenCsvFile() {
 void CsvToolWindow::AcceptConversion() {
   if (sourcePath_.isEmpty()) return;
   const BusyPointer busy;
-  shell_.Session.CurrentOperationName = Text(Txt::Open);
+  const OperationScope scope = BeginOperation(Txt::Open);
   QByteArray bytes;
   try {
     bytes = ReadWholeFile(sourcePath_, kLargestCsvBytes);
@@ -245,9 +248,13 @@ void CsvToolWindow::AcceptConversion() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
-  rowsConvention_ = ConventionOf(kOutput);
-  CsvConversion conversion = ConvertCsvFile(bytes, ConventionOf(kInput), rowsConvention_);
+  const CsvFormat output = FormatOf(kOutput);
+  rowsDecimalSeparator_ = output.DecimalSeparator;
+  CsvConversion conversion = ConvertCsvFile(bytes, FormatOf(kInput), output);
   rows_ = std::move(conversion.Rows);
+  qsizetype columns = 1;
+  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
+  previewColumns_ = static_cast<int>(columns);
   isAccepted_ = true;
   preview_->Refresh();
   if (!writesCopy_->isChecked()) return;
@@ -259,7 +266,7 @@ void CsvToolWindow::AcceptConversion() {
 }
 
 void CsvToolWindow::Import(bool andClose) {
-  shell_.Session.CurrentOperationName = Text(Txt::CsvColumns);
+  const OperationScope scope = BeginOperation(Txt::CsvColumns);
   if (!isAccepted_) return;
   const int columnX = ChosenColumn(Side::X);
   const int columnY = ChosenColumn(Side::Y);
@@ -267,39 +274,62 @@ void CsvToolWindow::Import(bool andClose) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::NoColumnSelected);
     return;
   }
+  const std::array<int, 2> columns = {columnX, columnY};
+  std::array<int, 2> skipped = {0, 0};
   bool isCut = false;
   {
     const BusyPointer busy;
+    std::vector<int> chosen;
+    for (const int column : columns) {
+      if (column > 0) chosen.push_back(column - 1);
+    }
+    const int headingRows = CsvHeadingRows(rows_, chosen, rowsDecimalSeparator_);
     for (const Side side : kSides) {
-      const int column = side == Side::X ? columnX : columnY;
+      const int column = columns[static_cast<int>(side)];
       if (column == 0) continue;
-      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsConvention_, kLargestImport);
+      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsDecimalSeparator_, kLargestImport, headingRows);
       isCut = isCut || read.IsCut;
-      store_.Assign(side, std::move(read.Values));
+      skipped[static_cast<int>(side)] = read.SkippedCells;
+      store_.Import(side, std::move(read.Values));
     }
   }
   if (isCut) {
-    shell_.Session.CurrentOperationName = Text(Txt::Open);
+    const OperationScope reading = BeginOperation(Txt::Open);
     shell_.Boxes.ShowErrorMessage(ErrorCode::FileExceedsStore);
   }
+  ShowSkippedCells(skipped, columns);
   if (IsClosed()) return;
   andClose ? void(Close()) : showMinimized();
 }
 
-void CsvToolWindow::DetectCsvInputFormat() { SetConvention(kInput, DetectCsvConvention(rawPreview_->toPlainText())); }
+void CsvToolWindow::ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns) {
+  if (skipped[0] == 0 && skipped[1] == 0) return;
+  QString message = Text(Txt::CsvSkippedCells);
+  for (const Side side : kSides) {
+    const int index = static_cast<int>(side);
+    if (columns[index] == 0) continue;
+    message += '\n' + Text(Txt::CsvSkippedInColumn).arg(side == Side::X ? "X" : "Y").arg(skipped[index]);
+  }
+  const OperationScope scope = BeginOperation(Txt::CsvColumns);
+  shell_.Boxes.ShowErrorMessage(message, {.Style = BoxStyle::Warning});
+}
 
-void CsvToolWindow::SetConvention(SideOfConversion side, CsvConvention convention) {
-  const int position = convention == CsvConvention::Spanish ? 0 : 1;
-  for (QComboBox* combo : combos_[side]) combo->setCurrentIndex(position);
+void CsvToolWindow::DetectCsvInputFormat() { SetFormat(kInput, DetectCsvFormat(rawPreview_->toPlainText())); }
+
+// The lists hold ";" and "," for the data, "," and "." for the decimals.
+void CsvToolWindow::SetFormat(SideOfConversion side, CsvFormat format) {
+  combos_[side][0]->setCurrentIndex(format.DataSeparator == ';' ? 0 : 1);
+  combos_[side][1]->setCurrentIndex(format.DecimalSeparator == ',' ? 0 : 1);
   ShowConventionPicture(side);
 }
 
-CsvConvention CsvToolWindow::ConventionOf(SideOfConversion side) const {
-  return combos_[side][0]->currentIndex() == 0 ? CsvConvention::Spanish : CsvConvention::English;
+CsvFormat CsvToolWindow::FormatOf(SideOfConversion side) const {
+  return {combos_[side][0]->currentIndex() == 0 ? ';' : ',', combos_[side][1]->currentIndex() == 0 ? ',' : '.'};
 }
 
+// The picture tells the convention of the data separator.
 void CsvToolWindow::ShowConventionPicture(SideOfConversion side) {
-  conventionPictures_[side]->SetPicture(kConventionPictures[static_cast<int>(ConventionOf(side))]);
+  conventionPictures_[side]->SetPicture(kConventionPictures[FormatOf(side).DataSeparator == ';' ? 0 : 1]);
 }
 
 void CsvToolWindow::ChooseColumn(int item) {
@@ -314,13 +344,7 @@ void CsvToolWindow::ChooseColumn(int item) {
 int CsvToolWindow::ChosenColumn(Side side) const {
   const int column = chosenColumns_[static_cast<int>(side)]->text().toInt();
   // A column chosen in an earlier file may lie beyond this one.
-  return column >= 1 && column <= PreviewColumnCount() ? column : 0;
-}
-
-int CsvToolWindow::PreviewColumnCount() const {
-  qsizetype columns = 1;
-  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
-  return static_cast<int>(columns);
+  return column >= 1 && column <= previewColumns_ ? column : 0;
 }
 
 }  // namespace velquo::statistics

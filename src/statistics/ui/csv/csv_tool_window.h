@@ -22,8 +22,6 @@ class CsvToolWindow : public ToolWindow {
  private:
   enum SideOfConversion { kInput, kOutput };
 
-  void OnActivated(FocusChange change) override;
-
   void AddFileControls();
   void AddFormatControls();
   void AddPreviewControls();
@@ -33,13 +31,13 @@ class CsvToolWindow : public ToolWindow {
   void AcceptConversion();
   void Import(bool andClose);
   void DetectCsvInputFormat();
-  void SetConvention(SideOfConversion side, CsvConvention convention);
-  CsvConvention ConventionOf(SideOfConversion side) const;
+  void SetFormat(SideOfConversion side, CsvFormat format);
+  CsvFormat FormatOf(SideOfConversion side) const;
   void ShowConventionPicture(SideOfConversion side);
   void ChooseColumn(int item);
   // The chosen column, from 1, or 0 when none is chosen or the grid has no such column.
   int ChosenColumn(Side side) const;
-  int PreviewColumnCount() const;
+  void ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns);
 
   StatisticsStore& store_;
   // The combo boxes of each side: the data separator, then the decimal separator.
@@ -58,8 +56,9 @@ class CsvToolWindow : public ToolWindow {
   QString sourcePath_;
   CsvCopy copy_;
   std::vector<QStringList> rows_;
-  // The output convention of the conversion that filled the preview; its cells are read by it.
-  CsvConvention rowsConvention_ = CsvConvention::Spanish;
+  int previewColumns_ = 1;
+  // The output decimal separator of the conversion that filled the preview; its cells are read by it.
+  char rowsDecimalSeparator_ = ',';
   bool isAccepted_ = false;
 };
 

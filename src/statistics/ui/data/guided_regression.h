@@ -21,7 +21,8 @@ class GuidedRegression {
     const bool discards = usable < std::ssize(x);
     const std::optional<Regression> fit = ComputeRegression(x, y, model);
 
-    shell_.Session.CurrentOperationName = shell_.Text(Txt::RegressionAnalysis);
+    // The tool is the one at work.
+    const OperationScope scope(shell_.Session, {}, shell_.Text(Txt::RegressionAnalysis));
     if (discards && !AgreesToDiscard(model)) return std::nullopt;
     if (usable < kFewestPairsToFit) shell_.Boxes.ShowErrorMessage(ErrorCode::TooFewPairs);
     return fit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "texts/elements.h"
 #include "units_elements/core/elements/element_names.h"
@@ -80,6 +81,28 @@ const Trait& FindTrait(std::span<const Trait> traits, const QString& keyword) {
   return found == traits.end() ? kUnknownTrait : *found;
 }
 
+// The digits that a stored figure was given with, leading zeros aside: 4 for "313,5" and for "0,0004313".
+int SignificantDigits(QStringView stored) {
+  int digits = 0;
+  for (const QChar character : stored) {
+    if (character.isDigit() && (digits > 0 || character != u'0')) ++digits;
+  }
+  return std::max(digits, 1);
+}
+
+// A converted figure claims no more precision than the one it was converted from: 313,5 kcal/mol is 1312 kJ/mol, not
+// 1312,15425. Trailing zeros that count are kept (35,36 kcal/mol is 148,0 kJ/mol).
+QString WithSignificantDigits(double value, int digits, const NumberFormat& format) {
+  if (value == 0) return format.Text(0, "0");
+  const auto exponentOf = [](double number) { return static_cast<int>(std::floor(std::log10(std::abs(number)))); };
+  int exponent = exponentOf(value);
+  const double unit = std::pow(10.0, exponent - digits + 1);
+  const double rounded = std::round(value / unit) * unit;
+  exponent = exponentOf(rounded);
+  const int decimals = std::max(0, digits - 1 - exponent);
+  return format.Text(rounded, decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0'));
+}
+
 std::optional<double> JoulesOf(const QString& storedCalories) {
   const std::optional<double> calories = kStoredNumbers.Parse(storedCalories);
   if (!calories || !std::isfinite(*calories * kEnergyFactor)) return std::nullopt;
@@ -129,8 +152,9 @@ bool ElementCard::HasSoundEnergies() const {
 }
 
 QString ElementCard::InJoules(Field field) const {
-  const std::optional<double> joules = JoulesOf(record_[field]);
-  return joules ? locale_.Numbers.Text(*joules) : kNoValue;
+  const QString& stored = record_[field];
+  const std::optional<double> joules = JoulesOf(stored);
+  return joules ? WithSignificantDigits(*joules, SignificantDigits(stored), locale_.Numbers) : kNoValue;
 }
 
 }  // namespace velquo::elements

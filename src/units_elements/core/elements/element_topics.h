@@ -1,13 +1,10 @@
 #pragma once
 
-// The periodic table's pages in the manual that the build generates, and those that its buttons open.
+#include "shell/core/help_topics.h"
+
+// The periodic table's pages of isotopes in the manual, which the build generates and the window's menu opens.
 
 namespace velquo::elements {
-
-inline constexpr int kPeriodicTableTopic = 3001;
-inline constexpr int kNotesTopic = 3008;
-// The list of all histories. That of an element is this plus its atomic number.
-inline constexpr int kHistoriesTopic = 7000;
 
 // One page of the natural isotopes. Where mass numbers interleave, neighbouring pages share an element.
 struct IsotopePage {

@@ -27,7 +27,7 @@ PeriodicTableWindow::PeriodicTableWindow(Shell& shell)
       cardView_(*this),
       tableView_(*this, [this](int z) { PickElement(z); }),
       molarMass_(*this) {
-  shell.Session.CurrentToolName = Text(Txt::ElementToolName);
+  SetToolName(Text(Txt::ElementToolName));
   setWindowTitle(' ' + Text(Txt::ElementTitle));
   SetGradientBackground([](int band) { return Channels{255, 130 + band, band}; });
   AddMolarMassMenu();
@@ -40,8 +40,7 @@ PeriodicTableWindow::PeriodicTableWindow(Shell& shell)
   ShowCard();
 }
 
-void PeriodicTableWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = Text(Txt::ElementToolName);
+void PeriodicTableWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
 }
@@ -50,7 +49,7 @@ void PeriodicTableWindow::AddMolarMassMenu() {
   QMenu* menu = AddMenu(MenuBar(), "calculopm", Text(Txt::ElementMolarMassMenu));
   QMenu* help = AddMenu(menu, "ayuda1", EntryCaption(*this, Txt::Help));
   AddEntry(help, "ayuda12", EntryCaption(*this, Txt::Topics),
-           [this] { shell_.Help.ShowContextHelp(kPeriodicTableTopic); });
+           [this] { shell_.Help.ShowContextHelp(Topic::kElementTable); });
   help->addSeparator();
   AddEntry(help, "acercade3", EntryCaption(*this, Txt::About), [this] { shell_.Tools.Open(Tool::About); });
   menu->addSeparator();
@@ -88,7 +87,7 @@ void PeriodicTableWindow::AddHistoryButton() {
 }
 
 void PeriodicTableWindow::AddPictures() {
-  AddHelpButton(Client(), "Image3", {9180, 5190, 510, 480}, kPeriodicTableTopic)->setCursor(Qt::WhatsThisCursor);
+  AddHelpButton(Client(), "Image3", {9180, 5190, 510, 480}, Topic::kElementTable)->setCursor(Qt::WhatsThisCursor);
   OnClick(Add<PictureButton>(Client(), "Image4", {9180, 5730, 510, 480}, "common/print", Text(Txt::PrintTable)),
           [this] { PrintWindow(); });
   AddAboutButton(Client(), "Image6", {300, 2040, 510, 480})->setCursor(Qt::WhatsThisCursor);
@@ -116,7 +115,7 @@ void PeriodicTableWindow::ShowCard() {
 }
 
 void PeriodicTableWindow::ShowHistory() {
-  shell_.Help.ShowContextHelp(kHistoriesTopic + card_.Value(Field::AtomicNumber).toInt());
+  shell_.Help.ShowContextHelp(Topic::kElementHistories + card_.Value(Field::AtomicNumber).toInt());
 }
 
 void PeriodicTableWindow::PrintElement() {
@@ -135,7 +134,7 @@ void PeriodicTableWindow::PrintWindow() {
 }
 
 void PeriodicTableWindow::Print(const Sheet& sheet) {
-  shell_.Session.CurrentOperationName = Text(Txt::Print);
+  const OperationScope scope = BeginOperation(Txt::Print);
   shell_.Print(sheet);
 }
 

@@ -78,7 +78,7 @@ void AddEntries(ToolWindow& window, QMenu* menu, std::span<const TopicEntry> ent
 
 void AddTopicMenus(ToolWindow& window) {
   QMenuBar* bar = window.MenuBar();
-  AddEntry(bar, "notas", window.Text(Txt::ElementNotesMenu), Opening(window, kNotesTopic));
+  AddEntry(bar, "notas", window.Text(Txt::ElementNotesMenu), Opening(window, Topic::kElementNotes));
   AddEntries(window, AddMenu(bar, "cuaderno", window.Text(Txt::ElementNotebookMenu)), kNotebook);
 
   QMenu* tables = AddMenu(bar, "tablas", window.Text(Txt::ElementTablesMenu));

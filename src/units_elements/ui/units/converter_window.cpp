@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "shell/core/help_topics.h"
 #include "texts/common.h"
 #include "texts/units.h"
 #include "units_elements/core/units/history_sheet.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The tool part of its error boxes' titles.
 constexpr char kToolName[] = "Conversor";
-
-constexpr int kConverterTopic = 2001;
 
 constexpr int kKeyRow = 5508;
 constexpr int kKeyHeight = 348;
@@ -37,7 +36,7 @@ ConverterWindow::ConverterWindow(Shell& shell)
       board_(*this, converter_, [this](int index) { ToggleUnit(index); }),
       readout_(*this, converter_) {
   setWindowTitle(Text(Txt::UnitsTitle));
-  shell_.Session.CurrentToolName = kToolName;
+  SetToolName(kToolName);
   SetGradientBackground([](int band) { return Channels{100 + band, 100 + band, 120 + band}; });
 
   AddMagnitudes(AddMenu(MenuBar(), "magnitud", Text(Txt::UnitsMagnitudeMenu)), UnitCatalogue(UserLocale()));
@@ -58,8 +57,7 @@ ConverterWindow::ConverterWindow(Shell& shell)
 }
 
 // Coming back from another window converts what the calculator shows now; coming back from the task bar does not.
-void ConverterWindow::OnActivated(FocusChange change) {
-  if (change != FocusChange::ModalBox) shell_.Session.CurrentToolName = kToolName;
+void ConverterWindow::OnActivated(FocusChange) {
   alarmIndicator_->setVisible(shell_.Session.AlarmArmedState != AlarmState::NothingArmed);
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;
@@ -112,7 +110,7 @@ void ConverterWindow::AddHistoryMenu() {
 }
 
 void ConverterWindow::AddHelpMenu() {
-  const auto showHelp = [this] { shell_.Help.ShowContextHelp(kConverterTopic); };
+  const auto showHelp = [this] { shell_.Help.ShowContextHelp(Topic::kUnitConverter); };
   QMenu* menu = AddMenu(MenuBar(), "ayudaconversion", Text(Txt::HelpMenuBesideFile));
   AddEntry(menu, "mnuhelpcontext", " " + Text(Txt::DirectHelp), showHelp)->setVisible(false);
   AddEntry(menu, "mnuhelptemas", " " + Text(Txt::Topics), showHelp);

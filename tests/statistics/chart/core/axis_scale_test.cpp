@@ -63,6 +63,9 @@ TEST(AxisScale, AutomaticRangesEndOnTicks) {
   manual.Auto = false;
   manual.Minimum = 100;
   manual.Maximum = 200;
+  AxisOptions offRound = manual;
+  offRound.Minimum = 0.37;
+  offRound.Maximum = 2.6;
   AxisOptions manualThirds = manual;
   manualThirds.Divisions = 3;
   AxisOptions tooMany;
@@ -77,6 +80,7 @@ TEST(AxisScale, AutomaticRangesEndOnTicks) {
       {"negative values", Spanning({-7, 3}), {}, true, "-8 -6 -4 -2 0 2 4"},
       {"an own count of divisions", Spanning({0, 10}), threeDivisions, false, "0 5 10 15"},
       {"a manual range", Spanning({0, 10}), manual, false, "100 120 140 160 180 200"},
+      {"round steps inside a manual range", Spanning({0, 10}), offRound, false, "0.5 1 1.5 2 2.5"},
       {"a manual range in thirds", Spanning({0, 10}), manualThirds, false, "100 133.3 166.7 200"},
       {"one value is widened", Spanning({5}), {}, false, "2 3 4 5 6 7 8"},
       {"nothing at all", AxisData{}, {}, true, "0 0.2 0.4 0.6 0.8 1"},
@@ -89,6 +93,15 @@ TEST(AxisScale, AutomaticRangesEndOnTicks) {
     EXPECT_EQ(Labels(scale), c.Labels) << c.Name;
     EXPECT_LT(scale.Minimum, scale.Maximum) << c.Name;
   }
+  // A manual range keeps its own ends, and round steps within them.
+  AxisOptions fromMinusFive = manual;
+  fromMinusFive.Minimum = -5;
+  fromMinusFive.Maximum = 50;
+  const AxisScale asked = ScaleAxis(Spanning({0, 10}), fromMinusFive, 9, kPoint, true);
+  EXPECT_EQ(Labels(asked), "0 10 20 30 40 50");
+  EXPECT_EQ(asked.Minimum, -5);
+  EXPECT_EQ(asked.Maximum, 50);
+  EXPECT_EQ(asked.Divisions, 6);
   // Divisions stay between 1 and 100 whatever is asked.
   EXPECT_EQ(ScaleAxis(Spanning({0, 1000}), tooMany, 5, kPoint, true).Ticks.size(), 101u);
 }

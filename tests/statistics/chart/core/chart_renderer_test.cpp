@@ -131,6 +131,38 @@ TEST(ChartRenderer, TheLargestNumbersStayOnTheChart) {
   }
 }
 
+// Seen without a turn, every bar of a 3D chart stands on the foot of its series' value axis and reaches its value
+// on that axis; the part above is the bar's top, as deep for every bar.
+TEST(ChartRenderer, ThreeDBarsStandOnTheirValueAxis) {
+  const ChartData data = Pairs({3, 6, 12, 1}, {5, 10, 20, 2});
+  for (const ChartType type : {ChartType::Bars3d, ChartType::Combination3d}) {
+    for (const Projection view : {Projection::Oblique, Projection::Frontal}) {
+      ChartOptions options;
+      options.Type = type;
+      options.View = view;
+      const ChartPicture picture = Paint(options, data);
+      EXPECT_EQ(picture.Axes[1].Minimum, 0);
+      EXPECT_EQ(picture.Axes[1].Maximum, 20);
+      // The back series' axis stands behind the front one's.
+      EXPECT_LT(picture.ValueAxes[1].p1().y(), picture.ValueAxes[0].p1().y() - 5) << int(type);
+      std::vector<double> tops;
+      for (const ChartHit& hit : picture.Hits) {
+        if (hit.What != ChartHit::Part::Series || (type == ChartType::Combination3d && hit.Series == 2)) continue;
+        const QLineF& axis = picture.ValueAxes[hit.Series - 1];
+        const double value = data.Columns[hit.Series - 1][hit.Row];
+        const double valueY = axis.p1().y() + value / 20 * (axis.p2().y() - axis.p1().y());
+        EXPECT_NEAR(hit.Box.bottom(), axis.p1().y(), 1) << int(type) << " series " << hit.Series << " row " << hit.Row;
+        tops.push_back(valueY - hit.Box.top());
+      }
+      ASSERT_EQ(tops.size(), type == ChartType::Bars3d ? 8u : 4u);
+      for (const double top : tops) {
+        EXPECT_GT(top, 0);
+        EXPECT_NEAR(top, tops.front(), 1) << int(type) << " view " << int(view);
+      }
+    }
+  }
+}
+
 TEST(ChartRenderer, StackingPutsTheSecondSeriesOnTheFirst) {
   ChartOptions options;
   options.Type = ChartType::Bars2d;

@@ -1,5 +1,7 @@
 #include "statistics/chart/ui/chart_window.h"
 
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -70,7 +72,7 @@ TEST_F(ChartWindowTest, OpensPairsAsAnXyChartInItsTickedStartState) {
   EXPECT_EQ(options.Series[0].MarkerSize, 150);
   EXPECT_EQ(Label(window),
             Text(Txt::StatisticsChartTitle) + "\n" + Text(Txt::ChartXyKind) + "  -  " + Text(Txt::ChartXy2d));
-  EXPECT_EQ(desk_.Shell.Session.CurrentToolName, Text(Txt::ChartToolName));
+  EXPECT_EQ(dynamic_cast<const ToolWindow&>(window.Window()).ToolName(), Text(Txt::ChartToolName));
   // The XY chart keeps its bar, 3D and Y options closed.
   for (const char* closed : {"opbarras", "opcion3d", "datosy", "EstoY"})
     EXPECT_FALSE(window.IsEnabled(closed)) << closed;
@@ -165,8 +167,10 @@ TEST_F(ChartWindowTest, TheRegressionBoxesShowTheChartsOwnFit) {
   window.Choose("estadix(5)");
   EXPECT_TRUE(window.IsVisible("Text1"));
   EXPECT_EQ(window.Text("Text1"), "Y = a X + b");
-  EXPECT_TRUE(window.Text("Text2").startsWith("a = 2,04867"));
-  EXPECT_TRUE(window.Text("Text4").startsWith("r² = 0,9"));
+  // The exact fit is a = 463/226, b = 85/226, r² = 214369/220122.
+  EXPECT_EQ(window.Text("Text2"), "a = 2,04867256637168");
+  EXPECT_EQ(window.Text("Text3"), "b = 0,376106194690265");
+  EXPECT_EQ(window.Text("Text4"), "r² = 0,973855645000091");
   EXPECT_EQ(Chart().Options().Series[0].Statistic, StatisticLine::Regression);
 
   // Lines close the regression entry, which takes the line away.
@@ -181,6 +185,30 @@ TEST_F(ChartWindowTest, TheRegressionBoxesShowTheChartsOwnFit) {
   window.Choose("tipo(1)");
   EXPECT_EQ(Chart().Options().Series[0].Statistic, StatisticLine::Mean);
   EXPECT_FALSE(window.IsEnabled("estadi"));
+}
+
+// Whole figures, the longest ones with an exponent too, fit their boxes.
+TEST(ChartWindowLanguages, RegressionFiguresFitTheirBoxes) {
+  for (const Language language : kLanguages) {
+    for (const auto& [x, y] : {std::pair<std::vector<double>, std::vector<double>>{{-1.7, 2.3, 4.1}, {3, -1, 9.7}},
+                               {{1e-7, 2.3e-7, 4.1e-7}, {-3.3e-5, 1.7e-5, 9.1e-5}}}) {
+      StatisticsStore store;
+      store.Assign(Side::X, x);
+      store.Assign(Side::Y, y);
+      Desk desk(language, ',');
+      RegisterChart(desk.Shell, store);
+      WindowDriver window = desk.Open(Tool::Chart);
+      window.Choose("estadix(5)");
+      for (const char* name : {"Text2", "Text3", "Text4"}) {
+        const auto& box = dynamic_cast<const QLineEdit&>(window.Find(name));
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), box.contentsRect().width() - 4)
+            << box.text().toStdString();
+        EXPECT_GE(QFontInfo(box.font()).pixelSize(), 10) << box.text().toStdString();
+      }
+      // General number text: up to 15 significant digits.
+      EXPECT_GE(window.Text("Text3").count(QRegularExpression("[0-9]")), 14) << window.Text("Text3").toStdString();
+    }
+  }
 }
 
 TEST_F(ChartWindowTest, MenusOpenAndCloseByChartType) {

@@ -2,7 +2,9 @@
 
 #include "platform/core/files.h"
 #include "statistics/ui/register_statistics.h"
+#include "support/calculator/calculator_desk.h"
 #include "support/desk/desk.h"
+#include "texts/csv.h"
 
 namespace velquo::statistics {
 namespace {
@@ -58,7 +60,10 @@ TEST_F(CsvTool, ConvertsEveryLineAndWritesTheCopyBesideItsSource) {
   window.Click("Command4");
   window.Click("Check1");
   window.Click("Command2");
-  EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000), "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
+  // Written as the source was, its byte-order mark included.
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000),
+            "\xEF\xBB\xBF"
+            "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 0), "Gil, Ana");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 2), "10");
 
@@ -70,6 +75,89 @@ TEST_F(CsvTool, ConvertsEveryLineAndWritesTheCopyBesideItsSource) {
   EXPECT_EQ(Values(Side::X), (std::vector<double>{1.5, 2.25}));
   EXPECT_EQ(Values(Side::Y), (std::vector<double>{10, 20}));
   EXPECT_TRUE(window.Window().isMinimized());
+}
+
+TEST_F(CsvTool, KeepsARecordWholeOverLineBreaksAndStrayQuotes) {
+  OpenFile("calles.csv", "name,x,y\n\"Calle Mayor\n5\",1.5,10\n\"Gil, Ana\",2.5,20\n5\" pipe,3.5,30\n");
+  window.Click("Command2");
+  EXPECT_EQ(window.Rows("MSFlexGrid1").size(), 5);
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 1, 0), "Calle Mayor\n5");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 3, 0), "5\" pipe");
+  ChooseColumn(1, 0);
+  ChooseColumn(2, 1);
+  window.Click("Command3(1)");
+  EXPECT_EQ(Values(Side::X), (std::vector<double>{1.5, 2.5, 3.5}));
+  EXPECT_EQ(Values(Side::Y), (std::vector<double>{10, 20, 30}));
+}
+
+TEST_F(CsvTool, ShowsAWindows1252FileAsWrittenAndWritesItsCopySo) {
+  OpenFile("anos.csv", "Nombre;A\xF1o\r\nPe\xF1\x61;2020\r\n");
+  EXPECT_EQ(window.Text("Text1"), u"Nombre;Año\nPeña;2020\n");
+  window.Click("Command5");
+  window.Click("Check1");
+  window.Click("Command2");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 1), u"Año");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 1, 0), u"Peña");
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("anosVlq.csv"), 1000), "Nombre,A\xF1o\r\nPe\xF1\x61,2020\r\n");
+}
+
+TEST_F(CsvTool, RefusesABinaryFileAndKeepsTheOpenOne) {
+  OpenFile("good.csv", "1;2\n");
+  OpenFile("picture.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::WrongTypeToOpen));
+  EXPECT_EQ(window.Text("Label1(1)"), "good.csv");
+  EXPECT_EQ(window.Text("Text1"), "1;2\n");
+}
+
+TEST(CsvToolFormats, JudgesTheDecimalsByTheNumbersNotByTheSeparator) {
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = OpenCsvTool(desk, store);
+  WriteFileAtomically(desk.DataFile("puntos.csv"), "x;y\n0.125;1.250\n");
+  desk.Dialogs.NextFile = desk.DataFile("puntos.csv");
+  window.Click("Command1");
+  EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
+  EXPECT_EQ(window.Text("Combo1(1)"), ". (Punto)");
+  window.Click("Command2");
+  EXPECT_EQ(window.Cell("MSFlexGrid1", 1, 1), "1,250");
+  for (const int column : {0, 1}) {
+    window.ClickCell("MSFlexGrid1", 0, column);
+    window.Choose(QString("flexcolX(%1)").arg(column));
+  }
+  window.Click("Command3(1)");
+  EXPECT_EQ(std::vector<double>(store.StatDataX().begin(), store.StatDataX().end()), std::vector<double>{0.125});
+  EXPECT_EQ(std::vector<double>(store.StatDataY().begin(), store.StatDataY().end()), std::vector<double>{1.25});
+}
+
+// The count boxes are the calculator's.
+TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
+  StatisticsStore store;
+  CalculatorDesk desk({StatisticsPlugInFactory(store)}, Language::French, ',');
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("notes.csv"), "n;x;y\na;1,5;2\nb;abc;3\n");
+  desk.Dialogs.NextFile = desk.DataFile("notes.csv");
+  window.Click("Command1");
+  window.Click("Command2");
+  const std::pair<int, int> choices[] = {{0, 0}, {2, 1}};
+  for (const auto& [column, item] : choices) {
+    window.ClickCell("MSFlexGrid1", 0, column);
+    window.Choose(QString("flexcolX(%1)").arg(item));
+  }
+  window.Click("Command3(1)");
+  EXPECT_EQ(store.StatCountX(), 0);
+  EXPECT_EQ(desk.Window().Text("numnx"), "0");
+  EXPECT_EQ(desk.Window().Text("numny"), "2");
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 2\nColonne Y : 0");
+
+  window.Window().showNormal();
+  window.ClickCell("MSFlexGrid1", 0, 1);
+  window.Choose("flexcolX(0)");
+  const std::size_t boxesBefore = desk.Boxes.size();
+  window.Click("Command3(1)");
+  EXPECT_EQ(desk.Window().Text("numnx"), "1");
+  EXPECT_EQ(desk.Boxes.size(), boxesBefore + 1);
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 1\nColonne Y : 0");
 }
 
 TEST_F(CsvTool, ImportsOnlyTheChosenSide) {

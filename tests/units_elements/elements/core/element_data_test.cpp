@@ -51,7 +51,7 @@ TEST_F(ElementData, EveryRecordIsCompleteAndAgreesWithItself) {
 
     const auto melts = Number(z, Field::MeltingPoint);
     const auto boils = Number(z, Field::BoilingPoint);
-    const bool sublimes = ElementSymbol(z) == "As";
+    const bool sublimes = ElementSymbol(z) == "As" || ElementSymbol(z) == "C";
     EXPECT_EQ(melts && boils && *melts > *boils, sublimes);
     EXPECT_EQ(boils && *boils < 20, IsGas(z));
     EXPECT_EQ(melts && *melts < 30 && !IsGas(z), IsLiquid(z));
@@ -97,6 +97,43 @@ TEST_F(ElementData, FiguresMatchTheHandbooks) {
   }
   EXPECT_EQ(Record(32)[Field::CrystalSystem], Record(14)[Field::CrystalSystem]);
   EXPECT_EQ(Record(83)[Field::CrystalSystem], "Romboédrico");
+}
+
+// Figures of the standard state at 20 to 25 °C that older tables or other forms of the element give otherwise.
+TEST_F(ElementData, ShowsTheStandardStateFigures) {
+  const struct {
+    int Z;
+    Field Of;
+    const char* Shown;
+  } cases[] = {
+      {14, Field::BoilingPoint, "3265"}, {92, Field::BoilingPoint, "4131"}, {78, Field::Density, "21.45"},
+      {16, Field::Density, "2.07"},      {19, Field::Density, "0.89"},      {29, Field::Density, "8.96"},
+      {6, Field::BoilingPoint, "3825"},  {35, Field::Volume, "25.61"},
+  };
+  for (const auto& [z, field, shown] : cases) EXPECT_EQ(Card(z).Value(field), shown) << z;
+}
+
+// A converted figure has the significant digits of the stored one, trailing zeros that count included.
+TEST_F(ElementData, ShowsJoulesWithTheDigitsOfTheStoredFigure) {
+  const Locale spanish{Language::Spanish, NumberFormat(',')};
+  const struct {
+    int Z;
+    Field Of;
+    const char* Stored;
+    const char* Joules;
+  } cases[] = {
+      {1, Field::Ionisation, "313,5", "1312"},
+      {3, Field::VaporisationHeat, "35,36", "148,0"},
+      {1, Field::ThermalConductivity, "0,0004313", "0,001805"},
+      {86, Field::ThermalConductivity, "0,000008625", "0,00003610"},
+      {13, Field::Ionisation, "138", "578"},
+      {85, Field::SpecificHeat, "--", "--"},
+  };
+  for (const auto& [z, field, stored, joules] : cases) {
+    const ElementCard card(z, Record(z), spanish);
+    EXPECT_EQ(card.Value(field), stored) << z;
+    EXPECT_EQ(card.Value(field, EnergyUnit::Joules), joules) << z;
+  }
 }
 
 }  // namespace

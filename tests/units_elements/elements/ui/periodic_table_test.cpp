@@ -95,7 +95,7 @@ TEST(PeriodicTable, SwitchesEnergyUnitAndScaleWithoutTouchingTheFormula) {
   Work(window, "H");
   window.Choose("EnergyUnit(0)");
   window.Choose("paulingno");
-  EXPECT_EQ(window.Text("energias1"), "1312.15425");  // 313.5 × 4.1855
+  EXPECT_EQ(window.Text("energias1"), "1312");  // 313.5 kcal/mol, four digits
   EXPECT_EQ(window.Text("Label8"), "1ª E.  ionización (KJ/mol)");
   EXPECT_EQ(window.Text("Label3"), "Electronegat. (Desp. Pauling)");
   EXPECT_TRUE(window.IsVisible("energias1") && window.IsVisible("electronegs1") && window.IsChecked("EnergyUnit(0)"));
@@ -174,7 +174,7 @@ TEST(PeriodicTable, PrintsTheCardInTheChosenUnitAndReportsAFailure) {
   EXPECT_THAT(PlainLines(desk.Printer.Printed[0]),
               IsSupersetOf({"Cobre", "Peso atómico: 63.546", "Estructura electrónica [Ar] 3d¹⁰ 4s¹",
                             "Electronegat. (Desp. Pauling): 1.90", "Sistema cristalino: Cúbico Centrado en las Caras",
-                            "Calor de fusión (KJ/mol): 13.008534"}));
+                            "Calor de fusión (KJ/mol): 13.01"}));
 
   desk.Printer.Outcome = PrintOutcome::Cancelled;
   window.Choose("elementoimpr");

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
@@ -28,7 +29,7 @@ const NumberFormat kPoint('.');
 
 QString Listed(double value) { return ListedNumber(value, kPoint); }
 
-// An exact root, real or complex, and how far the doubles' rounding alone can move a value computed near it.
+// An exact root, real or complex.
 struct ExactRoot {
   Precise Real = 0;
   Precise Imaginary = 0;
@@ -41,8 +42,6 @@ struct ExactCubic {
   std::vector<ExactRoot> Roots;
 };
 
-// The roots of the cubic with these exact coefficients. y = 3a x + b turns it into y³ + 3p y + q = 0, whose
-// discriminant q² + 4p³ is worked out without rounding.
 // A simple real root taken to the full precision by Newton's method, since the formulas lose digits to cancellation.
 Precise Polished(const std::array<Exact, 4>& k, const Precise& guess) {
   Exact x(guess);
@@ -54,6 +53,8 @@ Precise Polished(const std::array<Exact, 4>& k, const Precise& guess) {
   return Precise(x);
 }
 
+// The roots of the cubic with these exact coefficients. y = 3a x + b turns it into y³ + 3p y + q = 0, whose
+// discriminant q² + 4p³ is worked out without rounding.
 ExactCubic SolveExactly(double a, double b, double c, double d) {
   const Exact ea(a), eb(b), ec(c), ed(d);
   const Exact p = 3 * ea * ec - eb * eb;
@@ -83,7 +84,7 @@ ExactCubic SolveExactly(double a, double b, double c, double d) {
   return {CubicRootKind::ThreeReal, {{roots[0]}, {roots[2]}, {roots[1]}}};
 }
 
-// How far a root computed with about 100 bits of the cubic's value may lie from the exact one: the size of the terms
+// How far a root found from the cubic's value to about 100 bits may lie from the exact one: the size of the terms
 // over the slope there.
 double Conditioning(const std::array<double, 4>& coefficients, const ExactRoot& root) {
   const Precise magnitude = sqrt(root.Real * root.Real + root.Imaginary * root.Imaginary);
@@ -265,7 +266,7 @@ void CheckCubic(const std::array<double, 4>& k) {
   EXPECT_LE(std::abs(roots.Roots[0] - pair.Other), apart + 8 * kRoundoff * std::abs(pair.Other));
 }
 
-TEST(CubicOracle, ShowsTheIssuesFiguresRight) {
+TEST(CubicOracle, ShowsFiguresThatWentWrongRight) {
   const struct {
     double A, B, C, D;
     CubicRootKind Kind;
@@ -299,25 +300,32 @@ TEST(CubicOracle, ShowsTheIssuesFiguresRight) {
   EXPECT_EQ(Listed(twice.X0), "0.1");
 }
 
-TEST(CubicOracle, RefusesRootsBeyondTheRangeOfADouble) {
-  const std::array<double, 4> kCases[] = {
-      {1E-300, 1E300, 1, 1},   // a root near −10^600
-      {1, 0, 0, -1E300},       // 10^100: within range, solved
-      {1E-200, 0, 0, -1E200},  // 10^133
-      {1E-300, 0, 0, 1E300},   // −10^200
-      {1, 1E300, 0, 1E-300},   // roots near ±10^-300 i beside −10^300: beyond the scaling
+TEST(CubicOracle, RefusesOnlyRootsBeyondTheRangeOfADouble) {
+  const struct {
+    std::array<double, 4> K;
+    // The first root's text, or nothing where the solver refuses the equation as an overflow.
+    const char* First;
+  } kCases[] = {
+      {{1E-300, 1E300, 1, 1}, nullptr},  // a root near −10^600
+      {{1, 1E300, 0, 1E-300}, nullptr},  // roots near ±10^-300 i, 600 orders below the root −10^300
+      {{1, 0, 0, -1E300}, "1E+100"},     // every intermediate scaled far inside the range
+      {{1E-300, 0, 0, 1E300}, "-1E+200"},
+      {{1E300, 0, 0, 1E-300}, "-1E-200"},
+      {{1E-200, 0, 0, -1E200}, "2.15443469003188E+133"},
+      {{1E-300, 1, 0, 0}, "-1E+300"},
   };
-  EXPECT_THROW(SolveCubic(1E-300, 1E300, 1, 1), MathError);
-  EXPECT_EQ(kPoint.Text(SolveCubic(1, 0, 0, -1E300).Roots[0]), "1E+100");
-  EXPECT_EQ(kPoint.Text(SolveCubic(1E-300, 0, 0, 1E300).Roots[0]), "-1E+200");
-  for (const auto& k : kCases) {
-    try {
-      CheckCubic(k);
-    } catch (const MathError& error) {
-      EXPECT_EQ(error.Fault, MathFault::Overflow);
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(testing::Message() << row.K[0] << ", " << row.K[1] << ", " << row.K[2] << ", " << row.K[3]);
+    if (!row.First) {
+      EXPECT_THAT([&] { SolveCubic(row.K[0], row.K[1], row.K[2], row.K[3]); },
+                  testing::Throws<MathError>(testing::Field(&MathError::Fault, MathFault::Overflow)));
+      continue;
     }
+    EXPECT_EQ(kPoint.Text(SolveCubic(row.K[0], row.K[1], row.K[2], row.K[3]).Roots[0]), row.First);
+    CheckCubic(row.K);
   }
-  EXPECT_THROW(SolveQuadratic(1E-300, 1E300, 1), MathError);
+  EXPECT_THAT([] { SolveQuadratic(1E-300, 1E300, 1); },
+              testing::Throws<MathError>(testing::Field(&MathError::Fault, MathFault::Overflow)));
 }
 
 TEST(CubicOracle, AgreesWithTheExactRootsAtEveryScale) {

@@ -44,9 +44,17 @@ bool Engine::Attempt(const std::function<void()>& work) {
   } catch (const MathWarning& warning) {
     Warn(warning.Code);
   } catch (const MathError& error) {
-    CalcError1(ScriptError(error).Message(locale_.TextLanguage));
+    if (error.Fault == MathFault::OutOfRange) {
+      CalcError1(ErrorCode::OutOfRange);
+    } else {
+      CalcError1(ScriptError(error).Message(locale_.TextLanguage));
+    }
   }
   return false;
+}
+
+ErrorCode Engine::RefusalOf(QStringView text) const {
+  return locale_.Numbers.IsBeyondRange(text) ? ErrorCode::OutOfRange : ErrorCode::InvalidEntry;
 }
 
 void Engine::LogOperation(const QString& name) {

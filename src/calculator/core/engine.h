@@ -32,8 +32,10 @@ class Engine {
   StatusSign Sign() const { return sign_; }
   // An error or a warning stands on the result line. The next write to it or to the display ends that.
   bool ShowsMessage() const { return displayState_ == DisplayState::MessageShown; }
-  // Throws MathError when the display holds no number.
+  // Throws MathError when the display holds no number, or one beyond the range of a double.
   double DisplayValue() const { return locale_.Numbers.Read(display_); }
+  // The message that refuses `text`, which is no number: out of range where it is a number too large for a double.
+  ErrorCode RefusalOf(QStringView text) const;
 
   // The contract of a calculating key: logs `name`, attempts `work`, applies the chosen decimals to the display, and
   // lets the next digit start a new number. False after a failure.
@@ -42,7 +44,8 @@ class Engine {
   bool Calculate(const QString& name, const std::function<void()>& work);
   // The same, for a key that logs its name by itself.
   bool Calculate(const std::function<void()>& work);
-  // Runs `work`. A MathWarning that it throws goes to `Warn` and a MathError to `CalcError1`; both give false.
+  // Runs `work`. A MathWarning that it throws goes to `Warn` and a MathError to `CalcError1`; both give false. A typed
+  // number beyond the range of a double is reported as out of range.
   bool Attempt(const std::function<void()>& work);
 
   // The steps that keys are made of.

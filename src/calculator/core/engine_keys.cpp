@@ -28,6 +28,11 @@ constexpr OperatorRule kOperators[] = {
 
 const OperatorRule& RuleOf(Operator which) { return kOperators[static_cast<int>(which)]; }
 
+// A number kept as its text is read only later; one too large for a double is refused at once all the same.
+void RefuseBeyondRange(const QString& text, const NumberFormat& numbers) {
+  if (numbers.IsBeyondRange(text)) throw MathError(MathFault::OutOfRange);
+}
+
 }  // namespace
 
 void Engine::EnterDigit(QChar digit) {
@@ -76,6 +81,7 @@ void Engine::EnterOperator(Operator next) {
   if (next != Operator::Power) ResetErrorLine();
   const bool succeeded = Attempt([&] {
     if (!pendingOperator_) {
+      RefuseBeyondRange(display_, locale_.Numbers);
       accumulator_ = display_;
       return SetDisplay("0");
     }
@@ -91,6 +97,7 @@ void Engine::EnterOperator(Operator next) {
 
 void Engine::Total() {
   Attempt([this] {
+    RefuseBeyondRange(display_, locale_.Numbers);
     SetResult(display_);
     if (pendingOperator_) SetResult(ApplyPendingOperator());
     LogOperation("=");

@@ -47,7 +47,7 @@ void OpenConverter(Socket& calculator) {
   const OperationScope scope = calculator.Window.BeginOperation(Txt::UnitConverter);
   engine.LogOperation(shell.Session.CurrentOperationName + " >>>");
   if (!engine.UserLocale().Numbers.Parse(engine.Display())) {
-    shell.Boxes.ShowErrorMessage(ErrorCode::InvalidEntry);
+    shell.Boxes.ShowErrorMessage(engine.RefusalOf(engine.Display()));
     return engine.EndNumberEntry();
   }
   engine.FormatDisplayNumber();

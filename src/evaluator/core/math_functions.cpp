@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/circular.h"
+
 namespace velquo::evaluator {
 namespace {
 
@@ -31,9 +33,13 @@ double Positive(double x) { return Require(x > 0, ErrorCode::LogarithmNotPositiv
 
 double Moderate(double x) { return Require(std::abs(x) <= kLargestHyperbolicArgument, ErrorCode::OutOfRange, x); }
 
-double Radians(double angle, double unit) {
+double Circular(CircularFunction function, double angle, double unit) {
   Require(std::abs(angle) <= kLargestAngle, ErrorCode::CannotEvaluate, angle);
-  return std::abs(angle) < kSmallestAngle ? 0 : angle * unit;
+  if (std::abs(angle) < kSmallestAngle) angle = 0;
+  const double value = CircularOf(function, angle, unit);
+  // At a pole the tangent keeps the large finite value of the rounded right angle, so that a table across the pole
+  // goes on past it.
+  return std::isinf(value) ? std::tan(angle * unit) : value;
 }
 
 double Factorial(int n) {
@@ -67,9 +73,9 @@ constexpr UnaryFunction kUnaryFunctions[] = {
     {"acosh", [](double x, double) { return std::acosh(Require(x >= 1, ErrorCode::HyperbolicArccosineDomain, x)); }},
     {"atanh",
      [](double x, double) { return std::atanh(Require(std::abs(x) < 1, ErrorCode::HyperbolicArctangentDomain, x)); }},
-    {"sinf", [](double x, double unit) { return std::sin(Radians(x, unit)); }},
-    {"cosf", [](double x, double unit) { return std::cos(Radians(x, unit)); }},
-    {"tanf", [](double x, double unit) { return std::tan(Radians(x, unit)); }},
+    {"sinf", [](double x, double unit) { return Circular(CircularFunction::Sine, x, unit); }},
+    {"cosf", [](double x, double unit) { return Circular(CircularFunction::Cosine, x, unit); }},
+    {"tanf", [](double x, double unit) { return Circular(CircularFunction::Tangent, x, unit); }},
     {"fac", [](double x, double) { return Factorial(ToInt16(x)); }},
 };
 

@@ -111,7 +111,7 @@ bool GuidedEntry::TakeAnswer(int equation, int column, QString answer) {
   answer.replace(u'.', numbers.DecimalSeparator()).replace(u',', numbers.DecimalSeparator());
   const std::optional<double> value = numbers.Parse(answer);
   if (!value) {
-    engine.CalcError1(ErrorCode::InvalidEntry);
+    engine.CalcError1(engine.RefusalOf(answer));
     return false;
   }
   const QString text = numbers.Text(*value);

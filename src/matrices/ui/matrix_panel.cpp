@@ -405,7 +405,7 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
              .MessageSoundId = Sound::Info});
         if (answer.MessageBoxResult == 1) return calculator_.Keys.FocusTotalKey();
         const std::optional<double> scalar = numbers.Parse(answer.InputBoxAnswer);
-        if (!scalar) return ShowError(ErrorCode::InvalidEntry);
+        if (!scalar) return ShowError(calculator_.Engine.RefusalOf(answer.InputBoxAnswer));
         const Matrix product = ScalarProduct(*scalar, *operand);
         SetMatrix(kC, WriteMatrix(product, numbers));
         ShowOperation(answer.InputBoxAnswer + " * " + tag);

@@ -5,7 +5,8 @@
 
 namespace velquo {
 
-enum class MathFault { InvalidArgument, Overflow, DivisionByZero, NotANumber };
+// OutOfRange is a number text beyond the range of a double, such as "1E400".
+enum class MathFault { InvalidArgument, Overflow, DivisionByZero, NotANumber, OutOfRange };
 
 // A calculation that has no finite result, or a text that is no number. Everything in this header throws it.
 struct MathError : std::exception {

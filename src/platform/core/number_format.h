@@ -35,8 +35,11 @@ class NumberFormat {
   // As a file or another program writes a number: blanks around it, one sign, the decimal separator and an exponent,
   // but no group separators, which would make "1.250" 1250 where it is meant as 1.25, and no "&h" or "&o" integers.
   std::optional<double> ParsePlain(QStringView text) const;
-  // As Parse, but a text that is no number throws MathError.
+  // As Parse, but a text that is no number throws MathError: OutOfRange for a number beyond the range of a double,
+  // NotANumber for any other.
   double Read(QStringView text) const;
+  // A text that Parse would take but for its size: "1E400".
+  bool IsBeyondRange(QStringView text) const;
 
  private:
   char decimalSeparator_ = '.';

@@ -52,12 +52,16 @@ class NumberScanner {
     return TakeDigits() > 0;
   }
 
-  // What is too small for a double is 0; what is too large is no number.
-  std::optional<double> Magnitude() const {
+  // What is too small for a double is 0; what is too large is beyond the range.
+  std::optional<double> Magnitude() {
     double magnitude = 0;
     if (std::from_chars(copy_.begin(), copy_.end(), magnitude).ec == std::errc()) return magnitude;
-    return negativeExponent_ ? std::optional(0.0) : std::nullopt;
+    if (negativeExponent_) return 0.0;
+    isBeyondRange_ = true;
+    return std::nullopt;
   }
+
+  bool IsBeyondRange() const { return isBeyondRange_; }
 
   // The rest of the text as "h" or "o" and the digits of a 32-bit integer.
   std::optional<double> TakeBasedInteger() {
@@ -85,13 +89,15 @@ class NumberScanner {
   QStringView rest_;
   QVarLengthArray<char, 32> copy_;
   bool negativeExponent_ = false;
+  bool isBeyondRange_ = false;
 };
 
-}  // namespace
+struct Reading {
+  std::optional<double> Value;
+  bool IsBeyondRange = false;
+};
 
-namespace {
-
-std::optional<double> ParseNumber(QStringView text, const NumberFormat& format, bool isPlain) {
+Reading ReadNumber(QStringView text, const NumberFormat& format, bool isPlain) {
   NumberScanner scanner(text.trimmed());
   const bool negative = scanner.SkipSign();
   std::optional<double> value;
@@ -100,20 +106,23 @@ std::optional<double> ParseNumber(QStringView text, const NumberFormat& format, 
   } else if (scanner.TakeMantissa(format, !isPlain) && scanner.TakeExponent() && scanner.AtEnd()) {
     value = scanner.Magnitude();
   }
-  if (value && negative && *value != 0) return -*value;
-  return value;
+  if (value && negative && *value != 0) value = -*value;
+  return {value, scanner.IsBeyondRange()};
 }
 
 }  // namespace
 
-std::optional<double> NumberFormat::Parse(QStringView text) const { return ParseNumber(text, *this, false); }
+std::optional<double> NumberFormat::Parse(QStringView text) const { return ReadNumber(text, *this, false).Value; }
 
-std::optional<double> NumberFormat::ParsePlain(QStringView text) const { return ParseNumber(text, *this, true); }
+std::optional<double> NumberFormat::ParsePlain(QStringView text) const { return ReadNumber(text, *this, true).Value; }
 
 double NumberFormat::Read(QStringView text) const {
-  if (const std::optional<double> value = Parse(text)) return *value;
-  throw MathError(MathFault::NotANumber);
+  const Reading reading = ReadNumber(text, *this, false);
+  if (reading.Value) return *reading.Value;
+  throw MathError(reading.IsBeyondRange ? MathFault::OutOfRange : MathFault::NotANumber);
 }
+
+bool NumberFormat::IsBeyondRange(QStringView text) const { return ReadNumber(text, *this, false).IsBeyondRange; }
 
 double LeadingNumber(QStringView text) {
   const QByteArray latin = text.trimmed().toLatin1();

@@ -14,6 +14,7 @@ ScriptFault ScriptFaultFor(MathFault fault) {
     case MathFault::NotANumber:
       return ScriptFault::NotANumber;
     case MathFault::Overflow:
+    case MathFault::OutOfRange:
       break;
   }
   return ScriptFault::Overflow;

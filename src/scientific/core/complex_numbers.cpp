@@ -4,12 +4,14 @@
 #include <numbers>
 
 #include "platform/core/checked_math.h"
+#include "platform/core/circular.h"
 
 namespace velquo::scientific {
 
 Rectangular FromPolar(double modulus, double degrees) {
-  const double radians = Checked(degrees * std::numbers::pi / 180);
-  return {Checked(std::cos(radians) * modulus), Checked(std::sin(radians) * modulus)};
+  constexpr double kDegree = std::numbers::pi / 180;
+  return {Checked(CircularOf(CircularFunction::Cosine, degrees, kDegree) * modulus),
+          Checked(CircularOf(CircularFunction::Sine, degrees, kDegree) * modulus)};
 }
 
 Polar FromRectangular(double x, double y) {

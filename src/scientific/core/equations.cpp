@@ -1,7 +1,15 @@
+// The quadratic and the cubic are solved on copies scaled by powers of two, which change no digit, so that every
+// intermediate stays far inside the range of a double whatever the size of the coefficients. The cubic's discriminant
+// and its roots are worked out with sums and products carried to twice the precision of a double: the coefficients
+// are exact, and the figures that decide the kind of roots (or sit in a cluster of roots) come from the cancellation
+// of numbers far larger than themselves.
+
 #include "scientific/core/equations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <numbers>
 
@@ -10,80 +18,424 @@
 namespace velquo::scientific {
 namespace {
 
-// A sum of terms of these magnitudes is 0 within its rounding when it lies within this bound.
-constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+// The unit roundoff: a typed coefficient is its double within this share of its magnitude.
+constexpr double kRoundoff = 0x1p-53;
+// Newton's steps stop once a step no longer changes the root at this share.
+constexpr double kWideRoundoff = 0x1p-104;
+constexpr int kMostNewtonSteps = 60;
+// A bound on the relative rounding of a few operations on wide numbers.
+constexpr double kWideError = 0x1p-100;
 
-std::vector<double> AllChecked(std::vector<double> values) {
-  for (double value : values) Checked(value);
-  return values;
+// A number carried as an unevaluated sum of two doubles, with about 106 bits.
+struct Wide {
+  Wide() = default;
+  Wide(double value) : Hi(value) {}  // NOLINT(google-explicit-constructor): a double is an exact Wide.
+  Wide(double hi, double lo) : Hi(hi), Lo(lo) {}
+
+  double Hi = 0;
+  double Lo = 0;
+};
+
+Wide TwoSum(double a, double b) {
+  const double sum = a + b;
+  const double part = sum - a;
+  return {sum, (a - (sum - part)) + (b - part)};
+}
+
+// For |a| ≥ |b|.
+Wide FastTwoSum(double a, double b) {
+  const double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+Wide TwoProduct(double a, double b) {
+  const double product = a * b;
+  return {product, std::fma(a, b, -product)};
+}
+
+Wide operator-(Wide x) { return {-x.Hi, -x.Lo}; }
+
+Wide operator+(Wide x, Wide y) {
+  Wide high = TwoSum(x.Hi, y.Hi);
+  const Wide low = TwoSum(x.Lo, y.Lo);
+  high = FastTwoSum(high.Hi, high.Lo + low.Hi);
+  return FastTwoSum(high.Hi, high.Lo + low.Lo);
+}
+
+Wide operator-(Wide x, Wide y) { return x + -y; }
+
+Wide operator*(Wide x, Wide y) {
+  const Wide product = TwoProduct(x.Hi, y.Hi);
+  return FastTwoSum(product.Hi, product.Lo + (x.Hi * y.Lo + x.Lo * y.Hi));
+}
+
+Wide operator/(Wide x, Wide y) {
+  const double first = x.Hi / y.Hi;
+  const Wide rest = x - y * first;
+  const double second = rest.Hi / y.Hi;
+  const double third = (rest - y * second).Hi / y.Hi;
+  return FastTwoSum(first, second) + third;
+}
+
+Wide SquareRoot(Wide x) {
+  if (x.Hi <= 0) return {};
+  const double root = std::sqrt(x.Hi);
+  return FastTwoSum(root, (x - TwoProduct(root, root)).Hi / (2 * root));
+}
+
+double Abs(Wide x) { return std::abs(x.Hi); }
+
+// The coefficients multiplied by 2^Level and the unknown divided by 2^Shift: the leading coefficient lies in [1, 2)
+// and no coefficient is above 2, so the largest roots are of the order of 1.
+struct Scaling {
+  int Shift = 0;
+  int Level = 0;
+};
+
+// `coefficients` from the highest power down.
+template <std::size_t N>
+Scaling ScalingOf(const std::array<double, N>& coefficients) {
+  constexpr int kDegree = static_cast<int>(N) - 1;
+  const int leading = std::ilogb(coefficients[0]);
+  int shift = std::numeric_limits<int>::min();
+  for (int power = 0; power < kDegree; ++power) {
+    const double coefficient = coefficients[kDegree - power];
+    if (coefficient == 0) continue;
+    const int gap = std::ilogb(coefficient) - leading;
+    const int order = kDegree - power;
+    // The smallest shift that brings |c| / |a| below 2^(order · shift) within a factor of 2.
+    shift = std::max(shift, gap >= 0 ? (gap + order - 1) / order : -((-gap) / order));
+  }
+  if (shift == std::numeric_limits<int>::min()) shift = 0;
+  return {shift, -(leading + kDegree * shift)};
+}
+
+template <std::size_t N>
+std::array<double, N> Scaled(const std::array<double, N>& coefficients, const Scaling& scaling) {
+  constexpr int kDegree = static_cast<int>(N) - 1;
+  std::array<double, N> scaled{};
+  for (int index = 0; index <= kDegree; ++index) {
+    const double coefficient = coefficients[index];
+    scaled[index] = std::ldexp(coefficient, scaling.Level + (kDegree - index) * scaling.Shift);
+    // A coefficient that falls out of the normal range would lose its digits.
+    if (coefficient != 0 && !(std::abs(scaled[index]) >= std::numeric_limits<double>::min())) {
+      throw MathError(MathFault::Overflow);
+    }
+  }
+  return scaled;
+}
+
+// A root of the scaled equation as a root of the typed one. `mayBeZero` when the constant term is 0; otherwise a root
+// that comes out as 0 or below the normal range has left the range of a double.
+double Unscaled(double root, const Scaling& scaling, bool mayBeZero) {
+  const double value = Checked(std::ldexp(root, scaling.Shift));
+  if (!mayBeZero && std::abs(value) < std::numeric_limits<double>::min()) throw MathError(MathFault::Overflow);
+  return value + 0.0;
+}
+
+// The scaled cubic A x³ + B x² + C x + D.
+struct Cubic {
+  double A = 0;
+  double B = 0;
+  double C = 0;
+  double D = 0;
+
+  Wide Value(Wide x) const { return ((A * x + B) * x + C) * x + D; }
+  Wide Slope(Wide x) const { return (3 * A * x + 2 * B) * x + C; }
+  Wide Curvature(Wide x) const { return 6 * A * x + 2 * B; }
+};
+
+// Newton's method from `x` on f with derivative f′, for as long as each step brings f closer to 0.
+template <typename Function, typename Derivative>
+Wide Polished(Wide x, Function f, Derivative derivative) {
+  Wide value = f(x);
+  for (int step = 0; step < kMostNewtonSteps && value.Hi != 0; ++step) {
+    const double slope = derivative(x).Hi;
+    if (slope == 0) break;
+    const double change = value.Hi / slope;
+    if (!std::isfinite(change)) break;
+    const Wide next = x - change;
+    const Wide nextValue = f(next);
+    if (!(Abs(nextValue) < Abs(value))) break;
+    x = next;
+    value = nextValue;
+    if (std::abs(change) <= kWideRoundoff * Abs(x)) break;
+  }
+  return x;
+}
+
+Wide PolishedRoot(const Cubic& cubic, Wide x) {
+  return Polished(
+      x, [&](Wide at) { return cubic.Value(at); }, [&](Wide at) { return cubic.Slope(at); });
+}
+
+// A double root is a simple root of the derivative.
+Wide PolishedDoubleRoot(const Cubic& cubic, Wide x) {
+  return Polished(
+      x, [&](Wide at) { return cubic.Slope(at); }, [&](Wide at) { return cubic.Curvature(at); });
+}
+
+// A complex number of two wide parts.
+struct WideComplex {
+  Wide Re;
+  Wide Im;
+};
+
+WideComplex operator*(const WideComplex& x, const WideComplex& y) {
+  return {x.Re * y.Re - x.Im * y.Im, x.Re * y.Im + x.Im * y.Re};
+}
+
+WideComplex operator+(const WideComplex& x, double y) { return {x.Re + y, x.Im}; }
+
+std::complex<double> Near(const WideComplex& z) { return {z.Re.Hi, z.Im.Hi}; }
+
+// Newton's method on a complex root, for as long as each step brings the cubic's value closer to 0.
+WideComplex PolishedComplexRoot(const Cubic& cubic, WideComplex z) {
+  const auto value = [&](const WideComplex& at) {
+    return ((WideComplex{cubic.A, 0} * at + cubic.B) * at + cubic.C) * at + cubic.D;
+  };
+  const auto slope = [&](const WideComplex& at) {
+    return (WideComplex{3 * cubic.A, 0} * at + 2 * cubic.B) * at + cubic.C;
+  };
+  std::complex<double> current = Near(value(z));
+  for (int step = 0; step < kMostNewtonSteps && current != 0.0; ++step) {
+    const std::complex<double> change = current / Near(slope(z));
+    if (!std::isfinite(change.real()) || !std::isfinite(change.imag())) break;
+    const WideComplex next{z.Re - change.real(), z.Im - change.imag()};
+    const std::complex<double> nextValue = Near(value(next));
+    if (!(std::abs(nextValue) < std::abs(current))) break;
+    z = next;
+    current = nextValue;
+    if (std::abs(change) <= kWideRoundoff * std::abs(Near(z))) break;
+  }
+  return z;
+}
+
+// A x² + Linear x + Constant, what is left of the cubic once (x − root) is divided out.
+struct Quadratic {
+  Wide Linear;
+  Wide Constant;
+};
+
+Quadratic Deflated(const Cubic& cubic, Wide root) {
+  const Wide linear = cubic.B + cubic.A * root;
+  // The product of the roots gives the constant without cancellation when `root` is the largest; the sum of the
+  // products of pairs does when it is the smallest.
+  const bool isLargest = Abs(root) * Abs(root) * Abs(root) >= std::abs(cubic.D / cubic.A);
+  const Wide constant = isLargest && root.Hi != 0 ? -Wide(cubic.D) / root : cubic.C + root * linear;
+  return {linear, constant};
+}
+
+enum class Kind { Triple, Double, ComplexPair, ThreeReal, Undecided };
+
+struct Classification {
+  Wide P;  // 3AC − B²: 9A² times the depressed cubic's P
+  Wide Q;  // 2B³ − 9ABC + 27A²D: 27A³ times its Q
+  Kind Roots = Kind::Undecided;
+};
+
+// The kind of roots follows the sign of Q² + 4P³. Where the rounding of the typed coefficients, each within
+// kRoundoff of its magnitude, could account for P and Q (or for that sign) to the first order, they count as 0.
+// Undecided where the wide arithmetic cannot tell which side of that bound the discriminant lies.
+Classification Classify(const Cubic& cubic) {
+  const auto [a, b, c, d] = cubic;
+  const Wide ac = TwoProduct(a, c);
+  const Wide bb = TwoProduct(b, b);
+  const Wide abc = ac * b;
+  const Wide bbb = bb * b;
+  const Wide aad = TwoProduct(a, a) * d;
+  Classification kind;
+  kind.P = 3 * ac - bb;
+  kind.Q = 2 * bbb - 9 * abc + 27 * aad;
+  const Wide discriminant = kind.Q * kind.Q + 4 * kind.P * kind.P * kind.P;
+
+  // Each coefficient's share in P and in Q: c · ∂P/∂c and c · ∂Q/∂c, for c = A, B, C, D.
+  const double ac3 = 3 * ac.Hi;
+  const double abc9 = 9 * abc.Hi;
+  const double aad27 = 27 * aad.Hi;
+  const std::array<double, 4> inP = {ac3, -2 * bb.Hi, ac3, 0};
+  const std::array<double, 4> inQ = {aad27 * 2 - abc9, 6 * bbb.Hi - abc9, -abc9, aad27};
+  double pBound = 0;
+  double qBound = 0;
+  double discriminantBound = 0;
+  const double p = kind.P.Hi;
+  const double q = kind.Q.Hi;
+  for (std::size_t i = 0; i < inP.size(); ++i) {
+    pBound += std::abs(inP[i]);
+    qBound += std::abs(inQ[i]);
+    discriminantBound += std::abs(2 * q * inQ[i] + 12 * p * p * inP[i]);
+  }
+  if (std::abs(p) <= kRoundoff * pBound && std::abs(q) <= kRoundoff * qBound) {
+    kind.Roots = Kind::Triple;
+    return kind;
+  }
+  const double rounding = kRoundoff * discriminantBound;
+  const double pTerms = std::abs(ac3) + bb.Hi;
+  const double qTerms = 2 * std::abs(bbb.Hi) + std::abs(abc9) + std::abs(aad27);
+  const double wideError =
+      kWideError * (2 * std::abs(q) * qTerms + 12 * p * p * pTerms + q * q + 4 * std::abs(p * p * p));
+  if (Abs(discriminant) + wideError <= rounding) {
+    kind.Roots = Kind::Double;
+  } else if (Abs(discriminant) > rounding + wideError) {
+    kind.Roots = discriminant.Hi > 0 ? Kind::ComplexPair : Kind::ThreeReal;
+  }
+  return kind;
+}
+
+// The roots of the scaled cubic by their kind, as the solver lists them.
+class Roots {
+ public:
+  Roots(const Cubic& cubic, const Scaling& scaling, bool mayBeZero)
+      : cubic_(cubic), scaling_(scaling), mayBeZero_(mayBeZero) {}
+
+  CubicRoots Triple(double root) const { return {CubicRootKind::Triple, {Shown(root)}}; }
+
+  CubicRoots SimpleAndDouble(Wide simple, double nearDouble) const {
+    return {CubicRootKind::SimpleAndDouble, {Shown(simple.Hi), Shown(PolishedDoubleRoot(cubic_, nearDouble).Hi)}};
+  }
+
+  // `real` and the pair of what is left once it is divided out, polished on the whole cubic.
+  CubicRoots ComplexPair(Wide real, const Quadratic& rest) const {
+    const Wide twiceA = 2 * cubic_.A;
+    const Wide imaginary = SquareRoot(-Discriminant(rest)) / Wide(std::abs(twiceA.Hi));
+    const WideComplex root = PolishedComplexRoot(cubic_, {-rest.Linear / twiceA, imaginary});
+    const double imaginaryPart = std::abs(root.Im.Hi);
+    return {
+        CubicRootKind::OneRealTwoComplex,
+        {Shown(real.Hi), Unscaled(root.Re.Hi, scaling_, true), Unscaled(imaginaryPart, scaling_, imaginaryPart == 0)}};
+  }
+
+  // The largest root and the two of what is left, each polished in turn on the whole cubic. Two that went to the
+  // same root start again from `guesses`.
+  CubicRoots ThreeReal(Wide largest, const Quadratic& rest, std::array<double, 2> guesses) const {
+    const Wide discriminant = Discriminant(rest);
+    std::array<Wide, 2> others = {guesses[0], guesses[1]};
+    if (discriminant.Hi >= 0) {
+      const Wide root = SquareRoot(discriminant);
+      const Wide half = -(rest.Linear + (rest.Linear.Hi < 0 ? -root : root)) / Wide(2);
+      if (half.Hi != 0) others = {half / Wide(cubic_.A), rest.Constant / half};
+    }
+    std::array<double, 3> roots = {largest.Hi, PolishedRoot(cubic_, others[0]).Hi, PolishedRoot(cubic_, others[1]).Hi};
+    if (roots[1] == roots[2] && guesses[0] != guesses[1]) {
+      roots[1] = PolishedRoot(cubic_, guesses[0]).Hi;
+      roots[2] = PolishedRoot(cubic_, guesses[1]).Hi;
+    }
+    std::sort(roots.begin(), roots.end());
+    // The order of the angle's formula: the smallest, the largest, the one between.
+    return {CubicRootKind::ThreeReal, {Shown(roots[0]), Shown(roots[2]), Shown(roots[1])}};
+  }
+
+  Wide Discriminant(const Quadratic& rest) const { return rest.Linear * rest.Linear - 4 * cubic_.A * rest.Constant; }
+
+ private:
+  double Shown(double root) const { return Unscaled(root, scaling_, mayBeZero_); }
+
+  const Cubic& cubic_;
+  Scaling scaling_;
+  bool mayBeZero_;
+};
+
+// x (a x² + b x + c): the root 0 is exact, and the quadratic's roots have the quadratic's kind.
+CubicRoots WithZeroRoot(double a, double b, double c) {
+  if (c == 0) {
+    if (b == 0) return {CubicRootKind::Triple, {0}};
+    const double simple = Checked(-b / a);
+    if (std::abs(simple) < std::numeric_limits<double>::min()) throw MathError(MathFault::Overflow);
+    return {CubicRootKind::SimpleAndDouble, {simple, 0}};
+  }
+  const QuadraticRoots rest = SolveQuadratic(a, b, c);
+  if (rest.IsComplex) return {CubicRootKind::OneRealTwoComplex, {0, rest.X0, std::abs(rest.X1)}};
+  if (rest.X0 == rest.X1) return {CubicRootKind::SimpleAndDouble, {0, rest.X0}};
+  std::array<double, 3> roots = {0, rest.X0, rest.X1};
+  std::sort(roots.begin(), roots.end());
+  return {CubicRootKind::ThreeReal, {roots[0], roots[2], roots[1]}};
 }
 
 }  // namespace
 
 QuadraticRoots SolveQuadratic(double a, double b, double c) {
-  const double square = Checked(b * b);
-  const double product = Checked(4 * a * c);
-  double discriminant = square - product;
-  if (std::abs(discriminant) <= kRounding * (square + std::abs(product))) discriminant = 0;
-  if (discriminant < 0) {
-    return {.IsComplex = true, .X0 = Checked(-b / (2 * a)), .X1 = Checked(std::sqrt(-discriminant) / (2 * a))};
-  }
+  if (a == 0) throw MathError(MathFault::InvalidArgument);
+  const Scaling scaling = ScalingOf<3>({a, b, c});
+  const auto [sa, sb, sc] = Scaled<3>({a, b, c}, scaling);
+  const bool mayBeZero = c == 0;
 
+  // b² − 4ac to the rounding of its own result, and 0 where the rounding of the typed coefficients can explain it.
+  const Wide square = TwoProduct(sb, sb);
+  const Wide product = TwoProduct(4 * sa, sc);
+  double discriminant = (square.Hi - product.Hi) + (square.Lo - product.Lo);
+  if (std::abs(discriminant) <= 2 * kRoundoff * (square.Hi + std::abs(product.Hi))) discriminant = 0;
+
+  if (discriminant < 0) {
+    return {.IsComplex = true,
+            .X0 = Unscaled(-sb / (2 * sa), scaling, true),
+            .X1 = Unscaled(std::sqrt(-discriminant) / (2 * sa), scaling, false)};
+  }
+  if (discriminant == 0) {
+    const double root = Unscaled(-sb / (2 * sa), scaling, mayBeZero);
+    return {.X0 = root, .X1 = root};
+  }
   // Adding terms of the same sign loses nothing; the other root comes from the product of the roots, c / a.
-  const double root = std::sqrt(discriminant);
-  const double q = -(b + std::copysign(root, b)) / 2;
-  if (q == 0) return {};
-  const double larger = Checked(q / a);
-  const double smaller = Checked(c / q);
+  const double q = -(sb + std::copysign(std::sqrt(discriminant), sb)) / 2;
+  const double larger = Unscaled(q / sa, scaling, false);
+  const double smaller = Unscaled(sc / q, scaling, mayBeZero);
   // x0 takes +√Δ: that is q / a for a negative b and c / q otherwise.
-  return std::signbit(b) ? QuadraticRoots{.X0 = larger, .X1 = smaller} : QuadraticRoots{.X0 = smaller, .X1 = larger};
+  return std::signbit(sb) ? QuadraticRoots{.X0 = larger, .X1 = smaller} : QuadraticRoots{.X0 = smaller, .X1 = larger};
 }
 
 CubicRoots SolveCubic(double a, double b, double c, double d) {
-  // With x = t - s the equation becomes t³ + 3 P t + Q = 0.
-  const double s = Checked(b / (3 * a));
-  const double pTerms[] = {c / (3 * a), b * b / (9 * a * a)};
-  const double qTerms[] = {2 * b * b * b / (27 * a * a * a), b * c / (3 * a * a), d / a};
-  const double p = Checked(pTerms[0] - pTerms[1]);
-  const double q = Checked(qTerms[0] - qTerms[1] + qTerms[2]);
-  const double pError = kRounding * (std::abs(pTerms[0]) + std::abs(pTerms[1]));
-  const double qError = kRounding * (std::abs(qTerms[0]) + std::abs(qTerms[1]) + std::abs(qTerms[2]));
+  if (a == 0) throw MathError(MathFault::InvalidArgument);
+  if (d == 0) return WithZeroRoot(a, b, c);
+  const Scaling scaling = ScalingOf<4>({a, b, c, d});
+  const auto [sa, sb, sc, sd] = Scaled<4>({a, b, c, d}, scaling);
+  const Cubic cubic{sa, sb, sc, sd};
+  const Roots roots(cubic, scaling, false);
 
-  if (std::abs(p) <= pError && std::abs(q) <= qError) return {CubicRootKind::Triple, AllChecked({-s})};
+  const Classification kind = Classify(cubic);
+  // The sum of the roots is −B / A: a triple root is a third of it.
+  const double shift = sb / (3 * sa);
+  if (kind.Roots == Kind::Triple) return roots.Triple(-shift);
 
-  double discriminant = Checked(q * q + 4 * p * p * p);
-  if (std::abs(discriminant) <= 2 * std::abs(q) * qError + 12 * p * p * pError) discriminant = 0;
+  // With x = t − shift the equation is t³ + 3P t + Q = 0. These are first guesses for Newton's method.
+  const double p = kind.P.Hi / (9 * sa * sa);
+  const double q = kind.Q.Hi / (27 * sa * sa * sa);
 
-  if (discriminant > 0) {
-    // U³ and V³ are the roots of z² - Q z - P³; U V = -P. The cube root of the larger one loses nothing.
-    const double root = std::sqrt(discriminant);
-    const double u3 = (q + root) / 2;
-    const double v3 = (q - root) / 2;
-    double u = 0;
-    double v = 0;
-    if (std::abs(u3) >= std::abs(v3)) {
-      u = std::cbrt(u3);
-      v = u == 0 ? 0 : -p / u;
-    } else {
-      v = std::cbrt(v3);
-      u = -p / v;
-    }
-    return {CubicRootKind::OneRealTwoComplex,
-            AllChecked({-(u + v) - s, (u + v) / 2 - s, (u - v) * std::numbers::sqrt3 / 2})};
-  }
-  if (discriminant == 0) {
-    // The double root t solves 3 t² = -3 P and 2 t³ = Q, so t = -Q / (2 P); the simple one is -2 t.
-    if (p == 0) return {CubicRootKind::Triple, AllChecked({-s})};
-    const double doubled = -q / (2 * p);
-    return {CubicRootKind::SimpleAndDouble, AllChecked({-2 * doubled - s, doubled - s})};
+  if (kind.Roots == Kind::Double || kind.Roots == Kind::Undecided) {
+    // The simple root is −2∛(Q/2) and the double one ∛(Q/2); the double one follows from the sum of the roots.
+    const Wide simple = PolishedRoot(cubic, -2 * std::cbrt(q / 2) - shift);
+    const Quadratic rest = Deflated(cubic, simple);
+    const double middle = (-rest.Linear / Wide(2 * sa)).Hi;
+    if (kind.Roots == Kind::Double) return roots.SimpleAndDouble(simple, middle);
+
+    // The discriminant is too small for its sign: the two roots left lie far below the simple one, or all three are
+    // nearly one. They are judged by themselves on the same rule: two roots m ± δ count as one where the rounding
+    // of the coefficients, which moves the cubic's value at m by up to kRoundoff times its terms there, can close
+    // the gap δ² times the cubic's curvature there.
+    const double halfGapSquared = Abs(roots.Discriminant(rest)) / (4 * sa * sa);
+    const double curvature = std::abs(3 * sa * middle + sb);
+    const double m = std::abs(middle);
+    const double terms = ((std::abs(sa) * m + std::abs(sb)) * m + std::abs(sc)) * m + std::abs(sd);
+    if (halfGapSquared * curvature <= kRoundoff * terms) return roots.SimpleAndDouble(simple, middle);
+    if (roots.Discriminant(rest).Hi < 0) return roots.ComplexPair(simple, rest);
+    return roots.ThreeReal(simple, rest, {middle, middle});
   }
 
-  const double k = std::clamp(q / (2 * std::sqrt(-p * p * p)), -1.0, 1.0);
-  const double third = std::acos(k) / 3;
-  const double radius = -2 * std::sqrt(-p);
-  std::vector<double> roots;
-  for (int m = 0; m < 3; ++m) roots.push_back(radius * std::cos(third + 2 * std::numbers::pi * m / 3) - s);
-  return {CubicRootKind::ThreeReal, AllChecked(std::move(roots))};
+  if (kind.Roots == Kind::ComplexPair) {
+    // U³ and V³ are the roots of z² − Q z − P³ and U V = −P; the cube root of the larger one loses nothing.
+    const double rootOfDiscriminant = std::sqrt(std::max(0.0, q * q + 4 * p * p * p));
+    const double u = std::cbrt((q + std::copysign(rootOfDiscriminant, q)) / 2);
+    const double v = u == 0 ? 0 : -p / u;
+    const Wide real = PolishedRoot(cubic, -(u + v) - shift);
+    return roots.ComplexPair(real, Deflated(cubic, real));
+  }
+
+  // Three real roots, by the angle of the trigonometric form. The largest one is polished and divided out.
+  const double radius = std::sqrt(-p);
+  const double third = std::acos(std::clamp(q / (2 * -p * radius), -1.0, 1.0)) / 3;
+  std::array<double, 3> guesses{};
+  for (int m = 0; m < 3; ++m) guesses[m] = -2 * radius * std::cos(third + 2 * std::numbers::pi * m / 3) - shift;
+  std::sort(guesses.begin(), guesses.end(), [](double x, double y) { return std::abs(x) > std::abs(y); });
+  const Wide largest = PolishedRoot(cubic, guesses[0]);
+  return roots.ThreeReal(largest, Deflated(cubic, largest), {guesses[1], guesses[2]});
 }
 
 }  // namespace velquo::scientific

@@ -12,7 +12,8 @@ struct QuadraticRoots {
 };
 QuadraticRoots SolveQuadratic(double a, double b, double c);
 
-// The roots of a x³ + b x² + c x + d = 0 for a ≠ 0, by Cardano's method, in the order of its formulas.
+// The roots of a x³ + b x² + c x + d = 0 for a ≠ 0, in the order of Cardano's formulas: three real roots as the
+// smallest, the largest and the one between; x1 ± x2 i with x2 > 0 for a complex pair.
 enum class CubicRootKind {
   OneRealTwoComplex,  // x0, and x1 ± x2 i
   Triple,             // x0
@@ -25,6 +26,7 @@ struct CubicRoots {
 };
 CubicRoots SolveCubic(double a, double b, double c, double d);
 
-// Both throw MathError when a result is not finite.
+// Both throw MathError when a root, or a step on the way to it, lies beyond the range of a double. Two roots closer
+// than the rounding of the typed coefficients can tell apart count as one double root.
 
 }  // namespace velquo::scientific

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/core/circular.h"
 #include "scientific/core/angles.h"
 #include "scientific/core/combinatorics.h"
 #include "shell/core/error_catalogue.h"
@@ -19,13 +20,6 @@ constexpr int kLargestFactorial = 170;
 
 void Require(bool holds, ErrorCode otherwise) {
   if (!holds) throw MathWarning{otherwise};
-}
-
-// In degrees and grads the angle comes back to the first turn before it is turned into radians, so that whole right
-// angles stay exact.
-double InRadians(double angle, AngleUnit unit) {
-  if (unit != AngleUnit::Radians) angle = std::fmod(angle, FullTurn(unit));
-  return angle * FactorOf(unit);
 }
 
 double Circular(double result) {
@@ -84,11 +78,17 @@ double Factorial(double n) {
   return ComputeFactorial(static_cast<int>(n));
 }
 
-double Sine(double angle, AngleUnit unit) { return Circular(std::sin(InRadians(angle, unit))); }
+double Sine(double angle, AngleUnit unit) {
+  return Circular(CircularOf(CircularFunction::Sine, angle, FactorOf(unit)));
+}
 
-double Cosine(double angle, AngleUnit unit) { return Circular(std::cos(InRadians(angle, unit))); }
+double Cosine(double angle, AngleUnit unit) {
+  return Circular(CircularOf(CircularFunction::Cosine, angle, FactorOf(unit)));
+}
 
-double Tangent(double angle, AngleUnit unit) { return Circular(std::tan(InRadians(angle, unit))); }
+double Tangent(double angle, AngleUnit unit) {
+  return Circular(CircularOf(CircularFunction::Tangent, angle, FactorOf(unit)));
+}
 
 double ArcSine(double x, AngleUnit unit) {
   Require(std::abs(x) <= 1, ErrorCode::MagnitudeAboveOne);

@@ -99,7 +99,7 @@ void ShowRomanNumeral(calculator::Engine& engine) {
   engine.Calculate("Rom", [&] {
     const QString display = engine.Display();
     const auto value = engine.UserLocale().Numbers.Parse(display);
-    if (!value) throw MathWarning{ErrorCode::InvalidEntry};
+    if (!value) throw MathWarning{engine.RefusalOf(display)};
     if (*value <= 0) throw MathWarning{ErrorCode::NegativeOrZero};
     if (*value > kLargestRomanNumeral) throw MathWarning{ErrorCode::OutOfRange};
     if (display.contains(engine.UserLocale().Numbers.DecimalSeparator()) ||

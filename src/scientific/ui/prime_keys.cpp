@@ -17,7 +17,7 @@ constexpr double kListEndWithoutWarning = 30000;
 // Throws MathWarning unless `text` is a positive whole number written without exponent or decimals.
 double CheckedWhole(const QString& text, const NumberFormat& numbers) {
   const auto value = numbers.Parse(text);
-  if (!value) throw MathWarning{ErrorCode::InvalidNumberFormat};
+  if (!value) throw MathWarning{numbers.IsBeyondRange(text) ? ErrorCode::OutOfRange : ErrorCode::InvalidNumberFormat};
   if (*value <= 0) throw MathWarning{ErrorCode::NegativeOrZero};
   if (text.contains(u'E', Qt::CaseInsensitive)) throw MathWarning{ErrorCode::ExponentNotAllowed};
   if (text.contains(numbers.DecimalSeparator())) throw MathWarning{ErrorCode::DecimalNumber};

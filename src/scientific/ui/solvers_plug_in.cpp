@@ -67,7 +67,7 @@ void SolversPlugIn::TakeOperand(const StepKey& key, const std::function<void(con
     const QString& name = key.Names[operands_.size()];
     const std::optional<double> value = engine.UserLocale().Numbers.Parse(engine.Display());
     if (!value) {
-      engine.CalcError1(ErrorCode::InvalidEntry);
+      engine.CalcError1(engine.RefusalOf(engine.Display()));
       return EndPress();
     }
     operands_.push_back({engine.Display(), *value});

@@ -118,7 +118,7 @@ void SolversPlugIn::ComputeQuotientAndRemainder() {
   panels.ShowAuxiliaryPanel(PanelId::Auxiliary);
   if (!MayStart(kDivisionStep)) return;
   if (!value) {
-    engine.CalcError1(ErrorCode::InvalidEntry);
+    engine.CalcError1(engine.RefusalOf(engine.Display()));
     return EndPress();
   }
   const QString title = Text(Txt::NumDivision) + "    X / Y";

@@ -113,6 +113,11 @@ TEST(CalculatorEngine, ReportsAFailureUntilTheNextEntry) {
       {"2e+1=", "Error: The text is not a number"},
       {"5~<s", "Error: The text is not a number"},
       {"2s1/0=", "Error: Division by zero"},
+      // A number too large for a double is out of range, however the display is taken.
+      {"1e400+", "Error:  Number out of range."},
+      {"1e400=", "Error:  Number out of range."},
+      {"2+1e400=", "Error:  Number out of range."},
+      {"2s1e400=", "Error:  Number out of range."},
   };
   for (const auto& [keys, message] : kFailures) {
     SCOPED_TRACE(keys);

@@ -201,6 +201,9 @@ TEST(CalculatorWindow, TheConverterKeyNeedsANumber) {
   desk.Keys({"2e", Key::Converter});
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::InvalidEntry));
   EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::UnitConverter));
+  desk.Keys({"1e400", Key::Converter});
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::OutOfRange));
+  EXPECT_FALSE(desk.Shell.Tools.IsShown(Tool::UnitConverter));
 
   desk.Keys({"25", Key::Converter});
   EXPECT_TRUE(desk.Shell.Tools.IsShown(Tool::UnitConverter));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
@@ -84,7 +85,19 @@ TEST(NumberFormat, RefusesWhatIsNoNumber) {
         "e5", "nan", "inf", "1E999", "0x10", "&h",    "&h-1", "&hG",    "&o8",      "&h100000000", "٣"}) {
     EXPECT_EQ(kComma.Parse(QString(text)), std::nullopt) << text;
   }
-  EXPECT_THROW(kPoint.Read(u"x"), MathError);
+  EXPECT_THAT([] { kPoint.Read(u"x"); },
+              testing::Throws<MathError>(testing::Field(&MathError::Fault, MathFault::NotANumber)));
+}
+
+TEST(NumberFormat, TellsANumberBeyondRangeFromNoNumber) {
+  for (const char* text : {"1E400", "-1e309", " 2E+308 ", "1.234.567E400"}) {
+    EXPECT_TRUE(kComma.IsBeyondRange(QString(text))) << text;
+    EXPECT_THAT([&] { kComma.Read(QString(text)); },
+                testing::Throws<MathError>(testing::Field(&MathError::Fault, MathFault::OutOfRange)))
+        << text;
+  }
+  for (const char* text : {"1E308", "1E-400", "x", "1E", "&h1"})
+    EXPECT_FALSE(kComma.IsBeyondRange(QString(text))) << text;
 }
 
 TEST(NumberFormat, ReadsAPlainNumberByItsDecimalSeparatorAlone) {

@@ -33,6 +33,11 @@ TEST_F(ComplexKeys, PolarEntryListsBothForms) {
   Take("2", Key::ComplexPolar);
   Take("90", Key::ComplexPolar);
   EXPECT_THAT(Rectangular(), ElementsAre("Coordenadas Rectangulares", "x = 0", "y = 2 i"));
+  // 1E10° is 280°, to the last digit.
+  Take("5", Key::ComplexPolar);
+  Take("1E10", Key::ComplexPolar);
+  EXPECT_THAT(Rectangular(), ElementsAre("Coordenadas Rectangulares", "x = 0.86824089", "y = -4.92403877 i"));
+  EXPECT_THAT(calculator.History(), testing::Contains("0.868240888334652"));
 }
 
 TEST_F(ComplexKeys, RectangularEntryGivesTheAngleOfEachQuadrant) {

@@ -131,6 +131,7 @@ const KeyCase kRomanCases[] = {
     {"a negative number", "-5", {Key::Roman}, "0", "Error:  Número Negativo o Nulo."},
     {"a fraction", "12.5", {Key::Roman}, "0", "Error:  Formato Numérico Inválido."},
     {"an exponent", "1E3", {Key::Roman}, "0", "Error:  Formato Numérico Inválido."},
+    {"a number too large for a double", "1E400", {Key::Roman}, "0", "Error:  Número Fuera de Rango."},
 };
 
 TEST(RomanKey, WritesTheNumeralBesideTheNumber) { RunCases(kRomanCases); }

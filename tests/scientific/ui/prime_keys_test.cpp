@@ -14,6 +14,7 @@ const KeyCase kPrimeTestCases[] = {
     {"a negative number", "-7", {Key::PrimeTest}, "0", "Error:  Número Negativo o Nulo."},
     {"a fraction", "7.5", {Key::PrimeTest}, "0", "Error:  Número Decimal."},
     {"an exponent", "1E3", {Key::PrimeTest}, "0", "Error:  Núm. Exponencial No admitido."},
+    {"a number too large for a double", "1E400", {Key::PrimeTest}, "0", "Error:  Número Fuera de Rango."},
 };
 
 TEST(PrimeTest, TellsWhetherTheDisplayIsPrime) { RunCases(kPrimeTestCases); }

@@ -205,6 +205,11 @@ TEST_F(SolverKeys, QuadraticEquationsListTheirRoots) {
   EXPECT_THAT(Results(), ElementsAre("2 Raíces Reales: x0, x1", "x0 = 0.7", "x1 = 0.7"));
   Press(Key::Quadratic, {"1E-12", "1", "-3"});
   EXPECT_THAT(Results(), ElementsAre("2 Raíces Reales: x0, x1", "x0 = 3", "x1 = -1000000000003"));
+  // Roots apart by more than the rounding of the coefficients explains stay apart; a double root stays double.
+  Press(Key::Quadratic, {"1", "-2", "0.999999999999999"});
+  EXPECT_THAT(Results(), ElementsAre("2 Raíces Reales: x0, x1", "x0 = 1.00000003", "x1 = 0.99999997"));
+  Press(Key::Quadratic, {"1", "-0.2", "0.01"});
+  EXPECT_THAT(Results(), ElementsAre("2 Raíces Reales: x0, x1", "x0 = 0.1", "x1 = 0.1"));
 }
 
 TEST_F(SolverKeys, CubicEquationsListTheirRoots) {
@@ -222,12 +227,24 @@ TEST_F(SolverKeys, CubicEquationsListTheirRoots) {
        {"1 Raíz Real: x0", "2 Raíces Complejas: x1 ± x2i", "x0 = 0.01", "x1 = -0.005", "x2 = 0.00866025"}},
       {{"1", "0", "0.001", "-1000"},
        {"1 Raíz Real: x0", "2 Raíces Complejas: x1 ± x2i", "x0 = 9.99996667", "x1 = -4.99998333", "x2 = 8.66028291"}},
+      {{"1", "-1000001", "1000001", "-1"},
+       {"3 Raíces Reales: x0, x1, x2", "x0 = 0.000001", "x1 = 999999.999999", "x2 = 1"}},
+      {{"1", "-1.5", "0.74999999999999", "-0.124999999999995"},
+       {"3 Raíces Reales: x0, x1, x2", "x0 = 0.4999999", "x1 = 0.5000001", "x2 = 0.5"}},
+      {{"1E-8", "1", "1", "1"},
+       {"1 Raíz Real: x0", "2 Raíces Complejas: x1 ± x2i", "x0 = -99999999", "x1 = -0.5", "x2 = 0.86602541"}},
+      {{"1", "-1000000", "1", "-1000000"},
+       {"1 Raíz Real: x0", "2 Raíces Complejas: x1 ± x2i", "x0 = 1000000", "x1 = 0", "x2 = 1"}},
   };
   for (const auto& row : kCases) {
     Press(Key::Cubic, row.Coefficients);
     EXPECT_THAT(Results(), testing::ElementsAreArray(row.Results)) << *row.Coefficients.begin();
   }
-  EXPECT_THAT(Operands(), ElementsAre("ax³+ bx² + cx + d = 0", "a = 1", "b = 0", "c = 0.001", "d = -1000"));
+  EXPECT_THAT(Operands(), ElementsAre("ax³+ bx² + cx + d = 0", "a = 1", "b = -1000000", "c = 1", "d = -1000000"));
+  // Roots too small for eight decimals reach the history with their digits.
+  Press(Key::Cubic, {"1E200", "1", "1", "1"});
+  EXPECT_THAT(Results(), ElementsAre("1 Raíz Real: x0", "2 Raíces Complejas: x1 ± x2i", "x0 = 0", "x1 = 0", "x2 = 0"));
+  EXPECT_THAT(desk.History(), IsSupersetOf({"-2.15443469003188E-67", "1.86579517236206E-67"}));
 }
 
 TEST_F(SolverKeys, AZeroFirstCoefficientEndsTheEquation) {
@@ -243,6 +260,9 @@ TEST_F(SolverKeys, AZeroFirstCoefficientEndsTheEquation) {
 TEST_F(SolverKeys, AnOperandThatIsNoNumberIsNotTaken) {
   Press(Key::Quadratic, {"1", "2E"});
   EXPECT_TRUE(desk.Result().startsWith("Error"));
+  EXPECT_THAT(Operands(), ElementsAre("ax² + bx + c = 0", "a = 1"));
+  Press(Key::Quadratic, {"1E400"});
+  EXPECT_EQ(desk.Result(), desk.ErrorText(ErrorCode::OutOfRange));
   EXPECT_THAT(Operands(), ElementsAre("ax² + bx + c = 0", "a = 1"));
   Press(Key::Quadratic, {"-3", "2"});
   EXPECT_THAT(Results(), ElementsAre("2 Raíces Reales: x0, x1", "x0 = 2", "x1 = 1"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/checked_math.h"
@@ -27,12 +28,19 @@ void DecimalDigits::RoundAt(int place, Halves halves) {
   const bool isHalf = firstDropped == '5' && LowestPlace() == place - 1;
   const bool staysEven = isHalf && halves == Halves::ToEven && (At(place) - '0') % 2 == 0;
   count_ = std::max(0, highestPlace_ - place + 1);
-  if (firstDropped >= '5' && !staysEven) AddOneToLastDigit();
+  if (halves != Halves::Cut && firstDropped >= '5' && !staysEven) AddOneToLastDigit();
   DropTrailingZeros();
 }
 
 void DecimalDigits::Shift(int places) {
   if (!IsZero()) highestPlace_ += places;
+}
+
+bool DecimalDigits::PassesLargestDouble() const {
+  if (IsZero() || highestPlace_ < std::numeric_limits<double>::max_exponent10) return false;
+  const std::string text = std::string(digits_.data(), count_) + 'e' + std::to_string(LowestPlace());
+  double magnitude = 0;
+  return std::from_chars(text.data(), text.data() + text.size(), magnitude).ec == std::errc::result_out_of_range;
 }
 
 double DecimalDigits::Magnitude() const {

@@ -10,10 +10,12 @@ class DecimalDigits {
  public:
   static constexpr int kDoublePrecision = 15;
   static constexpr int kSinglePrecision = 7;
+  // Enough to tell every double from its neighbours.
+  static constexpr int kMostDigits = 17;
 
-  enum class Halves { AwayFromZero, ToEven };
+  enum class Halves { AwayFromZero, ToEven, Cut };
 
-  // A value that is not finite throws MathError.
+  // A value that is not finite throws MathError; `precision` is at most kMostDigits.
   explicit DecimalDigits(double value, int precision = kDoublePrecision);
 
   bool IsZero() const { return count_ == 0; }
@@ -25,8 +27,10 @@ class DecimalDigits {
     return place > highestPlace_ || place < LowestPlace() ? '0' : digits_[highestPlace_ - place];
   }
 
-  // Rounds to a multiple of 10^place.
+  // Rounds to a multiple of 10^place; `Halves::Cut` drops the digits below it.
   void RoundAt(int place, Halves halves);
+  // Whether the digits stand for more than the largest double, as rounding it up to fewer digits makes them.
+  bool PassesLargestDouble() const;
   // Multiplies by 10^places.
   void Shift(int places);
   double Magnitude() const;
@@ -35,7 +39,7 @@ class DecimalDigits {
   void AddOneToLastDigit();
   void DropTrailingZeros();
 
-  std::array<char, kDoublePrecision> digits_{};
+  std::array<char, kMostDigits> digits_{};
   int count_ = 0;
   int highestPlace_ = 0;
 };

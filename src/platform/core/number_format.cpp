@@ -44,11 +44,20 @@ Pattern ReadPattern(std::string_view text) {
           .ExponentDigits = Count(exponent, '0')};
 }
 
+// Rounds half away from zero, but cuts where rounding up would pass the largest double: every text reads back.
+void RoundForText(DecimalDigits& digits, int place) {
+  const DecimalDigits whole = digits;
+  digits.RoundAt(place, DecimalDigits::Halves::AwayFromZero);
+  if (!digits.PassesLargestDouble()) return;
+  digits = whole;
+  digits.RoundAt(place, DecimalDigits::Halves::Cut);
+}
+
 // Rounds the digits to the mantissa of the exponent form and returns the exponent.
 int SplitOffExponent(DecimalDigits& digits, const Pattern& pattern) {
   if (digits.IsZero()) return 0;
   const int highestPlace = std::max(pattern.IntegerDigits, 1) - 1;
-  digits.RoundAt(digits.HighestPlace() - highestPlace - pattern.MostDecimals, DecimalDigits::Halves::AwayFromZero);
+  RoundForText(digits, digits.HighestPlace() - highestPlace - pattern.MostDecimals);
   const int exponent = digits.HighestPlace() - highestPlace;
   digits.Shift(-exponent);
   return exponent;
@@ -78,12 +87,16 @@ QString PatternText(bool negative, DecimalDigits digits, const Pattern& pattern,
     const int exponent = SplitOffExponent(digits, pattern);
     return PlainText(negative, digits, pattern, format) + ExponentText(exponent, pattern);
   }
-  digits.RoundAt(-pattern.MostDecimals, DecimalDigits::Halves::AwayFromZero);
+  RoundForText(digits, -pattern.MostDecimals);
   return PlainText(negative, digits, pattern, format);
 }
 
 QString GeneralText(double value, int precision, const NumberFormat& format) {
-  const DecimalDigits digits(value, precision);
+  DecimalDigits digits(value, precision);
+  if (digits.PassesLargestDouble()) {
+    digits = DecimalDigits(value, DecimalDigits::kMostDigits);
+    digits.RoundAt(digits.HighestPlace() - precision + 1, DecimalDigits::Halves::Cut);
+  }
   if (digits.HighestPlace() >= kLowestPlainPlace && digits.HighestPlace() < precision) {
     return PlainText(value < 0, digits, {}, format);
   }

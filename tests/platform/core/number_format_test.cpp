@@ -67,6 +67,29 @@ TEST(NumberFormat, WritesByPattern) {
   for (const auto& [value, pattern, text] : kCases) EXPECT_EQ(kComma.Text(value, pattern), text) << pattern;
 }
 
+// The largest doubles round up to texts beyond them, which would read as out of range; those are cut instead.
+TEST(NumberFormat, WritesTheLargestDoublesAsTextsThatReadBack) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::tuple<double, const char*, const char*> kCases[] = {
+      {kLargest, "", "1.79769313486231E+308"},
+      {-kLargest, "", "-1.79769313486231E+308"},
+      {std::nextafter(kLargest, 0), "", "1.79769313486231E+308"},
+      {1.7976931348623e308, "", "1.7976931348623E+308"},
+      {kLargest, "0.0000E+00", "1.7976E+308"},
+      {kLargest, "0.00E+00", "1.79E+308"},
+      {kLargest, "0E+00", "1E+308"},
+      {1.75e308, "0.0E+00", "1.7E+308"},
+      {1.75e307, "0.0E+00", "1.8E+307"},
+  };
+  for (const auto& [value, pattern, text] : kCases) {
+    const QString written = *pattern ? kPoint.Text(value, pattern) : kPoint.Text(value);
+    EXPECT_EQ(written, text) << pattern;
+    EXPECT_TRUE(kPoint.Parse(written)) << written.toStdString();
+  }
+  // Rounding as arithmetic still reports that the value has no double.
+  EXPECT_THROW(RoundHalfEven(kLargest, -304), MathError);
+}
+
 TEST(NumberFormat, ReadsNumbers) {
   const std::pair<const char*, double> kCases[] = {
       {" -12,5 ", -12.5}, {"+,5", 0.5},      {"12,", 12},

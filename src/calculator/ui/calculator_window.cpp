@@ -87,6 +87,7 @@ void CalculatorWindow::OnClosed() {
 void CalculatorWindow::changeEvent(QEvent* event) {
   ToolWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  PlaceStatusBar();
   memories_.ShowLayout(isScientific_, isMaximized());
   if (!stripShown_) return;
   strip_->setVisible(!isMinimized() && !isMaximized());
@@ -123,6 +124,12 @@ void CalculatorWindow::AddStatusBar() {
   statusBar_->AddAlarmIndicator();
 }
 
+void CalculatorWindow::PlaceStatusBar() {
+  // Maximised, the narrow layout's window is as wide as the wide one's, and so is its status bar.
+  const int width = isScientific_ || isMaximized() ? layout::kScientificWidth : layout::kNormalWidth;
+  Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
+}
+
 void CalculatorWindow::FollowEngine() {
   engine_.OnChanged = [this] {
     displays_.Refresh();
@@ -138,7 +145,7 @@ void CalculatorWindow::ApplyCalculatorMode() {
   SetClientSize({width, layout::kHeight});
   // Maximised, both layouts stretch as the wide one does: the narrow one keeps the proportions of its keys.
   SetStretchBase({layout::kScientificWidth, layout::kHeight});
-  Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
+  PlaceStatusBar();
   menus_.ShowLayout(isScientific_);
   memories_.ShowLayout(isScientific_, isMaximized());
   widePart_->setVisible(isScientific_);

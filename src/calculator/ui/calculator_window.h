@@ -33,6 +33,7 @@ class CalculatorWindow : public ToolWindow {
   QWidget* AddMainPad();
   QWidget* AddScientificPad();
   void AddStatusBar();
+  void PlaceStatusBar();
   void FollowEngine();
   void ApplyCalculatorMode();
   void SwitchLayout(bool isScientific);

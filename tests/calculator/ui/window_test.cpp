@@ -156,6 +156,34 @@ TEST(CalculatorWindow, TheStatusBarStretchesWithTheWindow) {
   EXPECT_EQ(desk.Window().Find(fixedPanels[0]).width(), designWidths[0]);
 }
 
+// Whatever the layout and the window state, the status bar runs along the whole bottom edge and below every key.
+TEST(CalculatorWindow, TheStatusBarSpansTheWindow) {
+  for (const bool isScientific : {false, true}) {
+    CalculatorDesk desk;
+    if (!isScientific) desk.Window().Choose("Calcmode(0)");
+    QWidget& window = desk.Window().Window();
+    for (const bool isMaximised : {false, true, false}) {
+      if (isMaximised) window.showMaximized();
+      if (!isMaximised) window.showNormal();
+      desk.Settle();
+      const QWidget& bar = desk.Window().Find("StatusBar1");
+      const QWidget& client = *bar.parentWidget();
+      const auto where = [&] {
+        return testing::Message() << "scientific " << isScientific << " maximised " << isMaximised;
+      };
+      EXPECT_EQ(bar.x(), 0) << where();
+      EXPECT_NEAR(bar.geometry().right(), client.width() - 1, 1) << where();
+      EXPECT_NEAR(bar.geometry().bottom(), client.height() - 1, 1) << where();
+      const QRect barPlace(bar.mapTo(&window, QPoint()), bar.size());
+      for (const Button* key : window.findChildren<Button*>()) {
+        if (!key->isVisibleTo(&window)) continue;
+        const QRect place(key->mapTo(&window, QPoint()), key->size());
+        EXPECT_FALSE(place.intersects(barPlace)) << key->objectName().toStdString() << ' ' << where();
+      }
+    }
+  }
+}
+
 TEST(CalculatorWindow, AnIndicatorIsRedWhileItsKeyIsHeld) {
   CalculatorDesk desk;
   desk.Keys({"4"});

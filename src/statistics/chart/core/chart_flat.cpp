@@ -59,6 +59,32 @@ double WidestLabel(const Context& context, const AxisScale& scale) {
   return widest;
 }
 
+// Narrows the plot until every label of the value X axis, centred below its tick, stands clear of the area's edges: a
+// long last label, such as one in exponent form, would otherwise run off the chart.
+QRectF KeepLabelsInside(const Context& context, QRectF plot, const AxisScale& scale) {
+  constexpr double kEdgeGap = 6;
+  const double leftmost = context.Area.left() + kEdgeGap;
+  const double rightmost = context.Area.right() - kEdgeGap;
+  // Each pass moves a side by what the worst label needs; a label between the ends moves less than its side.
+  for (int pass = 0; pass < 3; ++pass) {
+    double left = plot.left();
+    double right = plot.right();
+    for (std::size_t i = 0; i < scale.Ticks.size(); ++i) {
+      const double share = std::clamp(scale.Fraction(scale.Ticks[i]), 0.0, 1.0);
+      const double half = context.Metrics.horizontalAdvance(scale.Labels[i]) / 2 + 2;
+      const double x = plot.left() + share * plot.width();
+      if (x + half > rightmost && share > 0) right = std::min(right, plot.right() - (x + half - rightmost) / share);
+      if (x - half < leftmost && share < 1) left = std::max(left, plot.left() + (leftmost - (x - half)) / (1 - share));
+    }
+    if (left == plot.left() && right == plot.right()) break;
+    // A plot is never squeezed to nothing by its labels.
+    right = std::max(right, left + plot.width() / 2);
+    plot.setLeft(left);
+    plot.setRight(right);
+  }
+  return plot;
+}
+
 FlatFrame LayOutFlat(const Context& context) {
   FlatFrame frame;
   const double line = context.Metrics.height();
@@ -81,10 +107,12 @@ FlatFrame LayOutFlat(const Context& context) {
   const double left = line + 10 + WidestLabel(context, frame.Y) + kTickLength + 4;
   frame.Plot = QRectF(area.left() + left, area.top() + kTopMargin, area.width() - left - kSideMargin - 8, plotHeight);
   if (isXy) {
+    const QRectF designed = frame.Plot;
     // Fewer divisions until the labels stand apart.
     int wanted = DivisionsFor(frame.Plot.width(), 70);
     for (int tries = 0; tries < 6; ++tries) {
       frame.X = ScaleAxis(xData, context.Options.Of(Axis::X), wanted, context.Numbers, false);
+      frame.Plot = KeepLabelsInside(context, designed, frame.X);
       const double room = frame.Plot.width() / std::max<double>(1, frame.X.Ticks.size() - 1);
       if (WidestLabel(context, frame.X) + 12 <= room || wanted == 1) break;
       wanted = std::max(1, wanted * 2 / 3);

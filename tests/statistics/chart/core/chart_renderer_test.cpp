@@ -163,6 +163,54 @@ TEST(ChartRenderer, ThreeDBarsStandOnTheirValueAxis) {
   }
 }
 
+// Every label, title and mark stays inside the area given and clear of its edges, whatever the figures: long ones in
+// exponent form, many rows, and an area of the window's size or the printout's.
+TEST(ChartRenderer, NothingIsDrawnOutsideTheArea) {
+  const NumberFormat numbers(',');
+  std::vector<double> manyRows(1000);
+  for (std::size_t i = 0; i < manyRows.size(); ++i) manyRows[i] = -2.5E+15 + 1.25E+13 * static_cast<double>(i);
+  const ChartData sets[] = {
+      Pairs({1E-7, 2E-7, 3E-7, 4E-7, 4.5E-7}, {1, 4, 9, 16, 20.25}),
+      Pairs({-4.5E-7, -1E-7, 2E-7}, {3E+12, -1.25E+12, 7E+12}),
+      Pairs({-123456789.5, 987654321.25, 1E+15}, {0.000123, 0.000456, 0.000789}),
+      Pairs(manyRows, manyRows),
+  };
+  constexpr int kMargin = 60;
+  constexpr int kClear = 3;
+  for (const QSizeF size : {QSizeF(651, 414), QSizeF(651, 426), QSizeF(400, 260)}) {
+    const QRectF area(QPointF(kMargin, kMargin), size);
+    const QRectF inside = area.adjusted(kClear, kClear, -kClear, -kClear);
+    for (const ChartData& data : sets) {
+      for (const ChartType type : kChartTypes) {
+        for (const SeriesKind kind : {SeriesKind::XY, SeriesKind::X, SeriesKind::Y}) {
+          ChartOptions options;
+          options.Type = type;
+          options.Kind = kind;
+          options.Series[0].Shown = kind != SeriesKind::Y;
+          options.Series[1].Shown = kind != SeriesKind::X;
+          QImage canvas((size + QSizeF(2 * kMargin, 2 * kMargin)).toSize(), QImage::Format_ARGB32_Premultiplied);
+          canvas.fill(Qt::transparent);
+          QPainter painter(&canvas);
+          PaintChart(painter, area, options, data, numbers);
+          painter.end();
+          int outside = 0;
+          QPoint first;
+          for (int y = 0; y < canvas.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            for (int x = 0; x < canvas.width(); ++x) {
+              if (qAlpha(line[x]) == 0 || inside.contains(QPointF(x + 0.5, y + 0.5))) continue;
+              if (outside++ == 0) first = {x, y};
+            }
+          }
+          EXPECT_EQ(outside, 0) << "type " << int(type) << " kind " << int(kind) << " size " << size.width() << 'x'
+                                << size.height() << " first at " << first.x() - kMargin << ',' << first.y() - kMargin
+                                << " rows " << data.RowCount;
+        }
+      }
+    }
+  }
+}
+
 TEST(ChartRenderer, StackingPutsTheSecondSeriesOnTheFirst) {
   ChartOptions options;
   options.Type = ChartType::Bars2d;

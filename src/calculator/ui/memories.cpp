@@ -42,8 +42,9 @@ void Memories::ShowDescriptions() {
 }
 
 void Memories::ShowLayout(bool isScientific, bool isMaximised) {
-  // Where no key lies: beside the keypad where the window is wide, over the display where it is not. The list shows
-  // the values, and the menu the display's number.
+  // Where the digits and operators stay free: beside the main pad where the window is wide (over the scientific
+  // functions in that layout, over empty room in the maximised normal one), over the display where it is not. The
+  // list shows the values, and the menu the display's number.
   const TwipRect beside = {layout::kRight, layout::kScientificPad.Top, kListWidth, kListHeight};
   Place(list_, isScientific || isMaximised ? beside : layout::kDisplay);
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <gmock/gmock.h>
@@ -83,6 +85,26 @@ bool Quotes(const QString& bold, const std::set<QString>& captions) {
   return false;
 }
 
+// The runs of bold text that a reader sees on a page, as the help lays out its Markdown.
+std::set<QString> BoldOnScreen(const QString& page) {
+  QTextDocument document;
+  document.setMarkdown(page, {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+  std::set<QString> runs;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QString run;
+    for (QTextBlock::iterator piece = block.begin();; ++piece) {
+      if (!piece.atEnd() && piece.fragment().charFormat().fontWeight() >= QFont::Bold) {
+        run += piece.fragment().text();
+        continue;
+      }
+      if (!run.isEmpty()) runs.insert(Plain(run));
+      run.clear();
+      if (piece.atEnd()) break;
+    }
+  }
+  return runs;
+}
+
 // The manual's pages quote in bold only what the windows show in the page's language.
 TEST(HelpCaptions, EveryBoldTextIsACaptionOfThePagesLanguage) {
   const struct {
@@ -97,20 +119,27 @@ TEST(HelpCaptions, EveryBoldTextIsACaptionOfThePagesLanguage) {
     const QString manual = QString(kSourceFolder) + "resources/help/manual/" + folder;
     QDirIterator pages(manual, {"*.md"}, QDir::Files, QDirIterator::Subdirectories);
     std::vector<std::string> strays;
+    std::vector<std::string> notBold;
     int quoted = 0;
     while (pages.hasNext()) {
       const QString path = pages.next();
       QString page = ReadFile(path);
       page.remove(QRegularExpression("```.*?```", QRegularExpression::DotMatchesEverythingOption));
+      const std::set<QString> onScreen = BoldOnScreen(page);
       for (const auto& match :
            QRegularExpression(R"(\*\*(.+?)\*\*)", QRegularExpression::DotMatchesEverythingOption).globalMatch(page)) {
-        const QString bold = Plain(QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText());
+        // Markdown reads a "<" as itself and "&lt;" as one too.
+        const QString markdown = match.captured(1).replace('<', "&lt;");
+        const QString bold = Plain(QTextDocumentFragment::fromHtml(markdown).toPlainText());
         ++quoted;
-        if (!Quotes(bold, captions)) strays.push_back((path.mid(manual.size() + 1) + ": " + bold).toStdString());
+        const std::string where = (path.mid(manual.size() + 1) + ": " + bold).toStdString();
+        if (!Quotes(bold, captions)) strays.push_back(where);
+        if (!onScreen.contains(bold)) notBold.push_back(where);
       }
     }
     EXPECT_GT(quoted, 300) << folder;
     EXPECT_THAT(strays, testing::IsEmpty()) << folder;
+    EXPECT_THAT(notBold, testing::IsEmpty()) << folder;
   }
 }
 

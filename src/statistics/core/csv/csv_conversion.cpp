@@ -175,12 +175,16 @@ CsvConversion ConvertCsvFile(const QByteArray& bytes, CsvFormat from, CsvFormat 
   const QChar separator = QLatin1Char(to.DataSeparator);
   CsvConversion conversion;
   conversion.Rows.reserve(records.size());
+  conversion.SourceRows.reserve(records.size());
   QString copy;
   copy.reserve(source.Text.size() + 2 * std::ssize(records));
   for (const CsvRecord& record : records) {
     QStringList row;
     row.reserve(std::ssize(record));
+    QStringList& sourceRow = conversion.SourceRows.emplace_back();
+    sourceRow.reserve(std::ssize(record));
     for (const CsvField& field : record) {
+      sourceRow.push_back(field.Text);
       QString cell = field.Text;
       if (inputDecimal != outputDecimal && input.ParsePlain(cell)) cell.replace(inputDecimal, outputDecimal);
       if (!row.isEmpty()) copy += separator;

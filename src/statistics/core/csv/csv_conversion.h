@@ -74,6 +74,10 @@ CsvCopy CsvCopyOf(const QString& sourcePath);
 // decimal separator, every other field stays as it is.
 struct CsvConversion {
   std::vector<QStringList> Rows;
+  // The same fields as the file has them. Its numbers are read from these by the input's decimal separator: a field
+  // left as it was because it is no number there, as "1.000" in a Spanish file, would read as another number by the
+  // output's.
+  std::vector<QStringList> SourceRows;
   // What the copy holds: each converted record ended by CR LF, in the encoding of the source. A field is in quotes
   // where it was, and where it would else be split or read otherwise.
   QByteArray Copy;

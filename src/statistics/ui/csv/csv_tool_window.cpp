@@ -232,6 +232,7 @@ void CsvToolWindow::OpenCsvFile() {
   }
   rawPreview_->setPlainText(raw);
   rows_.clear();
+  sourceRows_.clear();
   previewColumns_ = 1;
   isAccepted_ = false;
   preview_->Refresh();
@@ -248,10 +249,11 @@ void CsvToolWindow::AcceptConversion() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
-  const CsvFormat output = FormatOf(kOutput);
-  rowsDecimalSeparator_ = output.DecimalSeparator;
-  CsvConversion conversion = ConvertCsvFile(bytes, FormatOf(kInput), output);
+  const CsvFormat input = FormatOf(kInput);
+  sourceDecimalSeparator_ = input.DecimalSeparator;
+  CsvConversion conversion = ConvertCsvFile(bytes, input, FormatOf(kOutput));
   rows_ = std::move(conversion.Rows);
+  sourceRows_ = std::move(conversion.SourceRows);
   qsizetype columns = 1;
   for (const QStringList& row : rows_) columns = std::max(columns, row.size());
   previewColumns_ = static_cast<int>(columns);
@@ -283,11 +285,11 @@ void CsvToolWindow::Import(bool andClose) {
     for (const int column : columns) {
       if (column > 0) chosen.push_back(column - 1);
     }
-    const int headingRows = CsvHeadingRows(rows_, chosen, rowsDecimalSeparator_);
+    const int headingRows = CsvHeadingRows(sourceRows_, chosen, sourceDecimalSeparator_);
     for (const Side side : kSides) {
       const int column = columns[static_cast<int>(side)];
       if (column == 0) continue;
-      CsvColumn read = ReadCsvColumn(rows_, column - 1, rowsDecimalSeparator_, kLargestImport, headingRows);
+      CsvColumn read = ReadCsvColumn(sourceRows_, column - 1, sourceDecimalSeparator_, kLargestImport, headingRows);
       isCut = isCut || read.IsCut;
       skipped[static_cast<int>(side)] = read.SkippedCells;
       store_.Import(side, std::move(read.Values));

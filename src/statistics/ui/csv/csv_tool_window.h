@@ -56,9 +56,10 @@ class CsvToolWindow : public ToolWindow {
   QString sourcePath_;
   CsvCopy copy_;
   std::vector<QStringList> rows_;
+  // The fields of the accepted file as it has them, and its decimal separator, by which its numbers are read.
+  std::vector<QStringList> sourceRows_;
+  char sourceDecimalSeparator_ = ',';
   int previewColumns_ = 1;
-  // The output decimal separator of the conversion that filled the preview; its cells are read by it.
-  char rowsDecimalSeparator_ = ',';
   bool isAccepted_ = false;
 };
 

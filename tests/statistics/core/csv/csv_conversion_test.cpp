@@ -159,6 +159,13 @@ TEST(CsvFiles, GiveTheirNumbersWhateverTheyHoldBesides) {
        {1.5},
        {2, 3, 4, 5},
        4},
+      {"thousands that the other convention reads as decimals",
+       "n;x;y\r\na;1.000;2,5\r\nb;3,5;4\r\n",
+       kEnglish,
+       {3.5},
+       {2.5, 4},
+       1},
+      {"a grouped number in quotes", "n,x,y\r\na,1.5,\"1,000\"\r\nb,2.5,3\r\n", kSpanish, {1.5, 2.5}, {3}, 0, 1},
       {"headings over several lines", "Sales 2024\n\nn,x,y\na,1.5,2\nb,total,3\n", kEnglish, {1.5}, {2, 3}, 1},
   };
   for (const auto& example : cases) {
@@ -167,9 +174,9 @@ TEST(CsvFiles, GiveTheirNumbersWhateverTheyHoldBesides) {
     const CsvFormat from = DetectCsvFormat(QStringList(FirstCsvLines(text, 10)).join('\n'));
     const CsvConversion conversion = ConvertCsvFile(example.Bytes, from, example.To);
     const int columns[] = {1, 2};
-    const int headings = CsvHeadingRows(conversion.Rows, columns, example.To.DecimalSeparator);
-    const CsvColumn x = ReadCsvColumn(conversion.Rows, 1, example.To.DecimalSeparator, 6000, headings);
-    const CsvColumn y = ReadCsvColumn(conversion.Rows, 2, example.To.DecimalSeparator, 6000, headings);
+    const int headings = CsvHeadingRows(conversion.SourceRows, columns, from.DecimalSeparator);
+    const CsvColumn x = ReadCsvColumn(conversion.SourceRows, 1, from.DecimalSeparator, 6000, headings);
+    const CsvColumn y = ReadCsvColumn(conversion.SourceRows, 2, from.DecimalSeparator, 6000, headings);
     EXPECT_EQ(x.Values, example.X);
     EXPECT_EQ(y.Values, example.Y);
     EXPECT_EQ(x.SkippedCells, example.SkippedX);

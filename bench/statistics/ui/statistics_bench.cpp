@@ -123,5 +123,28 @@ BENCHMARK(OpeningAndConvertingFields)
     ->Args({1000, 300})
     ->Unit(benchmark::kMillisecond);
 
+// Target: under 2 s and 500 MB for a file of 100 MB, from Open to the painted preview, with the copy (range 1) or
+// without it (range 0).
+void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
+  const QByteArray line = "\"Gil, Ana\";1.234,50;12,5;Madrid\r\n";
+  QByteArray contents = "Nombre;Importe;Tipo;Ciudad\r\n";
+  contents.reserve(100 << 20);
+  while (contents.size() < (100 << 20) - line.size()) contents += line;
+  StatisticsStore store;
+  Desk desk(Language::Spanish, '.');
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("big.csv"), contents);
+  contents = QByteArray();
+  if (state.range(0) == 1) window.Click("Check1");
+  for (auto _ : state) {
+    desk.Dialogs.NextFile = desk.DataFile("big.csv");
+    window.Click("Command1");
+    window.Click("Command2");
+    window.Window().repaint();
+  }
+}
+BENCHMARK(OpeningAndConvertingAHundredMegabytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velquo::statistics

@@ -363,9 +363,13 @@ bool HasCsvHeading(const CsvTable& table, std::span<const int> columns) {
   return !hasNumber;
 }
 
-CsvColumn ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading) {
+std::optional<CsvColumn> ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading,
+                                       const CsvProgress& carryOn) {
   CsvColumn read;
   for (qsizetype row = hasHeading ? 1 : 0; row < table.RowCount() && !read.IsCut; ++row) {
+    if (carryOn && row % kRecordsPerReport == 0 && !carryOn(double(row) / double(table.RowCount()))) {
+      return std::nullopt;
+    }
     table.VisitSourceRow(row, [&](int at, QStringView cell) {
       if (at != column || read.IsCut) return;
       const std::optional<double> value = CsvNumberValue(cell, table.From());

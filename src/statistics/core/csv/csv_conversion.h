@@ -129,6 +129,8 @@ struct CsvColumn {
 };
 // The first row is a heading when none of the chosen columns holds a number in it.
 bool HasCsvHeading(const CsvTable& table, std::span<const int> columns);
-CsvColumn ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading);
+// Nothing when `carryOn` stops it.
+std::optional<CsvColumn> ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading,
+                                       const CsvProgress& carryOn = nullptr);
 
 }  // namespace velquo::statistics

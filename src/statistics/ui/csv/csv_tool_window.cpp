@@ -324,10 +324,16 @@ void CsvToolWindow::Import(bool andClose) {
       if (column > 0) chosen.push_back(column - 1);
     }
     const bool hasHeading = HasCsvHeading(*table_, chosen);
+    // Cancel leaves the statistics as they were.
+    ProgressDialog progress(this, Text(Txt::CsvImporting), Text(Txt::Cancel));
     for (const Side side : kSides) {
       const int index = static_cast<int>(side);
       if (columns[index] == 0) continue;
-      read[index] = ReadCsvColumn(*table_, columns[index] - 1, kLargestImport, hasHeading);
+      std::optional<CsvColumn> column =
+          ReadCsvColumn(*table_, columns[index] - 1, kLargestImport, hasHeading,
+                        [&](double share) { return progress.Advance((index + share) / std::size(kSides)); });
+      if (!column) return;
+      read[index] = *std::move(column);
       isCut = isCut || read[index].IsCut;
       skipped[index] = read[index].SkippedCells;
     }

@@ -259,6 +259,9 @@ TEST(CsvTable, StopsWhenTold) {
   EXPECT_FALSE(WriteCsvCopy(
       table, [&written](QByteArrayView piece) { written += piece; }, stopHalfway));
   EXPECT_LT(written.size(), bytes.size());
+  shares.clear();
+  EXPECT_FALSE(ReadCsvColumn(table, 1, 30000, false, stopHalfway));
+  EXPECT_GE(shares.back(), 0.5);
 }
 
 TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoNumber) {
@@ -285,7 +288,7 @@ TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoN
   for (const auto& example : cases) {
     SCOPED_TRACE(example.Name);
     const CsvTable table = TableOf(example.Bytes, kSpanish, kEnglish);
-    const CsvColumn read = ReadCsvColumn(table, example.Column, 6000, HasCsvHeading(table, example.Chosen));
+    const CsvColumn read = *ReadCsvColumn(table, example.Column, 6000, HasCsvHeading(table, example.Chosen));
     EXPECT_EQ(read.Values, example.Values);
     EXPECT_EQ(read.SkippedCells, example.Skipped);
   }
@@ -294,11 +297,11 @@ TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoN
 TEST(CsvColumn, StopsAtTheLimitAndSaysSo) {
   QByteArray bytes;
   for (int i = 0; i < 7000; ++i) bytes += QByteArray::number(i) + "\n";
-  const CsvColumn cut = ReadCsvColumn(TableOf(bytes, kEnglish, kEnglish), 0, 6000, false);
+  const CsvColumn cut = *ReadCsvColumn(TableOf(bytes, kEnglish, kEnglish), 0, 6000, false);
   EXPECT_EQ(cut.Values.size(), 6000U);
   EXPECT_TRUE(cut.IsCut);
   bytes.truncate(bytes.indexOf("6000\n"));
-  EXPECT_FALSE(ReadCsvColumn(TableOf(bytes + "\n", kEnglish, kEnglish), 0, 6000, false).IsCut);
+  EXPECT_FALSE(ReadCsvColumn(TableOf(bytes + "\n", kEnglish, kEnglish), 0, 6000, false)->IsCut);
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
       if (column < 0) continue;
       const PlainColumn plain = ReadPlainColumn(meant, column, chosen, file.Meant);
       ASSERT_EQ(plain.Values, values) << "the plain reader disagrees with the figures of the file";
-      const CsvColumn read = ReadCsvColumn(*table, column, kLimit, hasHeading);
+      const CsvColumn read = *ReadCsvColumn(*table, column, kLimit, hasHeading);
       EXPECT_EQ(read.Values, values) << "column " << column;
       EXPECT_EQ(read.SkippedCells, plain.Skipped) << "column " << column;
     }

@@ -146,5 +146,35 @@ void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
 }
 BENCHMARK(OpeningAndConvertingAHundredMegabytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Target: under 0.5 s for a cell of 1 or 20 million characters, from Open to the painted previews, and under 50 ms for
+// each repaint after.
+void OpeningALongCell(benchmark::State& state) {
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("cell.csv"), "Nota;Valor\r\n" + QByteArray(state.range(0), 'a') + ";1,5\r\n");
+  for (auto _ : state) {
+    desk.Dialogs.NextFile = desk.DataFile("cell.csv");
+    window.Click("Command1");
+    window.Click("Command2");
+    window.Window().repaint();
+  }
+}
+BENCHMARK(OpeningALongCell)->Arg(1'000'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
+
+void RepaintingALongCell(benchmark::State& state) {
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("cell.csv"), "Nota;Valor\r\n" + QByteArray(20'000'000, 'a') + ";1,5\r\n");
+  desk.Dialogs.NextFile = desk.DataFile("cell.csv");
+  window.Click("Command1");
+  window.Click("Command2");
+  for (auto _ : state) window.Window().repaint();
+}
+BENCHMARK(RepaintingALongCell)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velquo::statistics

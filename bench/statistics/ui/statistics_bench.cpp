@@ -123,10 +123,11 @@ BENCHMARK(OpeningAndConvertingFields)
     ->Args({1000, 300})
     ->Unit(benchmark::kMillisecond);
 
-// Target: under 2 s and 500 MB for a file of 100 MB, from Open to the painted preview, with the copy (range 1) or
-// without it (range 0).
+// Target: under 2 s and 500 MB for a file of 100 MB, from Open to the painted preview, without the copy (first range 0)
+// or with it (1), in UTF-8 (second range 0) or Windows-1252 (1).
 void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
-  const QByteArray line = "\"Gil, Ana\";1.234,50;12,5;Madrid\r\n";
+  const QByteArray line =
+      state.range(1) == 0 ? "\"Gil, Ana\";1.234,50;12,5;Madrid\r\n" : "\"Pe\xF1\x61, Ana\";1.234,50;12,5;Le\xF3n\r\n";
   QByteArray contents = "Nombre;Importe;Tipo;Ciudad\r\n";
   contents.reserve(100 << 20);
   while (contents.size() < (100 << 20) - line.size()) contents += line;
@@ -144,7 +145,12 @@ void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
     window.Window().repaint();
   }
 }
-BENCHMARK(OpeningAndConvertingAHundredMegabytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpeningAndConvertingAHundredMegabytes)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Target: under 0.5 s for a cell of 1 or 20 million characters, from Open to the painted previews, and under 50 ms for
 // each repaint after.

@@ -24,8 +24,9 @@ struct DecodedText {
 };
 // The one way the program reads a text file. A byte-order mark decides: UTF-8, or UTF-16 in either byte order;
 // without one, a text that is valid UTF-8 is UTF-8, as editors write it, and any other is Windows-1252. Bytes behind a
-// UTF-8 mark that are not UTF-8 are read as Windows-1252 too, so that none is lost.
-DecodedText DecodeText(QByteArrayView bytes);
+// UTF-8 mark that are not UTF-8 are read as Windows-1252 too, so that none is lost. Of the first bytes of a file, not
+// `isWholeFile`, a character cut short at their end is left out.
+DecodedText DecodeText(QByteArrayView bytes, bool isWholeFile = true);
 // The text in the form it was read in, its mark included. A character that Windows-1252 lacks becomes "?".
 QByteArray EncodeText(QStringView text, const TextForm& form);
 

@@ -128,5 +128,18 @@ TEST(TextFiles, AreReadByTheirMarkElseAsUtf8WhenValidElseAsWindows1252) {
   EXPECT_EQ(EncodeFileText(u"Muñoz €"_s), "Mu\xF1oz \x80");
 }
 
+TEST(TextFiles, StartWithTheirWholeCharacters) {
+  const struct {
+    QByteArray Start;
+    QString Text;
+  } cases[] = {
+      {"A\xC3\xB1o;\xE2\x82", u"Año;"_s},
+      {"A\xF1o;\xE2\x82", u"Año;â‚"_s},
+      {QByteArray("\xFF\xFEM\0\xF1\0\xAC", 7), u"Mñ"_s},
+  };
+  for (const auto& example : cases) EXPECT_EQ(DecodeText(example.Start, false).Text, example.Text);
+  EXPECT_EQ(DecodeText("A\xC3\xB1o;\xE2\x82").Text, u"AÃ±o;â‚"_s);
+}
+
 }  // namespace
 }  // namespace velquo

@@ -102,7 +102,9 @@ char GroupMarkOf(char decimalSeparator) { return decimalSeparator == ',' ? '.' :
 
 // A number's text in the plain invariant form, written with the decimal separator of another format.
 void AppendNumber(QString& out, const std::string& plain, char decimalSeparator) {
-  for (const char c : plain) out += QLatin1Char(c == '.' ? decimalSeparator : c);
+  const qsizetype start = out.size();
+  out += QLatin1StringView(plain.data(), std::ssize(plain));
+  if (const qsizetype point = out.indexOf(u'.', start); point >= 0) out[point] = QLatin1Char(decimalSeparator);
 }
 
 QString ConvertedCell(QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
@@ -116,8 +118,10 @@ QString ConvertedCell(QStringView cell, CsvFormat from, CsvFormat to, std::strin
 // separator.
 void AppendCopyField(QString& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
   if (ReadCsvNumber(cell, from, plain)) return AppendNumber(out, plain, to.DecimalSeparator);
-  const bool needsQuotes = cell.contains(QLatin1Char(to.DataSeparator)) || cell.contains(kQuote) ||
-                           cell.contains(u'\r') || cell.contains(u'\n') || ReadCsvNumber(cell, to, plain);
+  const QChar separator = QLatin1Char(to.DataSeparator);
+  const bool needsQuotes =
+      std::ranges::any_of(cell, [separator](QChar c) { return c == separator || c == kQuote || IsLineBreak(c); }) ||
+      ReadCsvNumber(cell, to, plain);
   if (!needsQuotes) return void(out += cell);
   out += kQuote;
   for (const QChar c : cell) {
@@ -136,21 +140,6 @@ char DecimalSeparatorOf(CsvConvention convention) { return convention == CsvConv
 CsvFormat FormatOf(CsvConvention convention) { return {DataSeparatorOf(convention), DecimalSeparatorOf(convention)}; }
 
 bool IsBinary(QStringView text) { return text.contains(QChar(u'\0')); }
-
-QString DecodeFileStart(QByteArrayView start, bool isWholeFile) {
-  if (isWholeFile) return DecodeText(start).Text;
-  // A UTF-8 sequence cut short would make the text look like Windows-1252.
-  qsizetype end = start.size();
-  for (qsizetype i = end - 1; i >= 0 && i >= end - 4; --i) {
-    const auto byte = static_cast<unsigned char>(start[i]);
-    if (byte < 0x80) break;
-    if (byte < 0xC0) continue;
-    const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-    if (i + length > end) end = i;
-    break;
-  }
-  return DecodeText(start.first(end)).Text;
-}
 
 QStringList FirstCsvLines(QStringView text, int count) {
   QStringList lines;
@@ -180,6 +169,11 @@ std::vector<CsvRecord> ReadCsvRecords(QStringView text, QChar separator) {
 
 bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
   plain.clear();
+  // Most text fails at its first character.
+  if (!cell.isEmpty() && !cell[0].isSpace() && !IsDigit(cell[0]) && cell[0] != u'+' && cell[0] != u'-' &&
+      cell[0] != QLatin1Char(format.DecimalSeparator)) {
+    return false;
+  }
   const QStringView text = cell.trimmed();
   const qsizetype size = text.size();
   const QChar decimal = QLatin1Char(format.DecimalSeparator);
@@ -218,6 +212,8 @@ bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
     if (takeDigits(i) == 0) return false;
   }
   if (i != size) return false;
+  // Without an exponent, fewer digits than that always stand for a finite double.
+  if (std::ssize(plain) < 300 && plain.find_first_of("eE") == std::string::npos) return true;
   double value = 0;
   const char* end = plain.data() + plain.size();
   const auto [stop, error] = std::from_chars(plain.data(), end, value);

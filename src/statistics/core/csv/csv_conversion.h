@@ -33,8 +33,6 @@ CsvFormat FormatOf(CsvConvention convention);
 
 // A text file holds no NUL character.
 bool IsBinary(QStringView text);
-// The text that the first bytes of a file begin with: a character cut short at their end is left out.
-QString DecodeFileStart(QByteArrayView start, bool isWholeFile);
 
 // At most `count` of the lines of a text, which end at CR, LF or CR LF, without their ends.
 QStringList FirstCsvLines(QStringView text, int count);

@@ -27,8 +27,9 @@ constexpr qint64 kRawPreviewBytes = qint64{1} << 20;
 constexpr qsizetype kShownCellCharacters = 256;
 constexpr TwipRect kPreviewPlace = {180, 4470, 6585, 1065};
 constexpr int kPreviewRows = 3;
-// Down to the hint under it.
-constexpr int kPreviewMostHeight = 5670 - kPreviewPlace.Top;
+constexpr TwipRect kColumnsHintPlace = {180, 5700, 6240, 285};
+// Down to a small gap above the hint under it.
+constexpr int kPreviewMostHeight = kColumnsHintPlace.Top - 30 - kPreviewPlace.Top;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
 constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
@@ -190,7 +191,7 @@ void CsvToolWindow::AddPreviewControls() {
 }
 
 void CsvToolWindow::AddImportControls() {
-  Add<Label>(Client(), "Label2(9)", {180, 5700, 6240, 285}, Text(Txt::CsvClickColumnsHint));
+  Add<Label>(Client(), "Label2(9)", kColumnsHintPlace, Text(Txt::CsvClickColumnsHint));
   const std::array<int, 2> lefts = {180, 2040};
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);
@@ -232,7 +233,7 @@ void CsvToolWindow::OpenCsvFile() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
-  const QString text = DecodeFileStart(start, start.size() < kRawPreviewBytes);
+  const QString text = DecodeText(start, start.size() < kRawPreviewBytes).Text;
   if (IsBinary(text)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
     return;

@@ -136,14 +136,10 @@ TEST(CsvNumbers, AreReadWithTheGroupMarksOfTheirFormat) {
   }
 }
 
-TEST(CsvText, RefusesWhatHoldsNulCharactersAndReadsTheStartOfAFileWhole) {
+TEST(CsvText, RefusesWhatHoldsNulCharacters) {
   EXPECT_TRUE(IsBinary(DecodeText(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)).Text));
   EXPECT_FALSE(IsBinary(DecodeText(QByteArray("\xFF\xFEx\0;\0y\0", 8)).Text));
   EXPECT_FALSE(IsBinary(u"x;y\r\n1,5;2\r\n"));
-  // The start of a UTF-8 file that ends within a character is still UTF-8.
-  EXPECT_EQ(DecodeFileStart("A\xC3\xB1o;\xE2\x82", false), u"Año;"_s);
-  EXPECT_EQ(DecodeFileStart("A\xC3\xB1o;\xE2\x82", true), u"AÃ±o;â‚"_s);
-  EXPECT_EQ(DecodeFileStart("A\xF1o", false), u"Año"_s);
 }
 
 TEST(CsvLines, AreTheFirstLinesWithoutTheirEnds) {

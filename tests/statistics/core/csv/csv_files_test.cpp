@@ -339,7 +339,7 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
     if (column >= 0) chosen.push_back(column);
   }
 
-  const QString sample = FirstCsvLines(DecodeFileStart(bytes, true), 10).join('\n');
+  const QString sample = FirstCsvLines(DecodeText(bytes).Text, 10).join('\n');
   const CsvFormat from = DetectCsvFormat(sample, file.Locale);
   EXPECT_EQ(from, file.Meant);
   for (const CsvFormat to : {kSpanish, kEnglish}) {

@@ -96,6 +96,23 @@ void ConvertingALongFile(benchmark::State& state) {
 }
 BENCHMARK(ConvertingALongFile)->Unit(benchmark::kMillisecond);
 
+// The CSV tool, with a file of `contents` to open.
+WindowDriver CsvToolWithFile(Desk& desk, StatisticsStore& store, const QByteArray& contents) {
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("file.csv"), contents);
+  return window;
+}
+
+// Opens the file, presses `preset` if one is given, accepts and paints, as a user does.
+void OpenAndAccept(Desk& desk, WindowDriver& window, const char* preset = nullptr) {
+  desk.Dialogs.NextFile = desk.DataFile("file.csv");
+  window.Click("Command1");
+  if (preset != nullptr) window.Click(preset);
+  window.Click("Command2");
+  window.Window().repaint();
+}
+
 // Target: under 0.5 s for 300,000 fields in any shape, from Open to the painted previews.
 void OpeningAndConvertingFields(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
@@ -106,16 +123,8 @@ void OpeningAndConvertingFields(benchmark::State& state) {
   for (int i = 0; i < lines; ++i) contents += line + "\r\n";
   StatisticsStore store;
   Desk desk(Language::Spanish, ',');
-  RegisterCsvTool(desk.Shell, store);
-  WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("fields.csv"), contents);
-  for (auto _ : state) {
-    desk.Dialogs.NextFile = desk.DataFile("fields.csv");
-    window.Click("Command1");
-    window.Click("Command5");
-    window.Click("Command2");
-    window.Window().repaint();
-  }
+  WindowDriver window = CsvToolWithFile(desk, store, contents);
+  for (auto _ : state) OpenAndAccept(desk, window, "Command5");
 }
 BENCHMARK(OpeningAndConvertingFields)
     ->Args({3, 100000})
@@ -133,17 +142,10 @@ void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
   while (contents.size() < (100 << 20) - line.size()) contents += line;
   StatisticsStore store;
   Desk desk(Language::Spanish, '.');
-  RegisterCsvTool(desk.Shell, store);
-  WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("big.csv"), contents);
+  WindowDriver window = CsvToolWithFile(desk, store, contents);
   contents = QByteArray();
   if (state.range(0) == 1) window.Click("Check1");
-  for (auto _ : state) {
-    desk.Dialogs.NextFile = desk.DataFile("big.csv");
-    window.Click("Command1");
-    window.Click("Command2");
-    window.Window().repaint();
-  }
+  for (auto _ : state) OpenAndAccept(desk, window);
 }
 BENCHMARK(OpeningAndConvertingAHundredMegabytes)
     ->Args({0, 0})
@@ -157,27 +159,16 @@ BENCHMARK(OpeningAndConvertingAHundredMegabytes)
 void OpeningALongCell(benchmark::State& state) {
   StatisticsStore store;
   Desk desk(Language::Spanish, ',');
-  RegisterCsvTool(desk.Shell, store);
-  WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("cell.csv"), "Nota;Valor\r\n" + QByteArray(state.range(0), 'a') + ";1,5\r\n");
-  for (auto _ : state) {
-    desk.Dialogs.NextFile = desk.DataFile("cell.csv");
-    window.Click("Command1");
-    window.Click("Command2");
-    window.Window().repaint();
-  }
+  WindowDriver window = CsvToolWithFile(desk, store, "Nota;Valor\r\n" + QByteArray(state.range(0), 'a') + ";1,5\r\n");
+  for (auto _ : state) OpenAndAccept(desk, window);
 }
 BENCHMARK(OpeningALongCell)->Arg(1'000'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
 
 void RepaintingALongCell(benchmark::State& state) {
   StatisticsStore store;
   Desk desk(Language::Spanish, ',');
-  RegisterCsvTool(desk.Shell, store);
-  WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("cell.csv"), "Nota;Valor\r\n" + QByteArray(20'000'000, 'a') + ";1,5\r\n");
-  desk.Dialogs.NextFile = desk.DataFile("cell.csv");
-  window.Click("Command1");
-  window.Click("Command2");
+  WindowDriver window = CsvToolWithFile(desk, store, "Nota;Valor\r\n" + QByteArray(20'000'000, 'a') + ";1,5\r\n");
+  OpenAndAccept(desk, window);
   for (auto _ : state) window.Window().repaint();
 }
 BENCHMARK(RepaintingALongCell)->Unit(benchmark::kMillisecond);

@@ -96,6 +96,23 @@ void ConvertingALongFile(benchmark::State& state) {
 }
 BENCHMARK(ConvertingALongFile)->Unit(benchmark::kMillisecond);
 
+// The CSV tool, with a file of `contents` to open.
+WindowDriver CsvToolWithFile(Desk& desk, StatisticsStore& store, const QByteArray& contents) {
+  RegisterCsvTool(desk.Shell, store);
+  WindowDriver window = desk.Open(Tool::CsvConverter);
+  WriteFileAtomically(desk.DataFile("file.csv"), contents);
+  return window;
+}
+
+// Opens the file, presses `preset` if one is given, accepts and paints, as a user does.
+void OpenAndAccept(Desk& desk, WindowDriver& window, const char* preset = nullptr) {
+  desk.Dialogs.NextFile = desk.DataFile("file.csv");
+  window.Click("Command1");
+  if (preset != nullptr) window.Click(preset);
+  window.Click("Command2");
+  window.Window().repaint();
+}
+
 // Target: under 0.5 s for 300,000 fields in any shape, from Open to the painted previews.
 void OpeningAndConvertingFields(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
@@ -106,22 +123,55 @@ void OpeningAndConvertingFields(benchmark::State& state) {
   for (int i = 0; i < lines; ++i) contents += line + "\r\n";
   StatisticsStore store;
   Desk desk(Language::Spanish, ',');
-  RegisterCsvTool(desk.Shell, store);
-  WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("fields.csv"), contents);
-  for (auto _ : state) {
-    desk.Dialogs.NextFile = desk.DataFile("fields.csv");
-    window.Click("Command1");
-    window.Click("Command5");
-    window.Click("Command2");
-    window.Window().repaint();
-  }
+  WindowDriver window = CsvToolWithFile(desk, store, contents);
+  for (auto _ : state) OpenAndAccept(desk, window, "Command5");
 }
 BENCHMARK(OpeningAndConvertingFields)
     ->Args({3, 100000})
     ->Args({300000, 1})
     ->Args({1000, 300})
     ->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s and 500 MB for a file of 100 MB, from Open to the painted preview, without the copy (first range 0)
+// or with it (1), in UTF-8 (second range 0) or Windows-1252 (1).
+void OpeningAndConvertingAHundredMegabytes(benchmark::State& state) {
+  const QByteArray line =
+      state.range(1) == 0 ? "\"Gil, Ana\";1.234,50;12,5;Madrid\r\n" : "\"Pe\xF1\x61, Ana\";1.234,50;12,5;Le\xF3n\r\n";
+  QByteArray contents = "Nombre;Importe;Tipo;Ciudad\r\n";
+  contents.reserve(100 << 20);
+  while (contents.size() < (100 << 20) - line.size()) contents += line;
+  StatisticsStore store;
+  Desk desk(Language::Spanish, '.');
+  WindowDriver window = CsvToolWithFile(desk, store, contents);
+  contents = QByteArray();
+  if (state.range(0) == 1) window.Click("Check1");
+  for (auto _ : state) OpenAndAccept(desk, window);
+}
+BENCHMARK(OpeningAndConvertingAHundredMegabytes)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Target: under 0.5 s for a cell of 1 or 20 million characters, from Open to the painted previews, and under 50 ms for
+// each repaint after.
+void OpeningALongCell(benchmark::State& state) {
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = CsvToolWithFile(desk, store, "Nota;Valor\r\n" + QByteArray(state.range(0), 'a') + ";1,5\r\n");
+  for (auto _ : state) OpenAndAccept(desk, window);
+}
+BENCHMARK(OpeningALongCell)->Arg(1'000'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
+
+void RepaintingALongCell(benchmark::State& state) {
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = CsvToolWithFile(desk, store, "Nota;Valor\r\n" + QByteArray(20'000'000, 'a') + ";1,5\r\n");
+  OpenAndAccept(desk, window);
+  for (auto _ : state) window.Window().repaint();
+}
+BENCHMARK(RepaintingALongCell)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velquo::statistics

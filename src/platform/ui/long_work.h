@@ -1,8 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include <QElapsedTimer>
+#include <QString>
+
+class QProgressDialog;
+class QWidget;
 
 namespace velquo {
 
@@ -38,6 +43,29 @@ class Breather {
   void RunPendingEvents();
 
   QElapsedTimer sinceLast_;
+};
+
+// The progress of a long work, with a key that cancels it. The dialog shows itself only once the work has lasted half
+// a second, so quick work stays as quiet as before.
+class ProgressDialog {
+ public:
+  ProgressDialog(QWidget* owner, QString text, QString cancelText);
+  ~ProgressDialog();
+  ProgressDialog(const ProgressDialog&) = delete;
+  ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+  // Cheap enough to call for each item; `share` runs from 0 to 1. False once the user has cancelled.
+  bool Advance(double share);
+
+ private:
+  static constexpr std::chrono::milliseconds kQuietTime{500};
+
+  QWidget* owner_;
+  QString text_;
+  QString cancelText_;
+  QElapsedTimer sinceStart_;
+  Breather breather_;
+  std::unique_ptr<QProgressDialog> dialog_;
 };
 
 }  // namespace velquo

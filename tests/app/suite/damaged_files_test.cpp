@@ -66,13 +66,14 @@ const FileKind kFileKinds[] = {
        WriteFileAtomically(path, statistics::StatCsvBytes(x, y, NumberFormat(',')));
      },
      [](const QString& path) {
-       const QByteArray bytes = ReadWholeFile(path, 1 << 20);
-       const statistics::CsvFormat format = statistics::DetectCsvFormat(statistics::DecodeCsvText(bytes).Text);
-       const statistics::CsvConversion conversion =
-           statistics::ConvertCsvFile(bytes, format, statistics::FormatOf(statistics::CsvConvention::English));
+       DecodedText text = DecodeText(ReadWholeFile(path, 1 << 20));
+       const statistics::CsvFormat format = statistics::DetectCsvFormat(text.Text, ',');
+       const std::optional<statistics::CsvTable> table = statistics::CsvTable::Read(
+           std::move(text), format, statistics::FormatOf(statistics::CsvConvention::English));
        const int columns[] = {0, 1, 2};
-       const int headings = statistics::CsvHeadingRows(conversion.Rows, columns, '.');
-       for (const int column : columns) (void)statistics::ReadCsvColumn(conversion.Rows, column, '.', 6000, headings);
+       const bool hasHeading = statistics::HasCsvHeading(*table, columns);
+       for (const int column : columns) (void)statistics::ReadCsvColumn(*table, column, 6000, hasHeading);
+       (void)statistics::CsvCopyBytes(*table);
      }},
     {"plot.evl",
      [](const QString& path) {

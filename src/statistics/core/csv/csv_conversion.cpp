@@ -1,69 +1,134 @@
 #include "statistics/core/csv/csv_conversion.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
 
 #include <QFileInfo>
-#include <QStringDecoder>
-
-#include "platform/core/number_format.h"
-#include "platform/core/text_encoding.h"
 
 namespace velquo::statistics {
 namespace {
 
 constexpr QChar kQuote = u'"';
 constexpr char kLineEnd[] = "\r\n";
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr qsizetype kByteOrderMarkSize = 3;
+// The rows whose converted cells stay at hand: more than a preview shows at once.
+constexpr qsizetype kRecentRows = 64;
+// Characters of the copy encoded and handed on at a time.
+constexpr qsizetype kCopyPiece = qsizetype{1} << 20;
+// Records between two reports of progress.
+constexpr int kRecordsPerReport = 4096;
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The quoted field that begins at `start`: its text and the place after its closing quote, or nothing when the quote
-// is never closed.
-std::optional<qsizetype> ReadQuotedField(QStringView text, qsizetype start, QString& field) {
-  QString read;
-  qsizetype from = start + 1;
-  while (true) {
-    const qsizetype quote = text.indexOf(kQuote, from);
-    if (quote < 0) return std::nullopt;
-    read += text.sliced(from, quote - from);
-    if (quote + 1 < text.size() && text[quote + 1] == kQuote) {
-      read += kQuote;
-      from = quote + 2;
-      continue;
-    }
-    field = std::move(read);
-    return quote + 1;
-  }
-}
-
-// A field as the copy writes it: in quotes where it stood in quotes, and where without them it would be split or
-// taken for a quoted one.
-QString CopyField(const QString& text, bool isQuoted, QChar separator) {
-  const bool needsQuotes =
-      isQuoted || text.startsWith(kQuote) || text.contains(separator) || text.contains(u'\r') || text.contains(u'\n');
-  if (!needsQuotes) return text;
-  return kQuote + QString(text).replace(kQuote, QStringLiteral("\"\"")) + kQuote;
-}
-
-struct SampleScore {
-  int Numbers = 0;
-  int Others = 0;
+// One field as it stands in the text: the part between its quotes, where it has them, and the plain part after it.
+struct FieldSpan {
+  bool IsQuoted = false;
+  bool HasDoubledQuotes = false;
+  qsizetype QuotedFrom = 0;
+  qsizetype QuotedTo = 0;
+  qsizetype PlainFrom = 0;
+  qsizetype PlainTo = 0;
 };
 
-SampleScore ScoreOf(QStringView sample, CsvFormat format) {
-  const NumberFormat numbers(format.DecimalSeparator);
-  SampleScore score;
-  for (const CsvRecord& record : ReadCsvRecords(sample, QLatin1Char(format.DataSeparator))) {
-    for (const CsvField& field : record) {
-      if (numbers.ParsePlain(field.Text)) {
-        ++score.Numbers;
-      } else if (!field.Text.trimmed().isEmpty()) {
-        ++score.Others;
+// Finds the fields of the records of a text without copying them.
+class RecordScanner {
+ public:
+  RecordScanner(QStringView text, QChar separator) : text_(text), separator_(separator) {}
+
+  // Hands each field of the record that begins at `start` to `onField`, and returns where the next one begins.
+  // Searching for a closing quote costs no more than the field it closes: after a quote that is never closed, every
+  // later quote that opens a field finds its pair within its own run of quotes.
+  template <typename OnField>
+  qsizetype Scan(qsizetype start, OnField&& onField) const {
+    const qsizetype size = text_.size();
+    qsizetype i = start;
+    while (true) {
+      FieldSpan field;
+      if (i < size && text_[i] == kQuote) {
+        if (const std::optional<qsizetype> closing = ClosingQuote(i + 1, field.HasDoubledQuotes)) {
+          field.IsQuoted = true;
+          field.QuotedFrom = i + 1;
+          field.QuotedTo = *closing;
+          i = *closing + 1;
+        }
       }
+      field.PlainFrom = i;
+      while (i < size && text_[i] != separator_ && !IsLineBreak(text_[i])) ++i;
+      field.PlainTo = i;
+      onField(field);
+      if (i == size) return size;
+      if (text_[i] == separator_) {
+        // A separator at the very end leaves an empty field behind it.
+        if (++i == size) onField(FieldSpan{.PlainFrom = size, .PlainTo = size});
+        if (i == size) return size;
+        continue;
+      }
+      if (text_[i] == u'\r' && i + 1 < size && text_[i + 1] == u'\n') ++i;
+      return i + 1;
     }
   }
-  return score;
+
+  // The text of a field, in `scratch` when it cannot be a part of the text itself.
+  QStringView TextOf(const FieldSpan& field, QString& scratch) const {
+    const QStringView plain = text_.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom);
+    if (!field.IsQuoted) return plain;
+    const QStringView quoted = text_.sliced(field.QuotedFrom, field.QuotedTo - field.QuotedFrom);
+    if (!field.HasDoubledQuotes && plain.isEmpty()) return quoted;
+    scratch = quoted.toString();
+    if (field.HasDoubledQuotes) scratch.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    scratch += plain;
+    return scratch;
+  }
+
+ private:
+  std::optional<qsizetype> ClosingQuote(qsizetype from, bool& hasDoubledQuotes) const {
+    while (true) {
+      const qsizetype quote = text_.indexOf(kQuote, from);
+      if (quote < 0) return std::nullopt;
+      if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
+        hasDoubledQuotes = true;
+        from = quote + 2;
+        continue;
+      }
+      return quote;
+    }
+  }
+
+  QStringView text_;
+  QChar separator_;
+};
+
+char GroupMarkOf(char decimalSeparator) { return decimalSeparator == ',' ? '.' : ','; }
+
+// A number's text in the plain invariant form, written with the decimal separator of another format.
+void AppendNumber(QString& out, const std::string& plain, char decimalSeparator) {
+  const qsizetype start = out.size();
+  out += QLatin1StringView(plain.data(), std::ssize(plain));
+  if (const qsizetype point = out.indexOf(u'.', start); point >= 0) out[point] = QLatin1Char(decimalSeparator);
+}
+
+QString ConvertedCell(QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
+  if (!ReadCsvNumber(cell, from, plain)) return cell.toString();
+  QString converted;
+  AppendNumber(converted, plain, to.DecimalSeparator);
+  return converted;
+}
+
+// A field of the copy. A number needs no quotes in either convention, since its decimal separator is never the data
+// separator.
+void AppendCopyField(QString& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
+  if (ReadCsvNumber(cell, from, plain)) return AppendNumber(out, plain, to.DecimalSeparator);
+  const QChar separator = QLatin1Char(to.DataSeparator);
+  const bool needsQuotes =
+      std::ranges::any_of(cell, [separator](QChar c) { return c == separator || c == kQuote || IsLineBreak(c); }) ||
+      ReadCsvNumber(cell, to, plain);
+  if (!needsQuotes) return void(out += cell);
+  out += kQuote;
+  for (const QChar c : cell) {
+    if (c == kQuote) out += kQuote;
+    out += c;
+  }
+  out += kQuote;
 }
 
 }  // namespace
@@ -74,22 +139,7 @@ char DecimalSeparatorOf(CsvConvention convention) { return convention == CsvConv
 
 CsvFormat FormatOf(CsvConvention convention) { return {DataSeparatorOf(convention), DecimalSeparatorOf(convention)}; }
 
-CsvText DecodeCsvText(const QByteArray& bytes) {
-  const bool hasMark = bytes.startsWith(kByteOrderMark);
-  const QByteArrayView body = QByteArrayView(bytes).sliced(hasMark ? kByteOrderMarkSize : 0);
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  QString text = utf8.decode(body);
-  if (!utf8.hasError()) return {std::move(text), CsvText::Encoding::Utf8, hasMark};
-  return {DecodeWindows1252(body), CsvText::Encoding::Windows1252, hasMark};
-}
-
-QByteArray EncodeCsvText(const QString& text, const CsvText& asRead) {
-  QByteArray bytes = asRead.HasByteOrderMark ? QByteArray(kByteOrderMark) : QByteArray();
-  bytes += asRead.TextEncoding == CsvText::Encoding::Utf8 ? text.toUtf8() : EncodeWindows1252(text);
-  return bytes;
-}
-
-bool IsBinary(const QByteArray& bytes) { return bytes.contains('\0'); }
+bool IsBinary(QStringView text) { return text.contains(QChar(u'\0')); }
 
 QStringList FirstCsvLines(QStringView text, int count) {
   QStringList lines;
@@ -105,54 +155,107 @@ QStringList FirstCsvLines(QStringView text, int count) {
 }
 
 std::vector<CsvRecord> ReadCsvRecords(QStringView text, QChar separator) {
+  const RecordScanner scanner(text, separator);
   std::vector<CsvRecord> records;
-  CsvRecord record;
-  const qsizetype size = text.size();
-  qsizetype i = 0;
-  while (i < size) {
-    CsvField field;
-    if (text[i] == kQuote) {
-      if (const std::optional<qsizetype> end = ReadQuotedField(text, i, field.Text)) {
-        field.IsQuoted = true;
-        i = *end;
-      }
-    }
-    const qsizetype start = i;
-    while (i < size && text[i] != separator && !IsLineBreak(text[i])) ++i;
-    field.Text += text.sliced(start, i - start);
-    record.push_back(std::move(field));
-    if (i == size) break;
-    if (text[i] == separator) {
-      // A separator at the very end leaves an empty field behind it.
-      if (++i == size) record.emplace_back();
-      continue;
-    }
-    if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-    ++i;
-    records.push_back(std::exchange(record, {}));
+  QString scratch;
+  for (qsizetype i = 0; i < text.size();) {
+    CsvRecord& record = records.emplace_back();
+    i = scanner.Scan(i, [&](const FieldSpan& field) {
+      record.push_back({scanner.TextOf(field, scratch).toString(), field.IsQuoted});
+    });
   }
-  if (!record.empty()) records.push_back(std::move(record));
   return records;
 }
 
-CsvFormat DetectCsvFormat(QStringView sample) {
-  const CsvFormat spanish = FormatOf(CsvConvention::Spanish);
-  const CsvFormat english = FormatOf(CsvConvention::English);
-  const CsvFormat semicolonsAndPoints{';', '.'};
-  // The first is taken when no other finds more.
-  const std::array<CsvFormat, 3> candidates = sample.contains(u';') ? std::array{spanish, semicolonsAndPoints, english}
-                                                                    : std::array{english, spanish, semicolonsAndPoints};
-  CsvFormat best = candidates[0];
-  SampleScore bestScore = ScoreOf(sample, best);
-  for (const CsvFormat& candidate : std::span(candidates).subspan(1)) {
-    const SampleScore score = ScoreOf(sample, candidate);
-    if (score.Numbers > bestScore.Numbers ||
-        (score.Numbers == bestScore.Numbers && score.Numbers > 0 && score.Others < bestScore.Others)) {
-      best = candidate;
-      bestScore = score;
+bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
+  plain.clear();
+  // Most text fails at its first character.
+  if (!cell.isEmpty() && !cell[0].isSpace() && !IsDigit(cell[0]) && cell[0] != u'+' && cell[0] != u'-' &&
+      cell[0] != QLatin1Char(format.DecimalSeparator)) {
+    return false;
+  }
+  const QStringView text = cell.trimmed();
+  const qsizetype size = text.size();
+  const QChar decimal = QLatin1Char(format.DecimalSeparator);
+  const QChar group = QLatin1Char(GroupMarkOf(format.DecimalSeparator));
+  const auto isDigitAt = [&](qsizetype at) { return at < size && IsDigit(text[at]); };
+  const auto takeDigits = [&](qsizetype& at) {
+    const qsizetype from = at;
+    for (; isDigitAt(at); ++at) plain += static_cast<char>(text[at].unicode());
+    return at - from;
+  };
+  qsizetype i = 0;
+  if (i < size && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') plain += '-';
+    ++i;
+  }
+  const qsizetype first = i;
+  const qsizetype leading = takeDigits(i);
+  if (i < size && text[i] == group) {
+    // Groups of three after a first group of one to three digits that is no lone 0.
+    if (leading < 1 || leading > 3 || text[first] == u'0') return false;
+    while (i < size && text[i] == group) {
+      if (!isDigitAt(i + 1) || !isDigitAt(i + 2) || !isDigitAt(i + 3) || isDigitAt(i + 4)) return false;
+      ++i;
+      takeDigits(i);
     }
   }
-  return best;
+  qsizetype decimals = 0;
+  if (i < size && text[i] == decimal) {
+    plain += '.';
+    decimals = takeDigits(++i);
+  }
+  if (leading == 0 && decimals == 0) return false;
+  if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+    plain += static_cast<char>(text[i++].unicode());
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) plain += static_cast<char>(text[i++].unicode());
+    if (takeDigits(i) == 0) return false;
+  }
+  if (i != size) return false;
+  // Without an exponent, fewer digits than that always stand for a finite double.
+  if (std::ssize(plain) < 300 && plain.find_first_of("eE") == std::string::npos) return true;
+  double value = 0;
+  const char* end = plain.data() + plain.size();
+  const auto [stop, error] = std::from_chars(plain.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+std::optional<double> CsvNumberValue(QStringView cell, CsvFormat format) {
+  thread_local std::string plain;
+  if (!ReadCsvNumber(cell, format, plain)) return std::nullopt;
+  double value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  // No "-0".
+  return value + 0.0;
+}
+
+CsvFormat DetectCsvFormat(QStringView sample, char localeDecimalSeparator) {
+  // Read at ",", a ";" outside quotes stands in the part of a field that follows its quotes, or in one without any.
+  const RecordScanner byCommas(sample, u',');
+  bool hasSemicolons = false;
+  for (qsizetype i = 0; i < sample.size() && !hasSemicolons;) {
+    i = byCommas.Scan(i, [&](const FieldSpan& field) {
+      hasSemicolons = hasSemicolons || sample.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom).contains(u';');
+    });
+  }
+  if (!hasSemicolons) return FormatOf(CsvConvention::English);
+  const std::vector<CsvRecord> records = ReadCsvRecords(sample, u';');
+  const CsvFormat spanish = FormatOf(CsvConvention::Spanish);
+  const CsvFormat points{';', '.'};
+  bool hasCommas = false;
+  bool hasPoints = false;
+  std::string plain;
+  for (const CsvRecord& record : records) {
+    for (const CsvField& field : record) {
+      if (ReadCsvNumber(field.Text, spanish, plain)) {
+        hasCommas = hasCommas || field.Text.contains(u',');
+      } else if (ReadCsvNumber(field.Text, points, plain)) {
+        hasPoints = hasPoints || field.Text.contains(u'.');
+      }
+    }
+  }
+  if (hasPoints && hasCommas) return {';', localeDecimalSeparator};
+  return hasPoints ? points : spanish;
 }
 
 CsvCopy CsvCopyOf(const QString& sourcePath) {
@@ -166,65 +269,116 @@ CsvCopy CsvCopyOf(const QString& sourcePath) {
   return {name, source.dir().filePath(name)};
 }
 
-CsvConversion ConvertCsvFile(const QByteArray& bytes, CsvFormat from, CsvFormat to) {
-  const CsvText source = DecodeCsvText(bytes);
-  const std::vector<CsvRecord> records = ReadCsvRecords(source.Text, QLatin1Char(from.DataSeparator));
-  const NumberFormat input(from.DecimalSeparator);
-  const QChar inputDecimal = QLatin1Char(from.DecimalSeparator);
-  const QChar outputDecimal = QLatin1Char(to.DecimalSeparator);
+CsvTable::CsvTable(DecodedText text, CsvFormat from, CsvFormat to)
+    : source_(std::move(text)), from_(from), to_(to), recentRows_(kRecentRows, {-1, {}}) {}
+
+std::optional<CsvTable> CsvTable::Read(DecodedText text, CsvFormat from, CsvFormat to, const CsvProgress& carryOn) {
+  CsvTable table(std::move(text), from, to);
+  const QStringView whole = table.source_.Text;
+  const RecordScanner scanner(whole, QLatin1Char(from.DataSeparator));
+  table.starts_.push_back(0);
+  for (qsizetype i = 0; i < whole.size();) {
+    int fields = 0;
+    i = scanner.Scan(i, [&fields](const FieldSpan&) { ++fields; });
+    table.starts_.push_back(i);
+    table.columns_ = std::max(table.columns_, fields);
+    if (carryOn && table.starts_.size() % kRecordsPerReport == 0 && !carryOn(double(i) / double(whole.size()))) {
+      return std::nullopt;
+    }
+  }
+  table.starts_.shrink_to_fit();
+  return table;
+}
+
+void CsvTable::VisitSourceRow(qsizetype row, const std::function<void(int column, QStringView cell)>& visit) const {
+  const RecordScanner scanner(source_.Text, QLatin1Char(from_.DataSeparator));
+  QString scratch;
+  int column = 0;
+  scanner.Scan(starts_[row], [&](const FieldSpan& field) { visit(column++, scanner.TextOf(field, scratch)); });
+}
+
+std::optional<QString> CsvTable::SourceCell(qsizetype row, int column) const {
+  std::optional<QString> cell;
+  VisitSourceRow(row, [&](int at, QStringView text) {
+    if (at == column) cell = text.toString();
+  });
+  return cell;
+}
+
+const QStringList& CsvTable::ConvertedRow(qsizetype row) const {
+  auto& [recentRow, cells] = recentRows_[row % kRecentRows];
+  if (recentRow == row) return cells;
+  recentRow = row;
+  cells.clear();
+  std::string plain;
+  VisitSourceRow(row, [&](int, QStringView cell) { cells.push_back(ConvertedCell(cell, from_, to_, plain)); });
+  return cells;
+}
+
+bool WriteCsvCopy(const CsvTable& table, const std::function<void(QByteArrayView)>& write, const CsvProgress& carryOn) {
+  TextForm form = table.Source().Form;
+  QString piece;
+  piece.reserve(kCopyPiece + kCopyPiece / 8);
+  const auto handOn = [&] {
+    write(EncodeText(piece, form));
+    // The mark begins the file only.
+    form.HasByteOrderMark = false;
+    piece.clear();
+  };
+  const CsvFormat from = table.From();
+  const CsvFormat to = table.To();
   const QChar separator = QLatin1Char(to.DataSeparator);
-  CsvConversion conversion;
-  conversion.Rows.reserve(records.size());
-  conversion.SourceRows.reserve(records.size());
-  QString copy;
-  copy.reserve(source.Text.size() + 2 * std::ssize(records));
-  for (const CsvRecord& record : records) {
-    QStringList row;
-    row.reserve(std::ssize(record));
-    QStringList& sourceRow = conversion.SourceRows.emplace_back();
-    sourceRow.reserve(std::ssize(record));
-    for (const CsvField& field : record) {
-      sourceRow.push_back(field.Text);
-      QString cell = field.Text;
-      if (inputDecimal != outputDecimal && input.ParsePlain(cell)) cell.replace(inputDecimal, outputDecimal);
-      if (!row.isEmpty()) copy += separator;
-      copy += CopyField(cell, field.IsQuoted, separator);
-      row.push_back(std::move(cell));
-    }
-    copy += QLatin1StringView(kLineEnd);
-    conversion.Rows.push_back(std::move(row));
-  }
-  conversion.Copy = EncodeCsvText(copy, source);
-  return conversion;
-}
-
-int CsvHeadingRows(const std::vector<QStringList>& rows, std::span<const int> columns, char decimalSeparator) {
-  const NumberFormat numbers(decimalSeparator);
-  for (int row = 0; row < std::ssize(rows); ++row) {
-    for (const int column : columns) {
-      if (column >= 0 && column < rows[row].size() && numbers.ParsePlain(rows[row][column])) return row;
+  std::string plain;
+  for (qsizetype row = 0; row < table.RowCount(); ++row) {
+    table.VisitSourceRow(row, [&](int column, QStringView cell) {
+      if (column > 0) piece += separator;
+      AppendCopyField(piece, cell, from, to, plain);
+    });
+    piece += QLatin1StringView(kLineEnd);
+    if (piece.size() >= kCopyPiece) handOn();
+    if (carryOn && (row + 1) % kRecordsPerReport == 0 && !carryOn(double(row + 1) / double(table.RowCount()))) {
+      return false;
     }
   }
-  return static_cast<int>(rows.size());
+  if (!piece.isEmpty() || form.HasByteOrderMark) handOn();
+  return true;
 }
 
-CsvColumn ReadCsvColumn(const std::vector<QStringList>& rows, int column, char decimalSeparator, int limit,
-                        int headingRows) {
-  const NumberFormat numbers(decimalSeparator);
+QByteArray CsvCopyBytes(const CsvTable& table) {
+  QByteArray bytes;
+  WriteCsvCopy(table, [&bytes](QByteArrayView piece) { bytes += piece; });
+  return bytes;
+}
+
+bool HasCsvHeading(const CsvTable& table, std::span<const int> columns) {
+  if (table.RowCount() == 0) return false;
+  bool hasNumber = false;
+  table.VisitSourceRow(0, [&](int column, QStringView cell) {
+    if (std::ranges::find(columns, column) != columns.end() && CsvNumberValue(cell, table.From())) hasNumber = true;
+  });
+  return !hasNumber;
+}
+
+std::optional<CsvColumn> ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading,
+                                       const CsvProgress& carryOn) {
   CsvColumn read;
-  for (int row = 0; row < std::ssize(rows); ++row) {
-    if (column >= rows[row].size()) continue;
-    const QString& cell = rows[row][column];
-    const std::optional<double> value = numbers.ParsePlain(cell);
-    if (!value) {
-      if (row >= headingRows && !cell.trimmed().isEmpty()) ++read.SkippedCells;
-      continue;
+  for (qsizetype row = hasHeading ? 1 : 0; row < table.RowCount() && !read.IsCut; ++row) {
+    if (carryOn && row % kRecordsPerReport == 0 && !carryOn(double(row) / double(table.RowCount()))) {
+      return std::nullopt;
     }
-    if (std::ssize(read.Values) >= limit) {
-      read.IsCut = true;
-      break;
-    }
-    read.Values.push_back(*value);
+    table.VisitSourceRow(row, [&](int at, QStringView cell) {
+      if (at != column || read.IsCut) return;
+      const std::optional<double> value = CsvNumberValue(cell, table.From());
+      if (!value) {
+        if (!cell.trimmed().isEmpty()) ++read.SkippedCells;
+        return;
+      }
+      if (std::ssize(read.Values) >= limit) {
+        read.IsCut = true;
+        return;
+      }
+      read.Values.push_back(*value);
+    });
   }
   return read;
 }

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "platform/core/files.h"
 #include "platform/ui/long_work.h"
@@ -18,6 +20,16 @@ namespace {
 constexpr int kRawPreviewLines = 10;
 // Enough for ten lines of any file that a person reads, and little enough for the box to stay quick.
 constexpr qsizetype kRawPreviewCharacters = 64 * 1024;
+// Open reads no more of a file than its first lines can take.
+constexpr qint64 kRawPreviewBytes = qint64{1} << 20;
+// A cell of the preview is cut after this many characters, well past what its column shows: laying out a longer text
+// at every repaint would stop the window.
+constexpr qsizetype kShownCellCharacters = 256;
+constexpr TwipRect kPreviewPlace = {180, 4470, 6585, 1065};
+constexpr int kPreviewRows = 3;
+constexpr TwipRect kColumnsHintPlace = {180, 5700, 6240, 285};
+// Down to a small gap above the hint under it.
+constexpr int kPreviewMostHeight = kColumnsHintPlace.Top - 30 - kPreviewPlace.Top;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
 constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
@@ -75,6 +87,7 @@ void CsvToolWindow::AddFileControls() {
   Add<Label>(Client(), "Label2(0)", {180, 930, 6555, 285}, Text(Txt::CsvRawPreviewHeading));
   rawPreview_ = Add<QPlainTextEdit>(Client(), "Text1", {180, 1200, 6555, 885});
   rawPreview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rawPreview_->setTabChangesFocus(true);
   rawPreview_->setFont(QFont(FamilyName(Typeface::Mono), 9));
   rawPreview_->setAccessibleName(Text(Txt::CsvRawPreviewHeading));
   QObject::connect(rawPreview_, &QPlainTextEdit::textChanged, this, [this] { DetectCsvInputFormat(); });
@@ -144,18 +157,23 @@ void CsvToolWindow::AddFormatControls() {
 void CsvToolWindow::AddPreviewControls() {
   Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
   GridSource source{
-      .RowCount = [this] { return isAccepted_ ? static_cast<int>(rows_.size()) + 1 : 0; },
-      .ColumnCount = [this] { return previewColumns_; },
+      // One empty row follows the last one of the file.
+      .RowCount = [this] { return table_ ? static_cast<int>(table_->RowCount()) + 1 : 0; },
+      .ColumnCount = [this] { return table_ ? table_->ColumnCount() : 1; },
       .Cell =
           [this](int row, int column) {
-            if (row >= std::ssize(rows_) || column >= rows_[row].size()) return QString();
-            return rows_[row][column];
+            if (!table_ || row >= table_->RowCount()) return QString();
+            const QStringList& cells = table_->ConvertedRow(row);
+            if (column >= cells.size()) return QString();
+            const QString& cell = cells[column];
+            return cell.size() <= kShownCellCharacters ? cell : cell.left(kShownCellCharacters) + u'…';
           },
-      .ColumnTitle = [this](int column) { return isAccepted_ ? QString::number(column + 1) : QString(); },
+      .ColumnTitle = [this](int column) { return table_ ? QString::number(column + 1) : QString(); },
       .Alignment = [](int) { return Qt::AlignLeft | Qt::AlignVCenter; },
   };
-  preview_ = Add<Grid>(Client(), "MSFlexGrid1", {180, 4470, 6585, 1065}, source);
-  preview_->SetColumnWidths({6585 / 6 - 19});
+  preview_ = Add<Grid>(Client(), "MSFlexGrid1", kPreviewPlace, source);
+  preview_->SetColumnWidths({kPreviewPlace.Width / 6 - 19});
+  FitPreviewToWholeRows();
   preview_->setAccessibleName(Text(Txt::CsvPreviewHeading));
   OnMousePress(preview_, [this](QMouseEvent& mouse) {
     const QModelIndex pressed = preview_->indexAt(mouse.position().toPoint());
@@ -173,7 +191,7 @@ void CsvToolWindow::AddPreviewControls() {
 }
 
 void CsvToolWindow::AddImportControls() {
-  Add<Label>(Client(), "Label2(9)", {180, 5670, 6240, 285}, Text(Txt::CsvClickColumnsHint));
+  Add<Label>(Client(), "Label2(9)", kColumnsHintPlace, Text(Txt::CsvClickColumnsHint));
   const std::array<int, 2> lefts = {180, 2040};
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);
@@ -208,14 +226,15 @@ void CsvToolWindow::OpenCsvFile() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
     return;
   }
-  QByteArray bytes;
+  QByteArray start;
   try {
-    bytes = ReadWholeFile(*path, kLargestCsvBytes);
+    start = ReadFileStart(*path, kRawPreviewBytes, kLargestCsvBytes);
   } catch (const FileError&) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
     return;
   }
-  if (IsBinary(bytes)) {
+  const QString text = DecodeText(start, start.size() < kRawPreviewBytes).Text;
+  if (IsBinary(text)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
     return;
   }
@@ -225,51 +244,70 @@ void CsvToolWindow::OpenCsvFile() {
   sourcePathLabel_->setText(*path);
   copyName_->setText(copy_.Name);
   copyPathLabel_->setText(copy_.Path);
-  const CsvText text = DecodeCsvText(bytes);
   QString raw;
-  for (const QString& line : FirstCsvLines(QStringView(text.Text).left(kRawPreviewCharacters), kRawPreviewLines)) {
+  for (const QString& line : FirstCsvLines(QStringView(text).left(kRawPreviewCharacters), kRawPreviewLines)) {
     raw += line + '\n';
   }
   rawPreview_->setPlainText(raw);
-  rows_.clear();
-  sourceRows_.clear();
-  previewColumns_ = 1;
-  isAccepted_ = false;
+  table_.reset();
   preview_->Refresh();
+}
+
+std::optional<DecodedText> CsvToolWindow::ReadSource() {
+  const QFileInfo file(sourcePath_);
+  if (table_ && file.size() == tableFileSize_ && file.lastModified() == tableFileTime_) return table_->Source();
+  try {
+    DecodedText text = DecodeText(ReadWholeFile(sourcePath_, kLargestCsvBytes));
+    tableFileSize_ = file.size();
+    tableFileTime_ = file.lastModified();
+    return text;
+  } catch (const FileError&) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
+    return std::nullopt;
+  }
 }
 
 void CsvToolWindow::AcceptConversion() {
   if (sourcePath_.isEmpty()) return;
   const BusyPointer busy;
   const OperationScope scope = BeginOperation(Txt::Open);
-  QByteArray bytes;
-  try {
-    bytes = ReadWholeFile(sourcePath_, kLargestCsvBytes);
-  } catch (const FileError&) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
-    return;
+  const qint64 sizeBefore = tableFileSize_;
+  const QDateTime timeBefore = tableFileTime_;
+  std::optional<DecodedText> text = ReadSource();
+  if (!text) return;
+  // Cancel leaves the preview, the copy and what is known of the file as they were.
+  ProgressDialog progress(this, Text(Txt::CsvConverting), Text(Txt::Cancel));
+  const auto cancel = [&] {
+    tableFileSize_ = sizeBefore;
+    tableFileTime_ = timeBefore;
+  };
+  const bool writesCopy = writesCopy_->isChecked();
+  // Reading the records takes a third of the work when the copy is written too.
+  const double readingShare = writesCopy ? 1.0 / 3 : 1.0;
+  std::optional<CsvTable> table = CsvTable::Read(*std::move(text), FormatOf(kInput), FormatOf(kOutput),
+                                                 [&](double share) { return progress.Advance(share * readingShare); });
+  if (!table) return cancel();
+  bool isCopyWritten = true;
+  if (writesCopy) {
+    try {
+      AtomicFileWriter copy(copy_.Path);
+      const bool isWhole = WriteCsvCopy(
+          *table, [&copy](QByteArrayView piece) { copy.Write(piece); },
+          [&](double share) { return progress.Advance(readingShare + share * (1 - readingShare)); });
+      if (!isWhole) return cancel();
+      copy.Commit();
+    } catch (const FileError&) {
+      isCopyWritten = false;
+    }
   }
-  const CsvFormat input = FormatOf(kInput);
-  sourceDecimalSeparator_ = input.DecimalSeparator;
-  CsvConversion conversion = ConvertCsvFile(bytes, input, FormatOf(kOutput));
-  rows_ = std::move(conversion.Rows);
-  sourceRows_ = std::move(conversion.SourceRows);
-  qsizetype columns = 1;
-  for (const QStringList& row : rows_) columns = std::max(columns, row.size());
-  previewColumns_ = static_cast<int>(columns);
-  isAccepted_ = true;
+  table_ = std::move(table);
   preview_->Refresh();
-  if (!writesCopy_->isChecked()) return;
-  try {
-    WriteFileAtomically(copy_.Path, conversion.Copy);
-  } catch (const FileError&) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
-  }
+  if (!isCopyWritten) shell_.Boxes.ShowErrorMessage(ErrorCode::SaveFailed);
 }
 
 void CsvToolWindow::Import(bool andClose) {
   const OperationScope scope = BeginOperation(Txt::CsvColumns);
-  if (!isAccepted_) return;
+  if (!table_) return;
   const int columnX = ChosenColumn(Side::X);
   const int columnY = ChosenColumn(Side::Y);
   if (columnX == 0 && columnY == 0) {
@@ -278,6 +316,7 @@ void CsvToolWindow::Import(bool andClose) {
   }
   const std::array<int, 2> columns = {columnX, columnY};
   std::array<int, 2> skipped = {0, 0};
+  std::array<CsvColumn, 2> read;
   bool isCut = false;
   {
     const BusyPointer busy;
@@ -285,15 +324,31 @@ void CsvToolWindow::Import(bool andClose) {
     for (const int column : columns) {
       if (column > 0) chosen.push_back(column - 1);
     }
-    const int headingRows = CsvHeadingRows(sourceRows_, chosen, sourceDecimalSeparator_);
+    const bool hasHeading = HasCsvHeading(*table_, chosen);
+    // Cancel leaves the statistics as they were.
+    ProgressDialog progress(this, Text(Txt::CsvImporting), Text(Txt::Cancel));
     for (const Side side : kSides) {
-      const int column = columns[static_cast<int>(side)];
-      if (column == 0) continue;
-      CsvColumn read = ReadCsvColumn(sourceRows_, column - 1, sourceDecimalSeparator_, kLargestImport, headingRows);
-      isCut = isCut || read.IsCut;
-      skipped[static_cast<int>(side)] = read.SkippedCells;
-      store_.Import(side, std::move(read.Values));
+      const int index = static_cast<int>(side);
+      if (columns[index] == 0) continue;
+      std::optional<CsvColumn> column =
+          ReadCsvColumn(*table_, columns[index] - 1, kLargestImport, hasHeading,
+                        [&](double share) { return progress.Advance((index + share) / std::size(kSides)); });
+      if (!column) return;
+      read[index] = *std::move(column);
+      isCut = isCut || read[index].IsCut;
+      skipped[index] = read[index].SkippedCells;
     }
+  }
+  // A column without a single number is no column of data: the store keeps what it has.
+  for (const Side side : kSides) {
+    const int index = static_cast<int>(side);
+    if (columns[index] == 0 || !read[index].Values.empty()) continue;
+    shell_.Boxes.ShowErrorMessage(Text(Txt::CsvColumnWithoutNumbers).arg(side == Side::X ? "X" : "Y"));
+    return;
+  }
+  for (const Side side : kSides) {
+    const int index = static_cast<int>(side);
+    if (columns[index] > 0) store_.Import(side, std::move(read[index].Values));
   }
   if (isCut) {
     const OperationScope reading = BeginOperation(Txt::Open);
@@ -316,7 +371,19 @@ void CsvToolWindow::ShowSkippedCells(const std::array<int, 2>& skipped, const st
   shell_.Boxes.ShowErrorMessage(message, {.Style = BoxStyle::Warning});
 }
 
-void CsvToolWindow::DetectCsvInputFormat() { SetFormat(kInput, DetectCsvFormat(rawPreview_->toPlainText())); }
+void CsvToolWindow::DetectCsvInputFormat() {
+  SetFormat(kInput, DetectCsvFormat(rawPreview_->toPlainText(), Numbers().DecimalSeparator().toLatin1()));
+}
+
+// Three whole rows under the header, above a horizontal scroll bar that is always there so that their number stays.
+void CsvToolWindow::FitPreviewToWholeRows() {
+  preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const int row = preview_->verticalHeader()->defaultSectionSize();
+  const int around = preview_->horizontalHeader()->height() + preview_->horizontalScrollBar()->sizeHint().height() +
+                     2 * preview_->frameWidth();
+  const int rows = std::clamp((ToPixels(kPreviewMostHeight) - around) / row, 1, kPreviewRows);
+  Place(preview_, {kPreviewPlace.Left, kPreviewPlace.Top, kPreviewPlace.Width, (around + rows * row) * kTwipsPerPixel});
+}
 
 // The lists hold ";" and "," for the data, "," and "." for the decimals.
 void CsvToolWindow::SetFormat(SideOfConversion side, CsvFormat format) {
@@ -346,7 +413,7 @@ void CsvToolWindow::ChooseColumn(int item) {
 int CsvToolWindow::ChosenColumn(Side side) const {
   const int column = chosenColumns_[static_cast<int>(side)]->text().toInt();
   // A column chosen in an earlier file may lie beyond this one.
-  return column >= 1 && column <= previewColumns_ ? column : 0;
+  return table_ && column >= 1 && column <= table_->ColumnCount() ? column : 0;
 }
 
 }  // namespace velquo::statistics

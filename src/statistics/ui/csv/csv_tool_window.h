@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include <QDateTime>
 
 #include "platform/ui/grid.h"
 #include "shell/ui/tool_window.h"
@@ -38,6 +41,9 @@ class CsvToolWindow : public ToolWindow {
   // The chosen column, from 1, or 0 when none is chosen or the grid has no such column.
   int ChosenColumn(Side side) const;
   void ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns);
+  void FitPreviewToWholeRows();
+  // The text of the source, read again unless the file is as it was when the table was made.
+  std::optional<DecodedText> ReadSource();
 
   StatisticsStore& store_;
   // The combo boxes of each side: the data separator, then the decimal separator.
@@ -55,12 +61,10 @@ class CsvToolWindow : public ToolWindow {
 
   QString sourcePath_;
   CsvCopy copy_;
-  std::vector<QStringList> rows_;
-  // The fields of the accepted file as it has them, and its decimal separator, by which its numbers are read.
-  std::vector<QStringList> sourceRows_;
-  char sourceDecimalSeparator_ = ',';
-  int previewColumns_ = 1;
-  bool isAccepted_ = false;
+  // The accepted file, and its size and time when it was read.
+  std::optional<CsvTable> table_;
+  qint64 tableFileSize_ = -1;
+  QDateTime tableFileTime_;
 };
 
 }  // namespace velquo::statistics

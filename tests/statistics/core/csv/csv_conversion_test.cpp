@@ -1,5 +1,10 @@
 #include "statistics/core/csv/csv_conversion.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace velquo::statistics {
@@ -55,53 +60,86 @@ TEST(CsvRecords, FollowQuotesOverSeparatorsAndLineBreaks) {
   EXPECT_FALSE(quoted[0][1].IsQuoted);
 }
 
-TEST(CsvFormats, AreJudgedByTheNumbersOfTheSample) {
+TEST(CsvFormats, TakeTheSeparatorFromTheLinesAndTheDecimalsFromWhatReadsOneWayOnly) {
   const struct {
     const char* Sample;
     CsvFormat Format;
+    // The user's decimal separator, which decides where the numbers disagree.
+    char Locale = ',';
   } cases[] = {
+      {"Producto;Precio\nPan;1,20\nLeche;0,95\n", kSpanish},
+      {"Ville;Température\nParis;12,5\nLyon;14,25\n", kSpanish, '.'},
+      {"Mes;Ventas\nEnero;12.500\nFebrero;13.200\nMarzo;9.800\n", kSpanish, '.'},
+      {"Municipio;Habitantes\nSevilla;6.751.251\n", kSpanish, '.'},
       {"x;y\n0.125;1.250\n", kSemicolonsAndPoints},
-      {"x;y\n1,5;10\n", kSpanish},
-      {"1,5;2,5\n", kSpanish},
-      {"\"x\";\"y\"\n\"1,5\";\"10\"\n\"2,5\";\"20\"\n", kSpanish},
+      {"x;y\n3.14;2\n", kSemicolonsAndPoints},
+      {"x;y\n1.5e3;2\n", kSemicolonsAndPoints},
+      {"a;b\n1,5;0.125\n", kSpanish, ','},
+      {"a;b\n1,5;0.125\n", kSemicolonsAndPoints, '.'},
+      {"\"x\";\"y\"\n\"1,5\";\"10\"\n", kSpanish},
       {"1;2;3\n", kSpanish},
-      {"x,y\n1.5,10\n", kEnglish},
-      {"name,comment,x\nAna,\"ok; fine\",1.5\n", kEnglish},
       {"a;b\n", kSpanish},
-      {"a,b\n", kEnglish},
+      {"x,y\n1.5,10\n", kEnglish},
+      {"Item,Amount\nRent,\"1,234.50\"\n", kEnglish},
+      // A ";" in quotes is text.
+      {"name,comment,x\nAna,\"ok; fine\",1.5\n", kEnglish},
+      {"Nombre\tImporte\nAna\t1,5\n", kEnglish},
       {"", kEnglish},
   };
-  for (const auto& example : cases) EXPECT_EQ(DetectCsvFormat(QString::fromUtf8(example.Sample)), example.Format);
+  for (const auto& example : cases) {
+    EXPECT_EQ(DetectCsvFormat(QString::fromUtf8(example.Sample), example.Locale), example.Format) << example.Sample;
+  }
 }
 
-TEST(CsvText, IsUtf8WhenValidAndElseWindows1252AndIsWrittenBackAsRead) {
-  using enum CsvText::Encoding;
+TEST(CsvNumbers, AreReadWithTheGroupMarksOfTheirFormat) {
   const struct {
-    QByteArray Bytes;
-    QString Text;
-    CsvText::Encoding TextEncoding;
-    bool HasByteOrderMark;
+    const char* Cell;
+    CsvFormat Format;
+    std::optional<double> Value;
   } cases[] = {
-      {"A\xF1o;1,5", u"Año;1,5"_s, Windows1252, false},
-      {"\x80 5", u"€ 5"_s, Windows1252, false},
-      {"A\xC3\xB1o", u"Año"_s, Utf8, false},
-      {"\xEF\xBB\xBF"
-       "A\xC3\xB1o",
-       u"Año"_s, Utf8, true},
-      {"\xEF\xBB\xBF"
-       "A\xF1o",
-       u"Año"_s, Windows1252, true},
-      {"plain", u"plain"_s, Utf8, false},
+      {"1,20", kSpanish, 1.2},
+      {"1.234,50", kSpanish, 1234.5},
+      {"6.751.251", kSpanish, 6751251},
+      {"12.500", kSpanish, 12500},
+      {" -0,75 ", kSpanish, -0.75},
+      {"+3", kSpanish, 3},
+      {",5", kSpanish, 0.5},
+      {"2,5E-3", kSpanish, 0.0025},
+      {"1.250", kSemicolonsAndPoints, 1.25},
+      {"1,250", kSemicolonsAndPoints, 1250},
+      {"1,234.50", kEnglish, 1234.5},
+      {"12,345", kEnglish, 12345},
+      {"-0", kEnglish, 0},
+      // Group marks out of place, and what is no number at all.
+      {"1,5", kEnglish, std::nullopt},
+      {"1,2345", kEnglish, std::nullopt},
+      {"1234,567", kEnglish, std::nullopt},
+      {"0.125", kSpanish, std::nullopt},
+      {"1.5", kSpanish, std::nullopt},
+      {"12.50", kSpanish, std::nullopt},
+      {".500", kSpanish, std::nullopt},
+      {"1..500", kSpanish, std::nullopt},
+      {"1e999", kEnglish, std::nullopt},
+      {"1e", kEnglish, std::nullopt},
+      {"0x10", kEnglish, std::nullopt},
+      {"&h10", kEnglish, std::nullopt},
+      {"inf", kEnglish, std::nullopt},
+      {"nan", kEnglish, std::nullopt},
+      {"-", kEnglish, std::nullopt},
+      {"", kEnglish, std::nullopt},
+      {"1 000", kEnglish, std::nullopt},
   };
   for (const auto& example : cases) {
-    const CsvText text = DecodeCsvText(example.Bytes);
-    EXPECT_EQ(text.Text, example.Text);
-    EXPECT_EQ(text.TextEncoding, example.TextEncoding) << example.Bytes.data();
-    EXPECT_EQ(text.HasByteOrderMark, example.HasByteOrderMark) << example.Bytes.data();
-    EXPECT_EQ(EncodeCsvText(text.Text, text), example.Bytes);
+    const std::optional<double> value = CsvNumberValue(QString::fromUtf8(example.Cell), example.Format);
+    EXPECT_EQ(value, example.Value) << example.Cell;
+    EXPECT_FALSE(value && *value == 0 && std::signbit(*value)) << example.Cell;
   }
-  EXPECT_TRUE(IsBinary(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)));
-  EXPECT_FALSE(IsBinary("x;y\r\n1,5;2\r\n"));
+}
+
+TEST(CsvText, RefusesWhatHoldsNulCharacters) {
+  EXPECT_TRUE(IsBinary(DecodeText(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)).Text));
+  EXPECT_FALSE(IsBinary(DecodeText(QByteArray("\xFF\xFEx\0;\0y\0", 8)).Text));
+  EXPECT_FALSE(IsBinary(u"x;y\r\n1,5;2\r\n"));
 }
 
 TEST(CsvLines, AreTheFirstLinesWithoutTheirEnds) {
@@ -111,86 +149,11 @@ TEST(CsvLines, AreTheFirstLinesWithoutTheirEnds) {
   EXPECT_TRUE(FirstCsvLines(u"", 10).isEmpty());
 }
 
-// Files as people have them, read the way the tool reads them: the format judged from the first ten lines, the file
-// converted, and two of its columns read from the converted rows.
-TEST(CsvFiles, GiveTheirNumbersWhateverTheyHoldBesides) {
-  const struct {
-    const char* Name;
-    QByteArray Bytes;
-    CsvFormat To;
-    std::vector<double> X;
-    std::vector<double> Y;
-    int SkippedX = 0;
-    int SkippedY = 0;
-  } cases[] = {
-      {"line break in a quoted field",
-       "name,x,y\n\"Calle Mayor\n5\",1.5,10\n\"Gil, Ana\",2.5,20\nplain,3.5,30\n",
-       kSpanish,
-       {1.5, 2.5, 3.5},
-       {10, 20, 30}},
-      {"quotes within names", "item,x,y\n5\" pipe,1.5,10\n3\" pipe,2.5,20\n", kSpanish, {1.5, 2.5}, {10, 20}},
-      {"a quote never closed", "item,x,y\n\"pipe,1.5,10\nrod,2.5,20\n", kEnglish, {1.5, 2.5}, {10, 20}},
-      {"quoted numbers, to English",
-       "\"n\";\"x\";\"y\"\n\"a\";\"1,5\";\"10\"\n\"b\";\"2,5\";\"20\"\n",
-       kEnglish,
-       {1.5, 2.5},
-       {10, 20}},
-      {"quoted numbers, kept Spanish",
-       "\"n\";\"x\";\"y\"\n\"a\";\"1,5\";\"10\"\n\"b\";\"2,5\";\"20\"\n",
-       kSpanish,
-       {1.5, 2.5},
-       {10, 20}},
-      {"semicolons and decimal points", "n;x;y\na;0.125;1.250\nb;-2.5;1e3\n", kSpanish, {0.125, -2.5}, {1.25, 1000}},
-      {"Spanish export in Windows-1252",
-       "Nombre;A\xF1o;Importe\r\nPe\xF1\x61;2020;1234,5\r\nG\xF3mez;2021;-0,75\r\n",
-       kEnglish,
-       {2020, 2021},
-       {1234.5, -0.75}},
-      {"English export with a byte-order mark",
-       "\xEF\xBB\xBF"
-       "Name,Year,Amount\r\nPe\xC3\xB1\x61,2020,1234.5\r\nLee,2021,2.5E-3\r\n",
-       kSpanish,
-       {2020, 2021},
-       {1234.5, 0.0025}},
-      {"ragged rows and empty lines", "n,x,y\na,1,2\n\nb,3\nc,4,5,6\n,\n", kEnglish, {1, 3, 4}, {2, 5}},
-      {"numbers in neither convention",
-       "n;x;y\na;1,5;2\nb;abc;3\nc;1.234,5;4\nd;1e999;\ne;0x10;5\n",
-       kSpanish,
-       {1.5},
-       {2, 3, 4, 5},
-       4},
-      {"thousands that the other convention reads as decimals",
-       "n;x;y\r\na;1.000;2,5\r\nb;3,5;4\r\n",
-       kEnglish,
-       {3.5},
-       {2.5, 4},
-       1},
-      {"a grouped number in quotes", "n,x,y\r\na,1.5,\"1,000\"\r\nb,2.5,3\r\n", kSpanish, {1.5, 2.5}, {3}, 0, 1},
-      {"headings over several lines", "Sales 2024\n\nn,x,y\na,1.5,2\nb,total,3\n", kEnglish, {1.5}, {2, 3}, 1},
-  };
-  for (const auto& example : cases) {
-    SCOPED_TRACE(example.Name);
-    const QString text = DecodeCsvText(example.Bytes).Text;
-    const CsvFormat from = DetectCsvFormat(QStringList(FirstCsvLines(text, 10)).join('\n'));
-    const CsvConversion conversion = ConvertCsvFile(example.Bytes, from, example.To);
-    const int columns[] = {1, 2};
-    const int headings = CsvHeadingRows(conversion.SourceRows, columns, from.DecimalSeparator);
-    const CsvColumn x = ReadCsvColumn(conversion.SourceRows, 1, from.DecimalSeparator, 6000, headings);
-    const CsvColumn y = ReadCsvColumn(conversion.SourceRows, 2, from.DecimalSeparator, 6000, headings);
-    EXPECT_EQ(x.Values, example.X);
-    EXPECT_EQ(y.Values, example.Y);
-    EXPECT_EQ(x.SkippedCells, example.SkippedX);
-    EXPECT_EQ(y.SkippedCells, example.SkippedY);
-
-    // The copy reads back as the rows that the preview shows, in the encoding of the source.
-    const CsvText copy = DecodeCsvText(conversion.Copy);
-    EXPECT_EQ(TextsOf(ReadCsvRecords(copy.Text, QLatin1Char(example.To.DataSeparator))), conversion.Rows);
-    EXPECT_EQ(copy.TextEncoding, DecodeCsvText(example.Bytes).TextEncoding);
-    EXPECT_EQ(copy.HasByteOrderMark, example.Bytes.startsWith("\xEF\xBB\xBF"));
-  }
+CsvTable TableOf(const QByteArray& bytes, CsvFormat from, CsvFormat to) {
+  return *CsvTable::Read(DecodeText(bytes), from, to);
 }
 
-TEST(CsvConversion, ChangesTheDecimalsOfNumbersAndNothingElse) {
+TEST(CsvConversion, WritesNumbersInTheOutputFormatWithoutGroupMarksAndTextAsItStands) {
   const struct {
     QByteArray Line;
     CsvFormat From;
@@ -199,18 +162,48 @@ TEST(CsvConversion, ChangesTheDecimalsOfNumbersAndNothingElse) {
   } cases[] = {
       {"1.5,2.25", kEnglish, kSpanish, "1,5;2,25\r\n"},
       {"1,5;2,25", kSpanish, kEnglish, "1.5,2.25\r\n"},
-      {"1,000.5", kEnglish, kSpanish, "1;000,5\r\n"},
+      {"1.234,50;1.500;12.500", kSpanish, kEnglish, "1234.50,1500,12500\r\n"},
+      {"1.234,50;-0,5", kSpanish, kSpanish, "1234,50;-0,5\r\n"},
+      {"\"1,000\",\"12,345\",\"1,000.5\"", kEnglish, kSpanish, "1000;12345;1000,5\r\n"},
+      // Text that the output would take for a number stands in quotes, the mark of a text field.
+      {"\"1,5\",3.14", kEnglish, kSpanish, "\"1,5\";3,14\r\n"},
+      {"3.14;1,5", kSpanish, kEnglish, "\"3.14\",1.5\r\n"},
       {"a.b,1.5,v1.2", kEnglish, kSpanish, "a.b;1,5;v1.2\r\n"},
-      {"\"Gil, Ana\",1.5,10", kEnglish, kSpanish, "\"Gil, Ana\";1,5;10\r\n"},
-      {"\"1,5\";Gil, Ana", kSpanish, kEnglish, "\"1.5\",\"Gil, Ana\"\r\n"},
+      {"\"Gil, Ana\",1.5,10", kEnglish, kSpanish, "Gil, Ana;1,5;10\r\n"},
+      {"\"1,5\";Gil, Ana", kSpanish, kEnglish, "1.5,\"Gil, Ana\"\r\n"},
       {"a;b,1.5", kEnglish, kSpanish, "\"a;b\";1,5\r\n"},
       {"\"abc,1", kEnglish, kSpanish, "\"\"\"abc\";1\r\n"},
+      {"\"one\r\ntwo\",\"say \"\"hi\"\"\"", kEnglish, kSpanish, "\"one\r\ntwo\";\"say \"\"hi\"\"\"\r\n"},
       {"0.125;1.250", kSemicolonsAndPoints, kSpanish, "0,125;1,250\r\n"},
-      {"1,5;2", kSpanish, kSpanish, "1,5;2\r\n"},
       {"Müller;3,5", kSpanish, kEnglish, "Müller,3.5\r\n"},
+      {"x,y\n1.5,2\n\n\"a,b\",3\n", kEnglish, kSpanish, "x;y\r\n1,5;2\r\n\r\na,b;3\r\n"},
   };
   for (const auto& example : cases) {
-    EXPECT_EQ(ConvertCsvFile(example.Line, example.From, example.To).Copy, example.Copy) << example.Line.data();
+    EXPECT_EQ(CsvCopyBytes(TableOf(example.Line, example.From, example.To)), example.Copy) << example.Line.data();
+  }
+}
+
+TEST(CsvConversion, WritesTheCopyInTheEncodingOfTheSource) {
+  const auto utf16 = [](const QString& text, bool little) {
+    QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::WriteBom);
+    return QByteArray(encoder.encode(text));
+  };
+  const struct {
+    QByteArray Source;
+    QByteArray Copy;
+  } cases[] = {
+      {"A\xF1o;1,5\r\n", "A\xF1o,1.5\r\n"},
+      {"A\xC3\xB1o;1,5\n", "A\xC3\xB1o,1.5\r\n"},
+      {"\xEF\xBB\xBF"
+       "A\xC3\xB1o;1,5",
+       "\xEF\xBB\xBF"
+       "A\xC3\xB1o,1.5\r\n"},
+      {utf16(u"Año;1,5;€\r\n"_s, true), utf16(u"Año,1.5,€\r\n"_s, true)},
+      {utf16(u"Año;1,5\r\n"_s, false), utf16(u"Año,1.5\r\n"_s, false)},
+  };
+  for (const auto& example : cases) {
+    EXPECT_EQ(CsvCopyBytes(TableOf(example.Source, kSpanish, kEnglish)), example.Copy) << example.Source.toHex().data();
   }
 }
 
@@ -231,35 +224,80 @@ TEST(CsvCopy, LiesBesideItsSourceAndNeverOnIt) {
   }
 }
 
-TEST(CsvFile, ConvertsEveryLineAndEndsTheCopysLinesWithCrLf) {
-  const CsvConversion conversion = ConvertCsvFile("x,y\n1.5,2\n\n\"a,b\",3\n", kEnglish, kSpanish);
-  EXPECT_EQ(conversion.Copy, "x;y\r\n1,5;2\r\n\r\n\"a,b\";3\r\n");
-  ASSERT_EQ(conversion.Rows.size(), 4U);
-  EXPECT_EQ(conversion.Rows[1], (QStringList{"1,5", "2"}));
-  EXPECT_EQ(conversion.Rows[3], (QStringList{"a,b", "3"}));
+TEST(CsvTable, ShowsEveryRecordConvertedAndItsWidestRow) {
+  const CsvTable table = TableOf("x;y\n1.234,5;2\n\n\"a;b\";3;\n", kSpanish, kEnglish);
+  EXPECT_EQ(table.RowCount(), 4);
+  EXPECT_EQ(table.ColumnCount(), 3);
+  EXPECT_EQ(table.ConvertedRow(1), (QStringList{"1234.5", "2"}));
+  EXPECT_EQ(table.ConvertedRow(2), QStringList{""});
+  EXPECT_EQ(table.ConvertedRow(3), (QStringList{"a;b", "3", ""}));
+  EXPECT_EQ(table.SourceCell(1, 0), u"1.234,5"_s);
+  EXPECT_EQ(table.SourceCell(1, 2), std::nullopt);
+  EXPECT_EQ(TableOf("", kSpanish, kEnglish).RowCount(), 0);
 }
 
-TEST(CsvColumn, ReadsNumbersByTheDecimalSeparatorOfTheRows) {
-  const std::vector<QStringList> rows = {{"x", "y"}, {"1,5", "2"}, {"abc", "3"}, {"2,25"}};
-  const int columns[] = {0, 1};
-  const int headings = CsvHeadingRows(rows, columns, ',');
-  EXPECT_EQ(headings, 1);
-  const CsvColumn x = ReadCsvColumn(rows, 0, ',', 6000, headings);
-  EXPECT_EQ(x.Values, (std::vector<double>{1.5, 2.25}));
-  EXPECT_EQ(x.SkippedCells, 1);
-  EXPECT_EQ(ReadCsvColumn(rows, 1, ',', 6000, headings).Values, (std::vector<double>{2, 3}));
-  EXPECT_EQ(ReadCsvColumn(rows, 0, '.', 6000).Values, std::vector<double>{});
+TEST(CsvTable, StopsWhenTold) {
+  QByteArray bytes;
+  for (int i = 0; i < 20000; ++i) bytes += QByteArray::number(i) + ";1,5\n";
+  std::vector<double> shares;
+  const auto stopHalfway = [&shares](double share) {
+    shares.push_back(share);
+    return share < 0.5;
+  };
+  EXPECT_FALSE(CsvTable::Read(DecodeText(bytes), kSpanish, kEnglish, stopHalfway));
+  ASSERT_FALSE(shares.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(shares));
+  EXPECT_GE(shares.back(), 0.5);
+
+  const CsvTable table = TableOf(bytes, kSpanish, kEnglish);
+  QByteArray written;
+  shares.clear();
+  EXPECT_FALSE(WriteCsvCopy(
+      table, [&written](QByteArrayView piece) { written += piece; }, stopHalfway));
+  EXPECT_LT(written.size(), bytes.size());
+  shares.clear();
+  EXPECT_FALSE(ReadCsvColumn(table, 1, 30000, false, stopHalfway));
+  EXPECT_GE(shares.back(), 0.5);
+}
+
+TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoNumber) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    std::vector<int> Chosen;
+    int Column;
+    std::vector<double> Values;
+    int Skipped;
+  } cases[] = {
+      {"a heading over grouped figures",
+       "A\xF1o;Importe\r\n2021;1.234,50\r\n2022;987,25\r\n",
+       {1},
+       1,
+       {1234.5, 987.25},
+       0},
+      {"no heading", "1,5;2\r\nabc;3\r\n", {0, 1}, 0, {1.5}, 1},
+      {"a first line with a number in a chosen column", "x;1\r\n2;3\r\n", {0, 1}, 0, {2}, 1},
+      {"headings over several lines", "Ventas\r\n\r\nn;x\r\na;1,5\r\nb;total\r\n", {1}, 1, {1.5}, 2},
+      {"empty cells and short rows are no loss", "x;y\r\n1;\r\n2\r\n;3\r\n", {0, 1}, 1, {3}, 0},
+      {"a column without numbers", "Nombre\tImporte\r\nAna\t1,5\r\n", {0}, 0, {}, 1},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.Name);
+    const CsvTable table = TableOf(example.Bytes, kSpanish, kEnglish);
+    const CsvColumn read = *ReadCsvColumn(table, example.Column, 6000, HasCsvHeading(table, example.Chosen));
+    EXPECT_EQ(read.Values, example.Values);
+    EXPECT_EQ(read.SkippedCells, example.Skipped);
+  }
 }
 
 TEST(CsvColumn, StopsAtTheLimitAndSaysSo) {
-  std::vector<QStringList> rows;
-  for (int i = 0; i < 7000; ++i) rows.push_back({QString::number(i)});
-  const CsvColumn cut = ReadCsvColumn(rows, 0, '.', 6000);
+  QByteArray bytes;
+  for (int i = 0; i < 7000; ++i) bytes += QByteArray::number(i) + "\n";
+  const CsvColumn cut = *ReadCsvColumn(TableOf(bytes, kEnglish, kEnglish), 0, 6000, false);
   EXPECT_EQ(cut.Values.size(), 6000U);
   EXPECT_TRUE(cut.IsCut);
-  rows.resize(6000);
-  rows.push_back({""});
-  EXPECT_FALSE(ReadCsvColumn(rows, 0, '.', 6000).IsCut);
+  bytes.truncate(bytes.indexOf("6000\n"));
+  EXPECT_FALSE(ReadCsvColumn(TableOf(bytes + "\n", kEnglish, kEnglish), 0, 6000, false)->IsCut);
 }
 
 }  // namespace

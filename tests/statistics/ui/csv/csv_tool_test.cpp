@@ -1,3 +1,8 @@
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QTableView>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/files.h"
@@ -8,6 +13,8 @@
 
 namespace velquo::statistics {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 WindowDriver OpenCsvTool(Desk& desk, StatisticsStore& store) {
   RegisterCsvTool(desk.Shell, store);
@@ -63,7 +70,7 @@ TEST_F(CsvTool, ConvertsEveryLineAndWritesTheCopyBesideItsSource) {
   // Written as the source was, its byte-order mark included.
   EXPECT_EQ(ReadWholeFile(desk.DataFile("datosVlq.csv"), 1000),
             "\xEF\xBB\xBF"
-            "\"Gil, Ana\";1,5;10\r\n\"Ruiz, Eva\";2,25;20\r\n");
+            "Gil, Ana;1,5;10\r\nRuiz, Eva;2,25;20\r\n");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 0), "Gil, Ana");
   EXPECT_EQ(window.Cell("MSFlexGrid1", 0, 2), "10");
 
@@ -135,29 +142,123 @@ TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
   CalculatorDesk desk({StatisticsPlugInFactory(store)}, Language::French, ',');
   RegisterCsvTool(desk.Shell, store);
   WindowDriver window = desk.Open(Tool::CsvConverter);
-  WriteFileAtomically(desk.DataFile("notes.csv"), "n;x;y\na;1,5;2\nb;abc;3\n");
+  WriteFileAtomically(desk.DataFile("notes.csv"), "n;x;y\na;1,5;2\nb;abc;3\nc;;4\n");
   desk.Dialogs.NextFile = desk.DataFile("notes.csv");
   window.Click("Command1");
   window.Click("Command2");
-  const std::pair<int, int> choices[] = {{0, 0}, {2, 1}};
-  for (const auto& [column, item] : choices) {
+  const auto choose = [&](int column, int item) {
     window.ClickCell("MSFlexGrid1", 0, column);
     window.Choose(QString("flexcolX(%1)").arg(item));
-  }
+  };
+  // A column of names imports nothing, and the other one waits with it.
+  choose(0, 0);
+  choose(2, 1);
   window.Click("Command3(1)");
+  EXPECT_EQ(desk.LastBoxText(), "La colonne X ne contient aucun nombre : rien n'a été importé.");
   EXPECT_EQ(store.StatCountX(), 0);
-  EXPECT_EQ(desk.Window().Text("numnx"), "0");
-  EXPECT_EQ(desk.Window().Text("numny"), "2");
-  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 2\nColonne Y : 0");
+  EXPECT_EQ(store.StatCountY(), 0);
+  EXPECT_TRUE(window.IsOpen());
+  EXPECT_FALSE(window.Window().isMinimized());
 
-  window.Window().showNormal();
-  window.ClickCell("MSFlexGrid1", 0, 1);
-  window.Choose("flexcolX(0)");
-  const std::size_t boxesBefore = desk.Boxes.size();
+  choose(1, 0);
   window.Click("Command3(1)");
   EXPECT_EQ(desk.Window().Text("numnx"), "1");
-  EXPECT_EQ(desk.Boxes.size(), boxesBefore + 1);
+  EXPECT_EQ(desk.Window().Text("numny"), "3");
+  // The empty cell is no loss.
   EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 1\nColonne Y : 0");
+}
+
+QByteArray Utf16(const QString& text) {
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  return utf16.encode(text);
+}
+
+// The figures of the commonest files, in every language and both kinds of locale.
+TEST(CsvToolFiles, ReadEveryNumberAsItsWriterMeantIt) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    std::vector<double> Y;
+    QString InputData;
+    QString FirstCellInTheGrid;
+    QString FirstCellInTheGridInEnglish;
+  } cases[] = {
+      {"text and one decimal column",
+       "Producto;Precio\r\nPan;1,20\r\nLeche;0,95\r\n",
+       {1.2, 0.95},
+       "; (Punto y Coma)",
+       "1,20",
+       "1.20"},
+      {"French, in the ANSI code page",
+       "Ville;Temp\xE9rature\r\nParis;12,5\r\nLyon;14,25\r\n",
+       {12.5, 14.25},
+       "; (Punto y Coma)",
+       "12,5",
+       "12.5"},
+      {"grouped thousands",
+       "Mes;Ventas\r\nEnero;12.500\r\nFebrero;13.200\r\nMarzo;9.800\r\n",
+       {12500, 13200, 9800},
+       "; (Punto y Coma)",
+       "12500",
+       "12500"},
+      {"quoted English figures",
+       "Item,Amount\r\nRent,\"1,234.50\"\r\nBus,3.5\r\n",
+       {1234.5, 3.5},
+       ", (Coma)",
+       "1234,50",
+       "1234.50"},
+      {"Unicode text", Utf16(u"Año;Importe\r\nIva;2,5\r\n"_s), {2.5}, "; (Punto y Coma)", "2,5", "2.5"},
+  };
+  for (const auto& example : cases) {
+    for (const Language language : kLanguages) {
+      for (const char decimalSeparator : {',', '.'}) {
+        SCOPED_TRACE(testing::Message() << example.Name << ", language " << static_cast<int>(language) << ", "
+                                        << decimalSeparator);
+        StatisticsStore store;
+        Desk desk(language, decimalSeparator);
+        WindowDriver window = OpenCsvTool(desk, store);
+        WriteFileAtomically(desk.DataFile("file.csv"), example.Bytes);
+        desk.Dialogs.NextFile = desk.DataFile("file.csv");
+        window.Click("Command1");
+        const std::size_t boxesBefore = desk.Boxes.size();
+        EXPECT_EQ(window.Text("Combo1(0)").left(1), example.InputData.left(1));
+        window.Click("Command2");
+        EXPECT_EQ(window.Cell("MSFlexGrid1", 1, 1),
+                  decimalSeparator == ',' ? example.FirstCellInTheGrid : example.FirstCellInTheGridInEnglish);
+        window.ClickCell("MSFlexGrid1", 0, 1);
+        window.Choose("flexcolX(1)");
+        window.Click("Command3(1)");
+        EXPECT_EQ(std::vector<double>(store.StatDataY().begin(), store.StatDataY().end()), example.Y);
+        EXPECT_EQ(desk.Boxes.size(), boxesBefore);
+      }
+    }
+  }
+}
+
+TEST_F(CsvTool, CutsALongCellInTheGridAndKeepsItWholeInTheCopy) {
+  const QByteArray longCell(1'000'000, 'a');
+  OpenFile("long.csv", "Nota;Valor\r\n" + longCell + ";1,5\r\n");
+  window.Click("Check1");
+  window.Click("Command2");
+  const QString shown = window.Cell("MSFlexGrid1", 1, 0);
+  EXPECT_LT(shown.size(), 300);
+  EXPECT_TRUE(shown.endsWith(u'…'));
+  EXPECT_TRUE(ReadWholeFile(desk.DataFile("longVlq.csv"), 2'000'000).contains(longCell + ",1.5\r\n"));
+}
+
+TEST_F(CsvTool, LeavesTheRawPreviewByTabAndShowsWholeRowsOnly) {
+  OpenFile("datos.csv", "1;2\n");
+  window.Window().activateWindow();
+  auto& raw = window.Find<QPlainTextEdit>("Text1");
+  raw.setFocus();
+  window.Press(Qt::Key_Tab);
+  EXPECT_NE(window.Window().focusWidget(), &raw);
+  EXPECT_EQ(raw.toPlainText(), "1;2\n");
+
+  auto& grid = window.Find<QTableView>("MSFlexGrid1");
+  const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+  EXPECT_EQ(grid.viewport()->height() / rowHeight, 3);
+  EXPECT_EQ(grid.viewport()->height() % rowHeight, 0);
 }
 
 TEST_F(CsvTool, ImportsOnlyTheChosenSide) {

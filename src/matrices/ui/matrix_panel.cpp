@@ -508,7 +508,7 @@ void MatrixPanel::Print() {
                                .IsShown = !matrix.RowsBox->text().isEmpty() && !matrix.ColumnsBox->text().isEmpty(),
                                .Cells = matrix.Cells->Cells()};
   }
-  shell.Print(MatricesSheet(calculator_.Engine.UserLocale(), content));
+  shell.Print(MatricesSheet(calculator_.Engine.UserLocale(), content), calculator_.Window.ToolName());
 }
 
 }  // namespace velquo::matrices

@@ -48,8 +48,9 @@ class Shell {
   // Silent unless sounds are enabled. It does not wait for the sound.
   void PlaySoundEffect(Sound sound, int times = 1);
 
-  // Asks where to print. Cancelling is silent; a failure shows the error box for `failure`.
-  PrintOutcome Print(const Sheet& sheet, ErrorCode failure = ErrorCode::PrintFailed);
+  // Asks where to print. Cancelling is silent; a failure shows the error box for `failure`, titled with `toolName`, the
+  // tool of the window that prints.
+  PrintOutcome Print(const Sheet& sheet, const QString& toolName, ErrorCode failure = ErrorCode::PrintFailed);
 
   // Does nothing while the system family is unknown. Shutting down writes the settings first and ends the program at
   // once; if the computer refuses, the user is told and the program runs on.

@@ -144,7 +144,8 @@ void StatisticsPlugIn::PrintStatisticsSheet() {
   }
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   const StatisticsResults results = RunStatisticKeys();
-  shell_.Print(StatisticsSheet(window_.UserLocale(), store_.StatDataX(), store_.StatDataY(), results));
+  shell_.Print(StatisticsSheet(window_.UserLocale(), store_.StatDataX(), store_.StatDataY(), results),
+               window_.ToolName());
 }
 
 void StatisticsPlugIn::PlotStatistics() {

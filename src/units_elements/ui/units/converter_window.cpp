@@ -99,7 +99,7 @@ void ConverterWindow::AddHistoryMenu() {
     converter_.ClearHistory();
     Refresh();
   };
-  const auto print = [this] { shell_.Print(HistorySheet(UserLocale(), converter_.ConversionHistory())); };
+  const auto print = [this] { shell_.Print(HistorySheet(UserLocale(), converter_.ConversionHistory()), ToolName()); };
 
   QMenu* menu = AddMenu(MenuBar(), "historio", Text(Txt::UnitsHistoryMenu));
   AddEntry(menu, "hisveo", " " + Text(Txt::ShowOrClose), showOrHide, Qt::CTRL | Qt::Key_H);

@@ -206,7 +206,7 @@ void BankingWindow::RefusePlan(ErrorCode reason) {
 }
 
 void BankingWindow::ShowFailure(const QString& description) {
-  shell_.Boxes.ShowMessageBox({.Text = Text(Txt::ErrorWord) + ": " + description + '.',
+  shell_.Boxes.ShowMessageBox({.Text = WithColon(Txt::ErrorWord) + ' ' + description + '.',
                                .Title = Text(Txt::BankWindowTitle),
                                .Style = BoxStyle::Error,
                                .Icon = BoxIcon::Error,

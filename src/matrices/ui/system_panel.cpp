@@ -212,7 +212,7 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
   calculator::Engine& engine = calculator_.Engine;
   const Locale& locale = engine.UserLocale();
   for (int index = 0; index < std::ssize(solution.Unknowns); ++index) {
-    engine.LogOperation(Text(Txt::CalcEquationSystem) + ":   X" + QString::number(index + 1));
+    engine.LogOperation(locale.WithColon(Txt::CalcEquationSystem) + "   X" + QString::number(index + 1));
     engine.SetDisplay(locale.Numbers.Text(solution.Unknowns[index]));
   }
   const BoxAnswer answer =

@@ -42,6 +42,8 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   QString Text(Phrase phrase) const { return Session.UserLocale.Text(phrase); }
+  QString WithColon(Phrase caption) const { return Session.UserLocale.WithColon(caption); }
+  QString WithColon(const QString& caption) const { return Session.UserLocale.WithColon(caption); }
   // Texts fetched from now on, and Qt's standard dialogs, come in the language of the settings.
   void ApplyLanguage();
 

@@ -74,8 +74,8 @@ void CalendarWindow::SetReferenceDate(int k) {
   const QString current = isSet ? ShortDate(UserLocale(), reference) : Text(Txt::CalNotSet);
   // The date box never closes by itself, which would put today in the place of the date.
   const BoxAnswer answer =
-      shell_.Boxes.ShowMessageBox({.Text = Text(Txt::CalCurrentDateValue) + ' ' + QString::number(k) + ":  " + current +
-                                           '\n' + Text(Txt::CalChooseNewDate),
+      shell_.Boxes.ShowMessageBox({.Text = WithColon(Text(Txt::CalCurrentDateValue) + ' ' + QString::number(k)) + "  " +
+                                           current + '\n' + Text(Txt::CalChooseNewDate),
                                    .Title = Text(Txt::CalTitle) + "  -  " + Text(Txt::CalDates),
                                    .Style = BoxStyle::DateInput,
                                    .Buttons = ButtonSet::OkCancelClear,

@@ -128,7 +128,7 @@ StatisticsResults StatisticsPlugIn::RunStatisticKeys() {
       std::vector<ResultLine>& block = index < 4 ? results.Pairs : results.Regression;
       block.push_back({label(kPairKeys[index]), figure(ShowXYStatistic(index))});
     }
-    results.Model = Text(Txt::RegressionAnalysis) + ": " + modelEntries_[static_cast<int>(model_)]->text();
+    results.Model = window_.WithColon(Txt::RegressionAnalysis) + ' ' + modelEntries_[static_cast<int>(model_)]->text();
   }
   return results;
 }

@@ -73,6 +73,17 @@ TEST(FrenchColons, EveryJoinedCaptionHasANoBreakSpaceBeforeItsColon) {
   calculator.Type("2e");
   calculator.Click("Command7");
   texts << ShownTexts(calculator.Window());
+  // The prime test, the factorisation and the quadratic equation x² + 5x + 4 = 0 write their results and history.
+  calculator.Choose("Calcmode(1)");
+  for (const auto& [figure, key] : {std::pair{"97", "Command93(0)"},
+                                    {"12", "Command45"},
+                                    {"1", "Command68"},
+                                    {"5", "Command68"},
+                                    {"4", "Command68"}}) {
+    calculator.Type(figure);
+    calculator.Click(key);
+    texts << ShownTexts(calculator.Window());
+  }
 
   WindowDriver evaluator = suite.Drive(Tool::Evaluator);
   evaluator.Choose("mnuexpr");
@@ -97,8 +108,10 @@ TEST(FrenchColons, EveryJoinedCaptionHasANoBreakSpaceBeforeItsColon) {
 
   EXPECT_THAT(ColonsWithoutSpace(texts), testing::IsEmpty());
   // The roads above do reach the captions they are meant to.
-  for (const QString caption : {"Erreur\u00A0:", "Valeur initiale\u00A0:", "Colonne X\u00A0:", "Semaine\u00A0:",
-                                "Phase de la lune\u00A0:", "Grille multiple\u00A0:", "Système cristallin\u00A0:"}) {
+  for (const QString caption :
+       {"Erreur\u00A0:", "Valeur initiale\u00A0:", "Colonne X\u00A0:", "Semaine\u00A0:", "Phase de la lune\u00A0:",
+        "Grille multiple\u00A0:", "Système cristallin\u00A0:", "Nombre premier\u00A0:", "Facteurs premiers de\u00A0:",
+        "2 Racines réelles\u00A0:", "Équation 2e degré\u00A0:"}) {
     EXPECT_TRUE(texts.join('\n').contains(caption)) << caption.toStdString();
   }
 }

@@ -64,6 +64,7 @@ void ConverterWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;
   converter_.ShowConversion();
+  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
 }
 

@@ -84,6 +84,7 @@ TEST(ConverterWindow, ConvertsTheDisplayOnReturnUnlessItWasMinimised) {
   visitCalculator("10");
   window.Activate();
   EXPECT_EQ(window.Text("Text4"), "3,048");
+  EXPECT_TRUE(window.Find("Text2").hasFocus());
 
   visitCalculator("100");
   window.Window().showMinimized();

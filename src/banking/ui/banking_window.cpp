@@ -29,10 +29,10 @@ BankingWindow::BankingWindow(Shell& shell)
       inputs_(*this, [this](InputField field) { Store(field); }),
       keypad_(*this, {.ClearAll = [this] { ClearAll(); }, .Calculate = [this] { Calculate(); }}),
       results_(*this),
-      table_(*this,
-             {.RepayEarly = [this] { RepayEarly(); },
-              .SumCells =
-                  [this](CellRun cells) { SumSelectedCells(shell_, inputs_.Operation(), table_.Table(), cells); }}),
+      table_(
+          *this,
+          {.RepayEarly = [this] { RepayEarly(); },
+           .SumCells = [this](CellRun cells) { SumSelectedCells(*this, inputs_.Operation(), table_.Table(), cells); }}),
       format_{.Numbers = Numbers()} {
   SetToolName(Text(Txt::BankToolName));
   SetGradientBackground([](int band) { return Channels{200 + band, 150 + band, 50 + band}; });
@@ -65,8 +65,8 @@ void BankingWindow::AddOperationMenu() {
   }
   menu->addSeparator();
   QMenu* solvers = AddMenu(menu, "diversos", ' ' + Text(Txt::BankOtherCalculations));
-  AddEntry(solvers, "PrestIinteres", ' ' + Text(Txt::BankLoanRate), [this] { ComputeLoanRate(shell_, format_); });
-  AddEntry(solvers, "PrestTiempo", ' ' + Text(Txt::BankLoanDuration), [this] { ComputeLoanDuration(shell_); });
+  AddEntry(solvers, "PrestIinteres", ' ' + Text(Txt::BankLoanRate), [this] { ComputeLoanRate(*this, format_); });
+  AddEntry(solvers, "PrestTiempo", ' ' + Text(Txt::BankLoanDuration), [this] { ComputeLoanDuration(*this); });
   menu->addSeparator();
   AddEntry(menu, "bancoImport", ' ' + Text(Txt::BankImportOperation), [this] { Import(); });
   AddEntry(menu, "bancoSave", ' ' + Text(Txt::BankSaveOperation), [this] { Save(); });
@@ -206,7 +206,7 @@ void BankingWindow::RefusePlan(ErrorCode reason) {
 }
 
 void BankingWindow::ShowFailure(const QString& description) {
-  shell_.Boxes.ShowMessageBox({.Text = Text(Txt::ErrorWord) + ": " + description + '.',
+  shell_.Boxes.ShowMessageBox({.Text = WithColon(Txt::ErrorWord) + ' ' + description + '.',
                                .Title = Text(Txt::BankWindowTitle),
                                .Style = BoxStyle::Error,
                                .Icon = BoxIcon::Error,
@@ -215,7 +215,7 @@ void BankingWindow::ShowFailure(const QString& description) {
 
 void BankingWindow::RepayEarly() {
   if (table_.Table().RowCount() == 0) return;
-  ComputeEarlyRepayment(shell_, table_.Table(), results_.Results().MonthlyPayment, keypad_.Display());
+  ComputeEarlyRepayment(*this, table_.Table(), results_.Results().MonthlyPayment, keypad_.Display());
   keypad_.Reset();
 }
 
@@ -249,7 +249,7 @@ void BankingWindow::PrintBankingSheet(Printout printout) {
   const OperationScope scope = BeginOperation(Txt::Print);
   Sheet sheet = ResultsSheet(inputs_.Operation(), results_.Results(), UserLocale());
   if (printout == Printout::ResultsAndTable) AppendTable(sheet, table_.Table(), UserLocale());
-  shell_.Print(sheet);
+  shell_.Print(sheet, ToolName());
 }
 
 }  // namespace banking

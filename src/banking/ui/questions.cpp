@@ -51,8 +51,10 @@ void ShowReport(Shell& shell, const QString& title, const QString& report) {
                                     .MessageSoundId = Sound::Info});
 }
 
-void RunCommand(Shell& shell, const QString& operationName, const std::function<void()>& command) {
-  const OperationScope scope(shell.Session, {}, operationName);
+// Its boxes name the banking window even while the user works in another one.
+void RunCommand(const ToolWindow& window, const QString& operationName, const std::function<void()>& command) {
+  Shell& shell = window.Services();
+  const OperationScope scope = window.BeginOperation(operationName);
   try {
     command();
   } catch (const MathWarning& warning) {
@@ -72,9 +74,10 @@ PaymentTiming AskPaymentTiming(Shell& shell, const QString& title) {
   return answer.MessageBoxResult == kSecondButton ? PaymentTiming::MonthStart : PaymentTiming::MonthEnd;
 }
 
-void ComputeLoanRate(Shell& shell, ResultNumberFormat format) {
+void ComputeLoanRate(const ToolWindow& window, ResultNumberFormat format) {
+  Shell& shell = window.Services();
   const Locale& locale = shell.Session.UserLocale;
-  RunCommand(shell, InterestCaption(locale), [&] {
+  RunCommand(window, InterestCaption(locale), [&] {
     const QString title = shell.Text(Txt::BankRateTitle);
     const auto figures =
         AskFigures(shell, title, {Txt::BankAskAmountBorrowed, Txt::BankAskPaymentDue, Txt::BankAskYears});
@@ -85,8 +88,9 @@ void ComputeLoanRate(Shell& shell, ResultNumberFormat format) {
   });
 }
 
-void ComputeLoanDuration(Shell& shell) {
-  RunCommand(shell, shell.Text(Txt::BankDuration), [&] {
+void ComputeLoanDuration(const ToolWindow& window) {
+  Shell& shell = window.Services();
+  RunCommand(window, shell.Text(Txt::BankDuration), [&] {
     const QString title = shell.Text(Txt::BankDurationTitle);
     const auto figures =
         AskFigures(shell, title, {Txt::BankAskAmountWanted, Txt::BankAskRate, Txt::BankAskPaymentWanted});
@@ -97,9 +101,11 @@ void ComputeLoanDuration(Shell& shell) {
   });
 }
 
-void ComputeEarlyRepayment(Shell& shell, const ResultTable& loan, const QString& payment, const QString& available) {
+void ComputeEarlyRepayment(const ToolWindow& window, const ResultTable& loan, const QString& payment,
+                           const QString& available) {
+  Shell& shell = window.Services();
   const Locale& locale = shell.Session.UserLocale;
-  RunCommand(shell, shell.Text(Txt::BankRepayment), [&] {
+  RunCommand(window, shell.Text(Txt::BankRepayment), [&] {
     if (locale.Numbers.Read(payment) > locale.Numbers.Read(available)) throw MathWarning{ErrorCode::RepaymentTooSmall};
     const QString title = shell.Text(Txt::BankRepaymentTitle);
     if (const std::optional<int> firstRow = AskFirstRow(shell, title, loan)) {
@@ -108,8 +114,10 @@ void ComputeEarlyRepayment(Shell& shell, const ResultTable& loan, const QString&
   });
 }
 
-void SumSelectedCells(Shell& shell, const BankOperation& operation, const ResultTable& table, CellRun cells) {
-  RunCommand(shell, shell.Text(Txt::BankSumCells), [&] {
+void SumSelectedCells(const ToolWindow& window, const BankOperation& operation, const ResultTable& table,
+                      CellRun cells) {
+  Shell& shell = window.Services();
+  RunCommand(window, shell.Text(Txt::BankSumCells), [&] {
     ShowReport(shell, shell.Text(Txt::BankSumTitle), CellSumReport(operation, table, cells, shell.Session.UserLocale));
   });
 }

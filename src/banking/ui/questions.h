@@ -1,7 +1,7 @@
 #pragma once
 
 #include "banking/core/reports.h"
-#include "shell/ui/shell.h"
+#include "shell/ui/tool_window.h"
 
 // The commands that are carried out in message boxes.
 
@@ -12,10 +12,13 @@ inline const ErrorBox kMissingDataBox{.MessageSoundId = Sound::Duck, .Style = Bo
 
 PaymentTiming AskPaymentTiming(Shell& shell, const QString& title);
 
-void ComputeLoanRate(Shell& shell, ResultNumberFormat format);
-void ComputeLoanDuration(Shell& shell);
+// Each of these is run for `window`, the banking window.
+void ComputeLoanRate(const ToolWindow& window, ResultNumberFormat format);
+void ComputeLoanDuration(const ToolWindow& window);
 // `payment` and `available` are texts of the window.
-void ComputeEarlyRepayment(Shell& shell, const ResultTable& loan, const QString& payment, const QString& available);
-void SumSelectedCells(Shell& shell, const BankOperation& operation, const ResultTable& table, CellRun cells);
+void ComputeEarlyRepayment(const ToolWindow& window, const ResultTable& loan, const QString& payment,
+                           const QString& available);
+void SumSelectedCells(const ToolWindow& window, const BankOperation& operation, const ResultTable& table,
+                      CellRun cells);
 
 }  // namespace velquo::banking

@@ -131,7 +131,8 @@ void Engine::Warn(const QString& message) {
 }
 
 void Engine::CalcError1(const QString& description) {
-  description.isEmpty() ? CalcError1(ErrorCode::CriticalStop) : Fail(locale_.Text(Txt::ErrorWord) + ": " + description);
+  description.isEmpty() ? CalcError1(ErrorCode::CriticalStop)
+                        : Fail(locale_.WithColon(Txt::ErrorWord) + ' ' + description);
 }
 
 void Engine::CalcError1(ErrorCode code) { Fail(ErrorMessageText(code, locale_.TextLanguage)); }

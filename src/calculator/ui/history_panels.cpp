@@ -274,7 +274,8 @@ void HistoryPanels::AddHistory() {
     ShowCount();
   });
   calculator_.Menus.Bind(FileEntry::PrintHistory, [this] {
-    calculator_.Services.Print(HistorySheet(engine_.UserLocale(), engine_.History.Lines()));
+    calculator_.Services.Print(HistorySheet(engine_.UserLocale(), engine_.History.Lines()),
+                               calculator_.Window.ToolName());
   });
 }
 
@@ -299,7 +300,8 @@ void HistoryPanels::AddAuxiliaryDisplay() {
   calculator_.Keys.Bind(Key::ClearAuxiliary, [&panels] { panels.ClearAuxiliaryDisplay(); });
   calculator_.Menus.Bind(FileEntry::PrintAuxiliaryDisplay, [this, &panels] {
     calculator_.Services.Print(
-        AuxiliaryDisplaySheet(engine_.UserLocale(), panels.Operands.Lines(), panels.Results.Lines()));
+        AuxiliaryDisplaySheet(engine_.UserLocale(), panels.Operands.Lines(), panels.Results.Lines()),
+        calculator_.Window.ToolName());
   });
 }
 

@@ -118,7 +118,8 @@ void Memories::AddTo(int number) {
 
 void Memories::RecallShared(int slot) {
   const QString& description = settings_.InterModuleMemoryLabel[slot];
-  Run(calculator_.Window.Text(Txt::CalcRecallMemory) + QString(" R%1: ").arg(slot + 1) + description, [&] {
+  const QString memory = calculator_.Window.Text(Txt::CalcRecallMemory) + QString(" R%1").arg(slot + 1);
+  Run(calculator_.Window.WithColon(memory) + ' ' + description, [&] {
     engine_.SetResult(description);
     engine_.SetDisplay(calculator_.Window.Numbers().Text(settings_.InterModuleMemory[slot]));
   });

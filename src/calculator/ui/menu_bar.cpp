@@ -139,8 +139,8 @@ void Menus::AddColourMenus(QMenu* options) {
 void Menus::AddMiscellanyMenu() {
   QMenu* menu = scientificMenus_.emplace_back(AddTopMenu("variosF", Txt::CalcMiscellanyMenu));
   AddCommand(menu, "cuadernoMat", Txt::CalcNotebook, Topic::kNotebook, [this] { shell_.Help.ShowNotebook(); });
-  AddCommand(menu, "geozern1", {"GeoZERN: ", Txt::AreasAndVolumes}, Topic::kGeometry,
-             [this] { shell_.Tools.Open(Tool::Geometry); });
+  const QString geometry = ' ' + window_.WithColon("GeoZERN") + ' ' + window_.Text(Txt::AreasAndVolumes);
+  AddEntry(menu, "geozern1", geometry, keys_.AsKey(Topic::kGeometry, [this] { shell_.Tools.Open(Tool::Geometry); }));
   menu->addSeparator();
   for (const PageRow& row : kDataPages) {
     const auto show = [this, &row] { shell_.Help.ShowContextHelp(row.HelpTopic); };

@@ -23,7 +23,7 @@ constexpr int kStoreHeight = 324;
 void ShowEvaluationError(Socket& calculator, const QString& description) {
   const Locale& locale = calculator.Engine.UserLocale();
   calculator.Services.Boxes.ShowMessageBox({
-      .Text = locale.Text(Txt::ErrorWord) + ":  " + description,
+      .Text = locale.WithColon(Txt::ErrorWord) + "  " + description,
       .Title = QString(kProductName) + "  -  DizadOzozoravo",
       .Style = BoxStyle::Error,
       .Icon = BoxIcon::Error,

@@ -21,7 +21,7 @@ std::optional<QString> Evaluation::EvaluateSingleExpression() {
     return engine_.EvaluateAsListed(
         {form_.UsesConstants() ? form_.Constants() : QString(), form_.F(), shell_.Session.AngleUnitFactor});
   } catch (const ScriptError& error) {
-    ShowFailure(window_.Text(Txt::ErrorWord) + ":  " + error.Message(window_.UserLocale().TextLanguage));
+    ShowFailure(window_.WithColon(Txt::ErrorWord) + "  " + error.Message(window_.UserLocale().TextLanguage));
     return std::nullopt;
   }
 }
@@ -84,7 +84,7 @@ void Evaluation::ReportFailureOfF(const ScriptError& failure, const ValuesTable&
   } else {
     texts.Start = window_.Text(Txt::ErrorWord);
     if (form_.UsesG()) {
-      text += "\n\nG(x): " + window_.Text(Txt::EvalCannotEvaluate);
+      text += "\n\n" + window_.WithColon("G(x)") + ' ' + window_.Text(Txt::EvalCannotEvaluate);
       form_.SwitchGOff();
     }
   }
@@ -94,7 +94,7 @@ void Evaluation::ReportFailureOfF(const ScriptError& failure, const ValuesTable&
 
 QString Evaluation::FailureText(const QString& function, const ScriptError& failure) const {
   return window_.Text(Txt::EvalFunction) + ' ' + function + "\n\n" +
-         failure.Message(window_.UserLocale().TextLanguage) + "\n\n" + function + ": " +
+         failure.Message(window_.UserLocale().TextLanguage) + "\n\n" + window_.WithColon(function) + ' ' +
          window_.Text(Txt::EvalCannotEvaluate);
 }
 

@@ -284,7 +284,7 @@ void EvaluatorWindow::PrintEvaluatorTable() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::ValuesTableEmpty, {.Style = BoxStyle::Warning});
     return;
   }
-  shell_.Print(ValuesTableSheet(UserLocale(), table_, listing), ErrorCode::ValuesTablePrintFailed);
+  shell_.Print(ValuesTableSheet(UserLocale(), table_, listing), ToolName(), ErrorCode::ValuesTablePrintFailed);
 }
 
 }  // namespace velquo::evaluator

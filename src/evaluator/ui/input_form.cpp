@@ -35,7 +35,7 @@ void InputForm::ShowMode(bool forFunctions) {
   usesG_->setEnabled(forFunctions);
   g_->setEnabled(forFunctions);
   if (forFunctions) SwitchGOff();
-  captionOfF_->setText(forFunctions ? "     F(x) =" : '&' + window_.Text(Txt::EvalExpression) + ':');
+  captionOfF_->setText(forFunctions ? "     F(x) =" : '&' + window_.WithColon(Txt::EvalExpression));
   captionOfF_->setIndent(forFunctions ? ScalePixels(4) : 0);
 }
 
@@ -76,8 +76,8 @@ void InputForm::AddEnds() {
                                        Txt::EvalIntervalTip);
   QObject::connect(usesInterval_, &QCheckBox::toggled, &window_, [this](bool ticked) { EnableInterval(ticked); });
 
-  Add<Label>(window_.Client(), "lblStart", {150, 1005, 1515, 225}, window_.Text(Txt::EvalStartValue) + ':');
-  Add<Label>(window_.Client(), "lblEnd", {1830, 1005, 1515, 225}, window_.Text(Txt::EvalEndValue) + ':');
+  Add<Label>(window_.Client(), "lblStart", {150, 1005, 1515, 225}, window_.WithColon(Txt::EvalStartValue));
+  Add<Label>(window_.Client(), "lblEnd", {1830, 1005, 1515, 225}, window_.WithColon(Txt::EvalEndValue));
   start_ = AddNumberBox("txtStart", {150, 1230, 1515, 285}, "0", Txt::EvalStartTip);
   end_ = AddNumberBox("txtEnd", {1830, 1230, 1515, 285}, "5", Txt::EvalEndTip);
   OnFocusLeft(start_, [this] { CheckEnd(start_, Txt::EvalStartValue); });

@@ -113,7 +113,7 @@ GridSource TableView::Source() {
 
 void TableView::AddMarkers() {
   QWidget* client = window_.Client();
-  Add<Label>(client, "lblResult", {150, 4125, 1050, 240}, window_.Text(Txt::EvalResult) + ':');
+  Add<Label>(client, "lblResult", {150, 4125, 1050, 240}, window_.WithColon(Txt::EvalResult));
   editModeMarker_ = Add<Label>(client, "Label3", {1230, 4125, 1530, 240}, window_.Text(Txt::EvalEditMode));
   editModeMarker_->setFont(BoldScreenFont());
   SetTextColour(editModeMarker_, {160, 0, 32});

@@ -7,7 +7,7 @@ namespace velquo::geometry {
 QString BoxTitle(const ToolWindow& window, Phrase subject) { return kToolName + ("  -  " + window.Text(subject)); }
 
 QString ErrorText(const ToolWindow& window, const QString& reason) {
-  return window.Text(Txt::ErrorWord) + ":  " + reason;
+  return window.WithColon(Txt::ErrorWord) + "  " + reason;
 }
 
 void ShowError(ToolWindow& window, const QString& title, const QString& text) {

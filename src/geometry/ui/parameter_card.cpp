@@ -66,7 +66,7 @@ std::optional<ParameterValues> ParameterCard::ReadValues(const Figure& figure) {
       values[index] = *value;
       continue;
     }
-    const QString question = Text(Txt::GeoUndefinedParameter) + ": " + figure.Parameters[index];
+    const QString question = window_.WithColon(Txt::GeoUndefinedParameter) + ' ' + figure.Parameters[index];
     if (!AskToContinue(window_, BoxTitle(window_, Txt::Calculation), question, BoxStyle::Error)) return std::nullopt;
     box->setText("0");
   }

@@ -106,7 +106,7 @@ void ResultCard::CopyToMemories(const QString& figureName) {
   }
   if (hasCopied) return;
   ShowError(window_, QString(kProductName) + "  -  " + kToolName,
-            Text(Txt::ErrorWord) + ": " + Text(Txt::GeoNothingToCopy));
+            window_.WithColon(Txt::ErrorWord) + ' ' + Text(Txt::GeoNothingToCopy));
 }
 
 void ResultCard::AddKeys() {

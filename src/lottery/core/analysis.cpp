@@ -31,7 +31,7 @@ void BetAnalysis::Advance() {
 
 QString BetAnalysis::Report(ReportForm form, const Locale& locale) const {
   QString report = form.HasHeader ? ReportHeader(game_, drawCount_, locale) : QString();
-  report += "\n\n" + locale.Text(Txt::LottoAnalysingBet) + ": \n\n";
+  report += "\n\n" + locale.WithColon(Txt::LottoAnalysingBet) + " \n\n";
   for (const int number : bet_.Ascending()) report += QString::number(number) + "  ";
   report += "\n\n" + locale.Text(Txt::LottoWonOn) + ' ' + QString::number(wins_.size()) + ' ' +
             locale.Text(Txt::LottoOccasions) + "\n(" + locale.Text(Txt::LottoRefundExcluded) + ")\n";

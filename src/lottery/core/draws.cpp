@@ -11,8 +11,6 @@ namespace {
 constexpr Phrase kGameNames[] = {Txt::LottoPrimitiva, Txt::LottoBonoloto, Txt::LottoGordo, Txt::LottoAllDraws};
 constexpr int kHighestRefund = 9;
 
-QString GameName(Game game, const Locale& locale) { return locale.Text(kGameNames[static_cast<int>(game)]); }
-
 std::optional<Game> GameOfLetter(const QString& letter) {
   if (letter == u"P") return Game::Primitiva;
   if (letter == u"B") return Game::Bonoloto;
@@ -47,6 +45,8 @@ QDate ReadDate(const QString& text) {
 }
 
 }  // namespace
+
+QString GameName(Game game, const Locale& locale) { return locale.Text(kGameNames[static_cast<int>(game)]); }
 
 QString GameCaption(Game game, const Locale& locale) { return ' ' + GameName(game, locale); }
 

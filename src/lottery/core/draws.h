@@ -11,7 +11,8 @@ namespace velquo::lottery {
 
 enum class Game : std::uint8_t { Primitiva, Bonoloto, Gordo, All };
 
-// With the leading blank of a menu entry, on which titles and reports rely.
+QString GameName(Game game, const Locale& locale);
+// With the leading blank of a menu entry, on which reports rely.
 QString GameCaption(Game game, const Locale& locale);
 
 // The columns of the database, which are known by their position alone.

@@ -82,7 +82,8 @@ PlotSeries BetsChart(const NumberCounts& counts, Phrase title, const Locale& loc
 }
 
 PlotSeries DrawsChart(const DrawsDatabase& database, Game game, DrawSeries series, const Locale& locale) {
-  const QString title = "DataBase Loto: " + GameCaption(game, locale) + "  (" + SeriesCaption(series, locale) + " )";
+  const QString title = locale.WithColon("DataBase Loto") + ' ' + GameCaption(game, locale) + "  (" +
+                        SeriesCaption(series, locale) + " )";
   const int lastNumber = series == DrawSeries::Refunds ? kRefundDigits : kHighestNumber;
   return BarChart(CountDrawFrequencies(database, game).Of(series), lastNumber, title, locale);
 }

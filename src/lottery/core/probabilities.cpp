@@ -16,14 +16,15 @@ struct HitClass {
   bool WithComplementary;
   Phrase Name;
   const char* Pattern;
-  const char* Separator;
+  // The blanks after the colon.
+  const char* Gap;
 };
 
 constexpr HitClass kHitClasses[kHitClassCount] = {
-    {6, false, Txt::LottoChanceOf6, "0.000000", ":  "}, {5, true, Txt::LottoChanceOf5C, "0.00000", ":  "},
-    {5, false, Txt::LottoChanceOf5, "0.0000", ":  "},   {4, false, Txt::LottoChanceOf4, "0.000", ":  "},
-    {3, false, Txt::LottoChanceOf3, "0.00", ": "},      {2, false, Txt::LottoChanceOf2, "0.00", ": "},
-    {1, false, Txt::LottoChanceOf1, "0.00", ": "},      {0, false, Txt::LottoChanceOf0, "0.00", ": "},
+    {6, false, Txt::LottoChanceOf6, "0.000000", "  "}, {5, true, Txt::LottoChanceOf5C, "0.00000", "  "},
+    {5, false, Txt::LottoChanceOf5, "0.0000", "  "},   {4, false, Txt::LottoChanceOf4, "0.000", "  "},
+    {3, false, Txt::LottoChanceOf3, "0.00", " "},      {2, false, Txt::LottoChanceOf2, "0.00", " "},
+    {1, false, Txt::LottoChanceOf1, "0.00", " "},      {0, false, Txt::LottoChanceOf0, "0.00", " "},
 };
 
 double PercentOfMatching(int betSize, int matches) {
@@ -50,8 +51,7 @@ HitProbability Describe(const HitClass& hitClass, int betSize, const Locale& loc
   if (!IsBetSize(betSize)) return {.Description = locale.Text(hitClass.Name)};
   const double percent = PercentOf(hitClass, betSize);
   const QString odds = percent == 0 ? "--" : "1 / " + locale.Numbers.Text(100 / percent, "#,###,###");
-  return {locale.Numbers.Text(percent, hitClass.Pattern) + " %",
-          locale.Text(hitClass.Name) + hitClass.Separator + odds};
+  return {locale.Numbers.Text(percent, hitClass.Pattern) + " %", locale.WithColon(hitClass.Name) + hitClass.Gap + odds};
 }
 
 }  // namespace

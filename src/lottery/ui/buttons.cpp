@@ -19,7 +19,7 @@ void AddBetSizeButton(Workbench& bench, QWidget* frame, int size) {
   button->setFont(BoldScreenFont(9.75));
   OnClick(button, bench.Command(Topic::kBetSizes, [&bench, size] { PressBetSize(bench.State, size); }));
 
-  const QString tip = bench.Text(size == kDrawSize ? Txt::LottoSingleBet : Txt::LottoMultipleBet) + ": " +
+  const QString tip = bench.Owner.WithColon(size == kDrawSize ? Txt::LottoSingleBet : Txt::LottoMultipleBet) + ' ' +
                       QString::number(size) + ' ' + bench.Text(Txt::LottoNumbers);
   bench.Follow([&bench, button, size, tip] {
     const bool isByHand = bench.State.Slip.IsMarkedByHand();

@@ -62,7 +62,8 @@ void OfferToSaveBets(Workbench& bench) {
 
 void PrintBets(Workbench& bench) {
   const OperationScope scope = bench.BeginOperation(Txt::Print);
-  if (HasBets(bench)) bench.Services.Print(BetsSheet(bench.State.List, bench.Owner.UserLocale()));
+  if (HasBets(bench))
+    bench.Services.Print(BetsSheet(bench.State.List, bench.Owner.UserLocale()), bench.Owner.ToolName());
 }
 
 }  // namespace velquo::lottery

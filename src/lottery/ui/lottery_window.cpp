@@ -52,7 +52,7 @@ LotteryWindow::LotteryWindow(Shell& shell, std::optional<DrawsDatabase> database
   bench_.ExplainOnClick(soundIndicator_, Topic::kSounds);
 
   bench_.Follow([this] {
-    setWindowTitle(' ' + QString(kLotteryTitle) + "  -  " + GameCaption(bench_.State.GameType, UserLocale()));
+    setWindowTitle(' ' + QString(kLotteryTitle) + "  -  " + GameName(bench_.State.GameType, UserLocale()));
   });
   bench_.ShowState();
 }

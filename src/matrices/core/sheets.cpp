@@ -57,7 +57,7 @@ Sheet MatricesSheet(const Locale& locale, const MatricesSheetContent& content) {
     const PrintedMatrix& matrix = content.Matrices[index];
     if (!matrix.IsShown) continue;
     QString title = locale.Text(Txt::MatMatrix) + ' ' + matrix.Tag;
-    if (index == 2 && !content.Value) title += ":   " + content.Operation;
+    if (index == 2 && !content.Value) title = locale.WithColon(title) + "   " + content.Operation;
     sheet.SetFont(SansFont(14)).Line(kTitleColumn, title).Blank();
     AddMatrixRows(locale, sheet, matrix.Cells, width);
     sheet.Blank(2);

@@ -289,7 +289,7 @@ void MatrixPanel::FillAtRandom(int index) {
   const int columns = BoxNumber(matrix.ColumnsBox);
   if (rows < 1 || columns < 1) return ShowError(ErrorCode::InvalidMatrixSize);
   calculator::Engine& engine = calculator_.Engine;
-  Log(matrix.Tag + ":  " + Text(Txt::MatRandomMatrix));
+  Log(calculator_.Window.WithColon(matrix.Tag) + "  " + Text(Txt::MatRandomMatrix));
 
   // Each cell is one press of the random key, logged as the key logs itself. The lines go straight into the history,
   // and only the last press goes through the display.
@@ -508,7 +508,7 @@ void MatrixPanel::Print() {
                                .IsShown = !matrix.RowsBox->text().isEmpty() && !matrix.ColumnsBox->text().isEmpty(),
                                .Cells = matrix.Cells->Cells()};
   }
-  shell.Print(MatricesSheet(calculator_.Engine.UserLocale(), content));
+  shell.Print(MatricesSheet(calculator_.Engine.UserLocale(), content), calculator_.Window.ToolName());
 }
 
 }  // namespace velquo::matrices

@@ -212,7 +212,7 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
   calculator::Engine& engine = calculator_.Engine;
   const Locale& locale = engine.UserLocale();
   for (int index = 0; index < std::ssize(solution.Unknowns); ++index) {
-    engine.LogOperation(Text(Txt::CalcEquationSystem) + ":   X" + QString::number(index + 1));
+    engine.LogOperation(locale.WithColon(Txt::CalcEquationSystem) + "   X" + QString::number(index + 1));
     engine.SetDisplay(locale.Numbers.Text(solution.Unknowns[index]));
   }
   const BoxAnswer answer =
@@ -223,7 +223,8 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
                                                  .Icon = BoxIcon::Information,
                                                  .MessageSoundId = Sound::Tick});
   if (answer.MessageBoxResult == 1) {
-    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns));
+    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns),
+                               calculator_.Window.ToolName());
   }
 }
 

@@ -13,6 +13,9 @@ struct Locale {
   NumberFormat Numbers;
 
   QString Text(Phrase phrase) const { return phrase.In(TextLanguage); }
+  // A caption and its colon, in the way of the language.
+  QString WithColon(const QString& caption) const { return velquo::WithColon(caption, TextLanguage); }
+  QString WithColon(Phrase caption) const { return WithColon(Text(caption)); }
 
   // Gives the names of months and weekdays in the language of the texts.
   QLocale DateNames() const {

@@ -11,4 +11,8 @@ QString Phrase::In(Language language) const {
   return QString::fromUtf8(text);
 }
 
+QString WithColon(const QString& caption, Language language) {
+  return caption + (language == Language::French ? QStringLiteral("\u00A0:") : QStringLiteral(":"));
+}
+
 }  // namespace velquo

@@ -8,6 +8,10 @@ enum class Language { Spanish, English, French, Catalan };
 
 inline constexpr Language kLanguages[] = {Language::Spanish, Language::English, Language::French, Language::Catalan};
 
+// `caption` followed by its colon as the language writes it: French puts a no-break space before the colon, the other
+// languages nothing. Every caption that the code joins to a colon goes through here.
+QString WithColon(const QString& caption, Language language);
+
 // One text in every language. The build makes them from resources/texts, as the `Txt::` constants.
 class Phrase {
  public:

@@ -80,7 +80,8 @@ void RegressionOverlay::Refresh() {
   context_.Results->Show(
       {.Title = (context_.Table().IsSmoothed() ? "Smooth F(x)  -  " : "F(x)  -  ") +
                 context_.Text(Txt::RegressionAnalysis) + "  - " + caption,
-       .Headings = {context_.Text(Txt::PlotRegression) + ':' + caption, statistics::RegressionModelNames[modelIndex],
+       .Headings = {context_.Window().WithColon(Txt::PlotRegression) + caption,
+                    statistics::RegressionModelNames[modelIndex],
                     QString::number(fit->RegressionPairCount) + ' ' + context_.Text(Txt::AnalysisPoints), ""},
        .Rows = {{"a", numbers.Text(fit->RegressionA)},
                 {"b", numbers.Text(fit->RegressionB)},

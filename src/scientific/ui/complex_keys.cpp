@@ -56,7 +56,7 @@ void ComplexKeys::Press(const Entry& entry) {
 
 double ComplexKeys::TakeOperand(const Operand& operand) {
   const double value = engine_.DisplayValue();
-  engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + operand.Name + "   (^)");
+  engine_.LogOperation(calculator_.Window.WithColon(Txt::SciComplexNumber) + ' ' + operand.Name + "   (^)");
   (calculator_.Panels.*operand.List).Add(QString(operand.Name) + " = " + engine_.Display() + operand.Unit);
   return value;
 }
@@ -77,7 +77,7 @@ void ComplexKeys::ShowPolar(double y) {
 }
 
 void ComplexKeys::ShowResult(const char* name, double value, calculator::LineList& list, const char* unit) {
-  engine_.LogOperation(calculator_.Window.Text(Txt::SciComplexNumber) + ": " + name);
+  engine_.LogOperation(calculator_.Window.WithColon(Txt::SciComplexNumber) + ' ' + name);
   engine_.SetDisplay(engine_.UserLocale().Numbers.Text(value));
   list.Add(QString(name) + " = " + ListedNumber(value, engine_.UserLocale().Numbers) + unit);
 }

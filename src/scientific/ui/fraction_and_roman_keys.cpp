@@ -58,8 +58,9 @@ class FractionDialogue {
   std::optional<DecimalKind> AskKind() {
     const QString kinds[] = {shell_.Text(Txt::SciExactDecimal), shell_.Text(Txt::SciPureRecurring),
                              shell_.Text(Txt::SciMixedRecurring)};
-    const QString text = shell_.Text(Txt::SciSelectDecimalKind) + "\n\n" + shell_.Text(Txt::SciExamples) + ":\n\n" +
-                         kinds[0] + ": 12.363\n" + kinds[1] + ": 365.22222222....\n" + kinds[2] + ": 13.1246464646...";
+    const QString text = shell_.Text(Txt::SciSelectDecimalKind) + "\n\n" + shell_.WithColon(Txt::SciExamples) + "\n\n" +
+                         shell_.WithColon(kinds[0]) + " 12.363\n" + shell_.WithColon(kinds[1]) + " 365.22222222....\n" +
+                         shell_.WithColon(kinds[2]) + " 13.1246464646...";
     const BoxAnswer answer = shell_.Boxes.ShowMessageBox({
         .Text = text,
         .Title = title_,
@@ -75,7 +76,7 @@ class FractionDialogue {
 
   // False when the user cancels or types something else than digits, which shows a message.
   bool AskDigits(const DigitBox& box, bool mayBeNegative, QString& digits) {
-    const QString text = shell_.Text(box.Prompt) + "\n\n" + shell_.Text(Txt::SciExample) + ":\n\n" + box.Digits +
+    const QString text = shell_.Text(box.Prompt) + "\n\n" + shell_.WithColon(Txt::SciExample) + "\n\n" + box.Digits +
                          shell_.Text(box.Example);
     const BoxAnswer answer = shell_.Boxes.ShowMessageBox({
         .Text = text,

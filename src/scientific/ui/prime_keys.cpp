@@ -37,7 +37,7 @@ void PrimeKeys::TestPrime() {
     engine_.LogOperation(calculator_.Keys.Tip(Key::PrimeTest));
     const Locale& locale = engine_.UserLocale();
     const QString answer = locale.Text(CountsAsPrime(x) ? Txt::Yes : Txt::No);
-    engine_.SetResult(locale.Text(Txt::SciPrimeNumber) + ": " + answer);
+    engine_.SetResult(locale.WithColon(Txt::SciPrimeNumber) + ' ' + answer);
     engine_.AppendHistoryLine(engine_.Result());
   });
 }
@@ -61,10 +61,10 @@ void PrimeKeys::ListPrimes() {
 
     const QString indent(15, u' ');
     QString report = QString(9, u' ') + locale.Text(Txt::SciPrimeListTitle) + "\n\n" + indent +
-                     locale.Text(Txt::SciListStart) + ": " + start + '\n' + indent + locale.Text(Txt::SciListEnd) +
-                     ": " + end + "\n\n";
+                     locale.WithColon(Txt::SciListStart) + ' ' + start + '\n' + indent +
+                     locale.WithColon(Txt::SciListEnd) + ' ' + end + "\n\n";
     // Without a prime the count stays blank.
-    report += QString(5, u' ') + locale.Text(Txt::SciPrimesFound) + ": " +
+    report += QString(5, u' ') + locale.WithColon(Txt::SciPrimesFound) + ' ' +
               (list->Count() > 0 ? QString::number(list->Count()) : QString()) + "\n\n" + list->Text();
     if (list->IsFull()) report += '\n' + locale.Text(Txt::SciStorageLimit);
     Shell& shell = calculator_.Services;
@@ -85,7 +85,7 @@ void PrimeKeys::ListPrimes() {
 std::optional<std::pair<QString, QString>> PrimeKeys::AskInterval() {
   const Locale& locale = engine_.UserLocale();
   engine_.LogOperation(locale.Text(Txt::SciPrimeListStart));
-  const auto start = AskBound(locale.Text(Txt::SciPrimesFrom) + ':', "1");
+  const auto start = AskBound(locale.WithColon(Txt::SciPrimesFrom), "1");
   if (!start) return std::nullopt;
   engine_.LogOperation(locale.Text(Txt::SciPrimeListEnd));
   const auto end =

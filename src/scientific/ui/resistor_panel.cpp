@@ -334,7 +334,8 @@ void ResistorPanel::PrintResistorSheet() {
       mode_ == Mode::Normal ? std::array{results_[0]->text(), results_[1]->text(), results_[2]->text()}
                             : ResultTexts(ReadResistor(bandCount_, bands_), calculator_.Window.UserLocale());
   shell.Print(
-      ResistorSheet(calculator_.Window.UserLocale(), bandCount_, bands_, results, calculator_.Window.isMaximized()));
+      ResistorSheet(calculator_.Window.UserLocale(), bandCount_, bands_, results, calculator_.Window.isMaximized()),
+      calculator_.Window.ToolName());
 }
 
 void ResistorPanel::PaintBands() {

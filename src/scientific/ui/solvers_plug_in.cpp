@@ -71,7 +71,7 @@ void SolversPlugIn::TakeOperand(const StepKey& key, const std::function<void(con
       return EndPress();
     }
     operands_.push_back({engine.Display(), *value});
-    engine.LogOperation(key.Prefix + ":  " + name + "   (^)");
+    engine.LogOperation(WithColon(key.Prefix) + "  " + name + "   (^)");
     panels.Operands.Add(name + " = " + engine.Display());
     if (operands_.size() == 1) {
       panels.EntryStep = key.Code;
@@ -102,12 +102,12 @@ void SolversPlugIn::SolveQuadraticEquation() {
       results.Add(Text(Txt::NumComplexConjugate));
       results.Add("          x0 ± x1 i");
     } else {
-      results.Add("2 " + Text(Txt::NumRealRoots) + ": x0, x1");
+      results.Add(WithColon("2 " + Text(Txt::NumRealRoots)) + " x0, x1");
     }
     int index = 0;
     for (double root : {roots.X0, roots.X1}) {
       const QString name = 'x' + QString::number(index++);
-      calculator_.Engine.LogOperation(prefix + ":  " + name);
+      calculator_.Engine.LogOperation(WithColon(prefix) + "  " + name);
       calculator_.Engine.SetDisplay(Shown(root));
       results.Add(name + " = " + Listed(root));
     }
@@ -122,22 +122,22 @@ void SolversPlugIn::SolveCubicEquation() {
     calculator::LineList& results = calculator_.Panels.Results;
     switch (roots.Kind) {
       case CubicRootKind::OneRealTwoComplex:
-        results.Add("1 " + Text(Txt::NumRealRoot) + ": x0");
-        results.Add("2 " + Text(Txt::NumComplexRoots) + ": x1 ± x2i");
+        results.Add(WithColon("1 " + Text(Txt::NumRealRoot)) + " x0");
+        results.Add(WithColon("2 " + Text(Txt::NumComplexRoots)) + " x1 ± x2i");
         break;
       case CubicRootKind::Triple:
-        results.Add("1 " + Text(Txt::NumRealRoot) + ": x0");
+        results.Add(WithColon("1 " + Text(Txt::NumRealRoot)) + " x0");
         break;
       case CubicRootKind::SimpleAndDouble:
-        results.Add("2 " + Text(Txt::NumRealRoots) + ": x0, x1");
+        results.Add(WithColon("2 " + Text(Txt::NumRealRoots)) + " x0, x1");
         break;
       case CubicRootKind::ThreeReal:
-        results.Add("3 " + Text(Txt::NumRealRoots) + ": x0, x1, x2");
+        results.Add(WithColon("3 " + Text(Txt::NumRealRoots)) + " x0, x1, x2");
         break;
     }
     for (std::size_t index = 0; index < roots.Roots.size(); ++index) {
       const QString name = 'x' + QString::number(index);
-      calculator_.Engine.LogOperation(prefix + ":  " + name);
+      calculator_.Engine.LogOperation(WithColon(prefix) + "  " + name);
       calculator_.Engine.SetDisplay(Shown(roots.Roots[index]));
       results.Add(name + " = " + Listed(roots.Roots[index]));
     }
@@ -151,14 +151,14 @@ void SolversPlugIn::ComputeTwoPointLine() {
     calculator::Engine& engine = calculator_.Engine;
     calculator::LineList& results = calculator_.Panels.Results;
     if (k[0] == k[2] && k[1] == k[3]) {
-      results.Add(Text(Txt::NumImpossible) + ':');
+      results.Add(WithColon(Text(Txt::NumImpossible)));
       results.Add(Text(Txt::NumSamePoints) + '.');
       return;
     }
     const TwoPointLine line = LineThrough({k[0], k[1]}, {k[2], k[3]});
     const QString firstX = operands_[0].Text;
-    results.Add(Text(Txt::NumDistance) + ':');
-    engine.LogOperation(prefix + ":  |d|");
+    results.Add(WithColon(Text(Txt::NumDistance)));
+    engine.LogOperation(WithColon(prefix) + "  |d|");
     engine.SetDisplay(Shown(line.Distance));
     results.Add("|d| = " + Listed(line.Distance));
     results.Add(Text(Txt::NumLineEquation));
@@ -168,7 +168,7 @@ void SolversPlugIn::ComputeTwoPointLine() {
       return;
     }
     for (const auto& [name, value] : {std::pair{"a", *line.Slope}, std::pair{"b", line.Intercept}}) {
-      engine.LogOperation(prefix + ":  " + name);
+      engine.LogOperation(WithColon(prefix) + "  " + name);
       engine.SetDisplay(Shown(value));
       results.Add(QString(name) + " = " + Listed(value));
     }

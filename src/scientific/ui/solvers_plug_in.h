@@ -57,6 +57,7 @@ class SolversPlugIn : public calculator::PlugIn {
   void EndPress();
   QString Listed(double value) const { return ListedNumber(value, calculator_.Window.Numbers()); }
   QString Text(Phrase phrase) const { return calculator_.Window.Text(phrase); }
+  QString WithColon(const QString& caption) const { return calculator_.Window.WithColon(caption); }
   QString Shown(double value) const { return calculator_.Window.Numbers().Text(value); }
 
   calculator::Socket& calculator_;

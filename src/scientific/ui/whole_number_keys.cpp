@@ -122,7 +122,7 @@ void SolversPlugIn::ComputeQuotientAndRemainder() {
     return EndPress();
   }
   const QString title = Text(Txt::NumDivision) + "    X / Y";
-  const QString prefix = Text(Txt::NumDivisionPrefix) + ":  ";
+  const QString prefix = calculator_.Window.WithColon(Txt::NumDivisionPrefix) + "  ";
   if (panels.EntryStep == 0) {
     panels.Operands.Clear();
     panels.Results.Clear();
@@ -177,7 +177,7 @@ void SolversPlugIn::FactoriseNumber() {
     if (panels.EntryStep == 0) {
       panels.Operands.Clear();
       panels.Results.Clear();
-      panels.Operands.Add(Text(Txt::NumFactorisationOf) + ':');
+      panels.Operands.Add(calculator_.Window.WithColon(Txt::NumFactorisationOf));
     }
     const auto number = static_cast<std::uint64_t>(std::abs(value));
     panels.Operands.Add(" ");

@@ -147,7 +147,8 @@ constexpr Message kCatalogue[] = {
 QString ErrorMessageText(ErrorCode code, Language language) {
   const auto message = std::ranges::find(kCatalogue, code, &Message::Code);
   if (message == std::end(kCatalogue)) return {};
-  QString text = message->Opening == Prefix::ErrorWord ? Txt::ErrorWord.In(language) + ":  " : QString();
+  QString text =
+      message->Opening == Prefix::ErrorWord ? WithColon(Txt::ErrorWord.In(language), language) + "  " : QString();
   for (const Phrase& piece : message->Pieces) text += piece.In(language);
   return text;
 }

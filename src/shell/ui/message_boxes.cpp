@@ -81,7 +81,8 @@ BoxAnswer MessageBoxes::ShowErrorMessage(const QString& message, const ErrorBox&
 }
 
 void MessageBoxes::PrintLastMessage(const BoxAnswer& answer) {
-  shell_.Print(LastMessageSheet(shell_.Session.UserLocale, answer.LastMessageTitle, answer.LastMessageText));
+  shell_.Print(LastMessageSheet(shell_.Session.UserLocale, answer.LastMessageTitle, answer.LastMessageText),
+               ErrorTitleToolName());
 }
 
 void MessageBoxes::ShowPrintableMessage(BoxRequest request) {

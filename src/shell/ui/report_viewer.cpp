@@ -87,7 +87,7 @@ void ReportViewer::Print() {
          .Icon = BoxIcon::Information});
     if (answer.MessageBoxResult != 0) return;
   }
-  shell_.Print(ReportSheet(UserLocale(), report_->toPlainText(), family, points_));
+  shell_.Print(ReportSheet(UserLocale(), report_->toPlainText(), family, points_), ToolName());
 }
 
 }  // namespace velquo

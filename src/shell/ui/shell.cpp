@@ -51,12 +51,12 @@ void Shell::PlaySoundEffect(Sound sound, int times) {
   Speaker.Play(Session.SoundFolder() + SoundFileName(sound, Settings), times);
 }
 
-PrintOutcome Shell::Print(const Sheet& sheet, ErrorCode failure) {
+PrintOutcome Shell::Print(const Sheet& sheet, const QString& toolName, ErrorCode failure) {
   const PrintOutcome outcome = printer_.Print(sheet, QApplication::activeWindow());
   if (outcome == PrintOutcome::Failed) {
     // A print that no operation has named still says what failed.
     const QString& operation = Session.CurrentOperationName;
-    const OperationScope printing(Session, {}, operation.isEmpty() ? Text(Txt::Print) : operation);
+    const OperationScope printing(Session, toolName, operation.isEmpty() ? Text(Txt::Print) : operation);
     Boxes.ShowErrorMessage(failure);
   }
   return outcome;

@@ -42,14 +42,17 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   QString Text(Phrase phrase) const { return Session.UserLocale.Text(phrase); }
+  QString WithColon(Phrase caption) const { return Session.UserLocale.WithColon(caption); }
+  QString WithColon(const QString& caption) const { return Session.UserLocale.WithColon(caption); }
   // Texts fetched from now on, and Qt's standard dialogs, come in the language of the settings.
   void ApplyLanguage();
 
   // Silent unless sounds are enabled. It does not wait for the sound.
   void PlaySoundEffect(Sound sound, int times = 1);
 
-  // Asks where to print. Cancelling is silent; a failure shows the error box for `failure`.
-  PrintOutcome Print(const Sheet& sheet, ErrorCode failure = ErrorCode::PrintFailed);
+  // Asks where to print. Cancelling is silent; a failure shows the error box for `failure`, titled with `toolName`, the
+  // tool of the window that prints.
+  PrintOutcome Print(const Sheet& sheet, const QString& toolName, ErrorCode failure = ErrorCode::PrintFailed);
 
   // Does nothing while the system family is unknown. Shutting down writes the settings first and ends the program at
   // once; if the computer refuses, the user is told and the program runs on.

@@ -29,6 +29,9 @@ class ToolWindow : public Window {
   const Locale& UserLocale() const { return shell_.Session.UserLocale; }
   const NumberFormat& Numbers() const { return UserLocale().Numbers; }
   QString Text(Phrase phrase) const { return shell_.Text(phrase); }
+  // A caption and its colon, in the way of the user's language.
+  QString WithColon(Phrase caption) const { return UserLocale().WithColon(caption); }
+  QString WithColon(const QString& caption) const { return UserLocale().WithColon(caption); }
 
   // The tool part of the titles of the error boxes that the window raises.
   const QString& ToolName() const { return toolName_; }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -181,6 +182,51 @@ TEST(Roads, EveryErrorBoxNamesTheWindowThatRaisesItAndNoFinishedOperation) {
     EXPECT_EQ(LastBoxTitle(suite), prefix);
   }
   EXPECT_EQ(names.size(), std::size(kOpenableTools));
+
+  // Boxes of work that a window does while another one is active, as from a popup or a timer, name their own window.
+  WindowDriver banking = suite.Drive(Tool::Banking);
+  for (const auto& [figure, key] : {std::pair{"10000", Qt::Key_F1}, {"6", Qt::Key_F2}, {"1", Qt::Key_F3}}) {
+    banking.Type(figure);
+    banking.Press(key);
+  }
+  banking.Press(Qt::Key_F12);
+  banking.Type("5");
+  auto& amounts = banking.Find<QTableView>("Bancolist");
+  amounts.selectionModel()->select(QItemSelection(amounts.model()->index(2, 1), amounts.model()->index(6, 1)),
+                                   QItemSelectionModel::Select);
+  suite.Printer.Outcome = PrintOutcome::Failed;
+  const auto choose = [](const char* entry) {
+    return [entry](WindowDriver& window) { window.Find<QAction>(entry).trigger(); };
+  };
+  struct Elsewhere {
+    Tool Raiser;
+    std::function<void(WindowDriver&)> Act;
+    ErrorCode Shown;
+    // The answer to the first question, if the work asks one.
+    std::function<void()> Answer = [] {};
+  };
+  const auto typing = [&](const char* figure) { return [&suite, figure] { suite.AnswerBoxWith(figure); }; };
+  const Elsewhere raised[] = {
+      {Tool::Banking, choose("PrestIinteres"), ErrorCode::InvalidEntry, typing("0")},
+      {Tool::Banking, choose("PrestTiempo"), ErrorCode::InvalidEntry, typing("-1")},
+      {Tool::Banking, [](WindowDriver& window) { window.Find<QAbstractButton>("Command9").click(); },
+       ErrorCode::RepaymentTooSmall},
+      {Tool::Banking, choose("SumaCol"), ErrorCode::PrintFailed, [&suite] { suite.AnswerBox(1); }},
+      {Tool::Calculator, choose("registros"), ErrorCode::PrintFailed},
+      {Tool::UnitConverter, choose("hisimp"), ErrorCode::PrintFailed},
+      {Tool::PeriodicTable, choose("elementoimpr"), ErrorCode::PrintFailed},
+      {Tool::Calendar, choose("imprecal(1)"), ErrorCode::PrintFailed},
+  };
+  for (const Elsewhere& box : raised) {
+    suite.Drive(Tool::Evaluator).Activate();
+    box.Answer();
+    WindowDriver window = suite.Drive(box.Raiser);
+    box.Act(window);
+    suite.Settle();
+    EXPECT_EQ(suite.LastBoxText(), suite.ErrorText(box.Shown));
+    EXPECT_TRUE(LastBoxTitle(suite).startsWith("Velquo  -  " + ToolNameOf(window) + "  -  "))
+        << LastBoxTitle(suite).toStdString();
+  }
 }
 
 // The roads on which boxes once carried another tool's name or a finished operation.

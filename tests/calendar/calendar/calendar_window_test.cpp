@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QListView>
+#include <QScrollBar>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,10 @@ TEST_F(Calendar, OpensOnTodayInTheOneMonthView) {
   EXPECT_TRUE(window.IsChecked("calhoy"));
   EXPECT_EQ(window.Text("visual(4)"), "12 meses");
   EXPECT_EQ(Labels(), QStringList({"General", "Fase Lunar"}));
+  // Scroll bars show only when there is something to scroll.
+  const auto& grid = window.Find<QTableView>("MSFlexGrid1");
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
   EXPECT_TRUE(window.IsVisible("Picture2"));
   EXPECT_FALSE(window.IsVisible("Frame1(2)"));
   EXPECT_EQ(window.ClippedTexts(), QStringList());
@@ -446,6 +451,7 @@ TEST(CalendarInEveryLanguage, ClipsNoText) {
           << text.toStdString();
       EXPECT_LE(cell.right(), grid.viewport()->width()) << text.toStdString();
     }
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
     for (const char* entry : {"Events", "operacal", "calano", "UserColor"}) window.Choose(entry);
     EXPECT_EQ(window.ClippedTexts(), QStringList()) << static_cast<int>(language);
   }

@@ -320,7 +320,7 @@ TEST_F(Lottery, ShowsTheDrawsBesideTheCountsOfTheChosenGame) {
   window.Choose("tipoloto(0)");
   EXPECT_FALSE(HasReport());
   EXPECT_FALSE(window.IsEnabled("borrarloto"));
-  EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Sorteva  -   Lotería Primitiva");
+  EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Sorteva  -  Lotería Primitiva");
   EXPECT_EQ(window.Cell(kCounts, 4, 1), "14.29");
   window.ClickCell(kDraws, 0);
   EXPECT_EQ(window.Text("Label9(0)"),

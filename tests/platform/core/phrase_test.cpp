@@ -14,5 +14,12 @@ TEST(Phrase, GivesEachLanguageItsOwnColumn) {
   EXPECT_EQ(Phrase().In(Language::French), "");
 }
 
+TEST(Phrase, JoinsACaptionToItsColonAsEachLanguageDoes) {
+  EXPECT_EQ(WithColon("Semaine", Language::French), "Semaine\u00A0:");
+  for (const Language language : {Language::Spanish, Language::English, Language::Catalan}) {
+    EXPECT_EQ(WithColon("Week", language), "Week:");
+  }
+}
+
 }  // namespace
 }  // namespace velquo

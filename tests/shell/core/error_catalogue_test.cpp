@@ -17,7 +17,7 @@ TEST(ErrorCatalogue, JoinsThePrefixAndTheTextsOfAMessage) {
   } kCases[] = {
       {1, Language::Spanish, "Error:  Entrada No válida."},
       {1, Language::English, "Error:  Incorrect Entry."},
-      {19, Language::French, "Erreur:  Division par zéro."},
+      {19, Language::French, "Erreur\u00A0:  Division par zéro."},
       {27, Language::English, "Error:  Invalid Number in Base "},
       {52, Language::Spanish, "Error:  Regresión Incompatible con Datos"},
       {53, Language::Spanish, "Error:  Número de pares (X,Y) Insuficientes.\nImposible concluir Regresión."},

@@ -67,10 +67,10 @@ bool IsSelected(EventSelection selection, const QString& event, QDate day) {
 }
 
 Sheet EventListSheet(const Locale& locale, const EventListPrintout& printout) {
-  const QString title = locale.Text(Txt::CalEventList) + ":  " +
+  const QString title = locale.WithColon(Txt::CalEventList) + "  " +
                         locale.Text(kSelectionCaptions[static_cast<int>(printout.Selection)]) +
                         SelectionBracket(locale, printout.Selection, printout.Day);
-  const QString file = "  " + locale.Text(Txt::CalDataFile) + ": " + printout.FileTitle;
+  const QString file = "  " + locale.WithColon(Txt::CalDataFile) + ' ' + printout.FileTitle;
   Sheet sheet;
   sheet.SetOrientation(PageOrientation::Portrait).SetLeftMargin(kLeftMargin);
   sheet.SetPageHead(PageHead(locale, printout.Logo, file, 7, title).SetFont(SansFont(10)));
@@ -87,20 +87,22 @@ Sheet EventListSheet(const Locale& locale, const EventListPrintout& printout) {
 }
 
 Sheet DateSheet(const Locale& locale, const DateSheetPrintout& printout) {
-  const QString title = ' ' + locale.Text(Txt::CalDateInformation) + ":  " + DayMonthYear(locale, printout.Day);
+  const QString title = ' ' + locale.WithColon(Txt::CalDateInformation) + "  " + DayMonthYear(locale, printout.Day);
   Sheet sheet;
   sheet.SetOrientation(PageOrientation::Portrait).SetLeftMargin(kLeftMargin);
   sheet.SetPageHead(PageHead(locale, printout.Logo, {}, 6, title).SetFont(SansFont(10)));
   sheet.SetFont(SansFont(10));
-  for (const InfoRow& row : printout.Rows) sheet.Line({{1, " "}, {10, row.Label + ": "}, {30, row.Value}});
+  for (const InfoRow& row : printout.Rows)
+    sheet.Line({{1, " "}, {10, locale.WithColon(row.Label) + ' '}, {30, row.Value}});
   if (printout.Summary.isEmpty()) return sheet;
 
-  sheet.Blank(2).Line(10, locale.Text(Txt::CalDataFile) + ": " + printout.FileTitle).Blank();
+  sheet.Blank(2).Line(10, locale.WithColon(Txt::CalDataFile) + ' ' + printout.FileTitle).Blank();
   sheet.SetFont(SansFont(15)).Line(7, locale.Text(Txt::CalEventsSummaryFor) + ' ' + MonthYear(locale, printout.Day));
   sheet.SetFont(SansFont(10)).Blank(2);
   sheet.Lines(10, QString(printout.Summary).replace("\r\n", "\n"));
   sheet.Blank(2);
-  sheet.SetFont(SansFont(15)).Line(7, locale.Text(Txt::CalEventsOnDate) + ": " + DayMonthYear(locale, printout.Day));
+  sheet.SetFont(SansFont(15))
+      .Line(7, locale.WithColon(Txt::CalEventsOnDate) + ' ' + DayMonthYear(locale, printout.Day));
   sheet.SetFont(SansFont(10)).Blank();
   int printed = 0;
   for (const QString& event : printout.Events) {

@@ -47,7 +47,7 @@ QString MonthYear(const Locale& locale, QDate day) { return locale.DateNames().t
 
 QString MoonPhaseText(const Locale& locale, QDate day) {
   const MoonPhase moon = MoonPhaseOn(day);
-  return locale.Text(Txt::CalMoonPhase) + ": " + locale.Text(kPhases[moon.Phase]) + "  (" +
+  return locale.WithColon(Txt::CalMoonPhase) + ' ' + locale.Text(kPhases[moon.Phase]) + "  (" +
          QString::number(moon.Illumination) + "% " + locale.Text(Txt::CalIllumination) + ')';
 }
 
@@ -60,9 +60,9 @@ std::vector<InfoRow> InformationRows(const Locale& locale, const DayInformation&
   const QDate day = information.Day;
   std::vector<InfoRow> rows;
   if (information.Shown[GeneralRow]) {
-    rows.push_back({locale.Text(Txt::General), LongDate(locale, day) + "   (" + locale.Text(Txt::CalWeek) + ": " +
+    rows.push_back({locale.Text(Txt::General), LongDate(locale, day) + "   (" + locale.WithColon(Txt::CalWeek) + ' ' +
                                                    QString::number(WeekNumber(day, information.FirstWeekday)) +
-                                                   "  /  " + locale.Text(Txt::CalDay) + ": " +
+                                                   "  /  " + locale.WithColon(Txt::CalDay) + ' ' +
                                                    QString::number(GetDayOfYear(day)) + ')'});
   }
   if (information.Shown[ReferenceRows]) {

@@ -200,7 +200,7 @@ void CalendarWindow::BuildMenus() {
   operationsEntry_ = AddTickEntry(
       view, "operacal", caption(Txt::CalOperations), [this] { ToggleOperations(); }, Qt::CTRL | Qt::Key_O);
 
-  QMenu* help = AddMenu(bar, "ayucal", Text(Txt::HelpMenu));
+  QMenu* help = AddMenu(bar, "ayucal", Text(Txt::HelpMenuBesideFile));
   AddEntry(help, "temasAyucal", caption(Txt::Topics), [this] { shell_.Help.ShowContextHelp(Topic::kCalendar); });
   AddEntry(help, "calcerca", caption(Txt::About), [this] { shell_.Tools.Open(Tool::About); });
 }

@@ -1,3 +1,5 @@
+#include <QScrollBar>
+
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_window.h"
 #include "texts/calendar.h"
@@ -17,7 +19,6 @@ void CalendarWindow::BuildInfoGrid() {
   infoGrid_->SetRowTitleWidth(1150);
   infoGrid_->SetColumnWidths({3900});
   infoGrid_->setWordWrap(true);
-  infoGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void CalendarWindow::FillDateInfoGrid() {
@@ -36,9 +37,15 @@ void CalendarWindow::FillDateInfoGrid() {
   }
   infoGrid_->SetRowTitleWidth(labelWidth);
   infoGrid_->Refresh();
-  // A long value wraps onto a second line, so the whole of it reads without scrolling.
-  infoGrid_->setColumnWidth(0, infoGrid_->viewport()->width());
-  infoGrid_->resizeRowsToContents();
+  // A long value wraps onto a second line, so the whole of it reads without scrolling sideways. The column leaves room
+  // for the vertical scroll bar when the rows need it.
+  const int width = infoGrid_->width() - 2 * infoGrid_->frameWidth() - infoGrid_->verticalHeader()->width();
+  const int height = infoGrid_->height() - 2 * infoGrid_->frameWidth();
+  for (const int columnWidth : {width, width - infoGrid_->verticalScrollBar()->sizeHint().width()}) {
+    infoGrid_->setColumnWidth(0, columnWidth);
+    infoGrid_->resizeRowsToContents();
+    if (infoGrid_->verticalHeader()->length() <= height) break;
+  }
   UpdateSkyPictures();
 }
 
@@ -67,8 +74,8 @@ void CalendarWindow::SetReferenceDate(int k) {
   const QString current = isSet ? ShortDate(UserLocale(), reference) : Text(Txt::CalNotSet);
   // The date box never closes by itself, which would put today in the place of the date.
   const BoxAnswer answer =
-      shell_.Boxes.ShowMessageBox({.Text = Text(Txt::CalCurrentDateValue) + ' ' + QString::number(k) + ":  " + current +
-                                           '\n' + Text(Txt::CalChooseNewDate),
+      shell_.Boxes.ShowMessageBox({.Text = WithColon(Text(Txt::CalCurrentDateValue) + ' ' + QString::number(k)) + "  " +
+                                           current + '\n' + Text(Txt::CalChooseNewDate),
                                    .Title = Text(Txt::CalTitle) + "  -  " + Text(Txt::CalDates),
                                    .Style = BoxStyle::DateInput,
                                    .Buttons = ButtonSet::OkCancelClear,

@@ -99,10 +99,10 @@ void CalendarWindow::RefreshEvents() {
   dayEventCount_ = counts.Day;
   dayMarker_->setVisible(counts.Day > 0);
   eventsSummary_.clear();
-  if (!events_.IsEmpty()) eventsSummary_ = Text(Txt::CalEventsOnDate) + ":  " + QString::number(counts.Day);
+  if (!events_.IsEmpty()) eventsSummary_ = WithColon(Txt::CalEventsOnDate) + "  " + QString::number(counts.Day);
   if (counts.Month > 0) {
-    eventsSummary_ += "\r\n" + Text(Txt::CalEventsThisMonth) + ":  " + QString::number(counts.Month) + "\r\n" +
-                      Text(Txt::CalPendingThisMonth) + ":  " + QString::number(counts.Pending);
+    eventsSummary_ += "\r\n" + WithColon(Txt::CalEventsThisMonth) + "  " + QString::number(counts.Month) + "\r\n" +
+                      WithColon(Txt::CalPendingThisMonth) + "  " + QString::number(counts.Pending);
   }
   countsLabel_->setText(QString(eventsSummary_).replace("\r\n", "\n"));
   if (counts.FirstOfMonth >= 0) SetCurrentEvent(counts.FirstOfMonth);
@@ -110,8 +110,8 @@ void CalendarWindow::RefreshEvents() {
 
 void CalendarWindow::NewEvent() {
   const QDate day = monthView_->Value();
-  const QString text = Text(Txt::Date) + ":  " + UserLocale().DateNames().toString(day, "dd - MMMM") + "\n\n" +
-                       Text(Txt::CalEnterEvent) + ':';
+  const QString text = WithColon(Txt::Date) + "  " + UserLocale().DateNames().toString(day, "dd - MMMM") + "\n\n" +
+                       WithColon(Txt::CalEnterEvent);
   const BoxAnswer answer =
       shell_.Boxes.ShowMessageBox({.Text = text,
                                    .Title = "Velquo  -  " + ToolName() + "  -  " + Text(Txt::CalNewEvent),
@@ -134,7 +134,7 @@ void CalendarWindow::EditEvent() {
   const QString event = events_.At(row);
   shell_.PlaySoundEffect(Sound::Info);
   const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
-      {.Text = Text(Txt::CalCurrentEvent) + ":  \n\n" + event + "\n\n" + Text(Txt::CalWriteChanges),
+      {.Text = WithColon(Txt::CalCurrentEvent) + "  \n\n" + event + "\n\n" + Text(Txt::CalWriteChanges),
        .Title = "Velquo  -  " + ToolName() + "  -  " + Text(Txt::CalEditEvent),
        .Style = BoxStyle::TextInput,
        .Buttons = ButtonSet::OkCancel,

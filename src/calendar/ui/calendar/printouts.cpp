@@ -23,7 +23,7 @@ void CalendarWindow::PrintCalendar(bool inColour) {
   months.ShowToday = false;
   months.ShowsPageArrows = false;
   if (!inColour) months.Colours = BlackAndWhite();
-  shell_.Print(MonthsSheet(months));
+  shell_.Print(MonthsSheet(months), ToolName());
 }
 
 void CalendarWindow::PrintEventList(int selection) {
@@ -34,7 +34,8 @@ void CalendarWindow::PrintEventList(int selection) {
                                              .Day = monthView_->Value(),
                                              .FileTitle = eventsFileTitle_,
                                              .Selection = static_cast<EventSelection>(selection),
-                                             .Events = events_.Texts()}));
+                                             .Events = events_.Texts()}),
+               ToolName());
 }
 
 void CalendarWindow::PrintDateSheet() {
@@ -57,7 +58,8 @@ void CalendarWindow::PrintDateSheet() {
                                         .FileTitle = eventsFileTitle_,
                                         .Rows = infoRows_,
                                         .Summary = eventsSummary_,
-                                        .Events = events_.Texts()}));
+                                        .Events = events_.Texts()}),
+               ToolName());
 }
 
 }  // namespace velquo::calendar

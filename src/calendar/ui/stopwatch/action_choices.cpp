@@ -58,7 +58,7 @@ PowerAction ActionChoices::PowerActionKind() const {
 QString ActionChoices::CaptionPrefix() const {
   if (Ticked() == AlarmState::NothingArmed) return {};
   const Phrase powerAction = shutDown_->isChecked() ? Txt::WatchShutdown : ScreenSaverName();
-  return window_.Text(alarm_->isChecked() ? Txt::WatchAlarm : powerAction) + ":  ";
+  return window_.WithColon(alarm_->isChecked() ? Txt::WatchAlarm : powerAction) + "  ";
 }
 
 void ActionChoices::AddAlarmSection(QWidget* area) {

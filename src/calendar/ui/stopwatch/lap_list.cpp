@@ -68,7 +68,7 @@ void LapList::Save() {
 void LapList::Print() {
   Shell& shell = window_.Services();
   const OperationScope scope = window_.BeginOperation(Txt::Print);
-  if (list_->count() > 0) shell.Print(LapTimesSheet(window_.UserLocale(), Laps()));
+  if (list_->count() > 0) shell.Print(LapTimesSheet(window_.UserLocale(), Laps()), window_.ToolName());
 }
 
 }  // namespace velquo::stopwatch

@@ -287,7 +287,7 @@ PlotView PlotWindow::ViewFor(Medium target) const {
 
 PrintOutcome PlotWindow::Print(const Sheet& sheet, ErrorCode failure) {
   const OperationScope scope = BeginOperation(Txt::Print);
-  return shell_.Print(sheet, failure);
+  return shell_.Print(sheet, ToolName(), failure);
 }
 
 TableSource* PlotWindow::Source() const {

@@ -507,7 +507,7 @@ void ChartWindow::PrintChart() {
     for (const auto& [place, picture] : pictures) DrawPicture(painter, picture, place);
     painter.restore();
   });
-  shell_.Print(sheet, ErrorCode::PrintFailed);
+  shell_.Print(sheet, ToolName(), ErrorCode::PrintFailed);
 }
 
 void RegisterChart(Shell& shell, const StatisticsStore& store) {

@@ -128,7 +128,7 @@ StatisticsResults StatisticsPlugIn::RunStatisticKeys() {
       std::vector<ResultLine>& block = index < 4 ? results.Pairs : results.Regression;
       block.push_back({label(kPairKeys[index]), figure(ShowXYStatistic(index))});
     }
-    results.Model = Text(Txt::RegressionAnalysis) + ": " + modelEntries_[static_cast<int>(model_)]->text();
+    results.Model = window_.WithColon(Txt::RegressionAnalysis) + ' ' + modelEntries_[static_cast<int>(model_)]->text();
   }
   return results;
 }
@@ -144,7 +144,8 @@ void StatisticsPlugIn::PrintStatisticsSheet() {
   }
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   const StatisticsResults results = RunStatisticKeys();
-  shell_.Print(StatisticsSheet(window_.UserLocale(), store_.StatDataX(), store_.StatDataY(), results));
+  shell_.Print(StatisticsSheet(window_.UserLocale(), store_.StatDataX(), store_.StatDataY(), results),
+               window_.ToolName());
 }
 
 void StatisticsPlugIn::PlotStatistics() {

@@ -154,7 +154,7 @@ void StatisticsPlugIn::DeleteStatDatum(Side side) {
 }
 
 void StatisticsPlugIn::ClearStatData(int which) {
-  engine_.LogOperation(Text(Txt::StatPrefix) + ": " + clearMenu_->actions()[which]->text());
+  engine_.LogOperation(window_.WithColon(Txt::StatPrefix) + ' ' + clearMenu_->actions()[which]->text());
   engine_.SetResult("0");
   engine_.SetDisplay("0");
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
@@ -204,14 +204,14 @@ void StatisticsPlugIn::SortStatData(SortOrder order) {
   if (store_.Count(side) < 2) return;
   bool keepsPairs = false;
   if (store_.CountsMatch()) {
-    const BoxAnswer answer = shell_.Boxes.ShowMessageBox({.Text = Text(Txt::CalcStatistics) + ' ' + NameOf(side) +
-                                                                  ": " + Text(Txt::StatAboutToApply) + caption +
-                                                                  ".\n\n" + Text(Txt::StatKeepPairsQuestion),
-                                                          .Title = title,
-                                                          .Style = BoxStyle::Warning,
-                                                          .Buttons = ButtonSet::YesNoCancel,
-                                                          .Icon = BoxIcon::Warning,
-                                                          .MessageSoundId = Sound::Info});
+    const BoxAnswer answer = shell_.Boxes.ShowMessageBox(
+        {.Text = window_.WithColon(Text(Txt::CalcStatistics) + ' ' + NameOf(side)) + ' ' + Text(Txt::StatAboutToApply) +
+                 caption + ".\n\n" + Text(Txt::StatKeepPairsQuestion),
+         .Title = title,
+         .Style = BoxStyle::Warning,
+         .Buttons = ButtonSet::YesNoCancel,
+         .Icon = BoxIcon::Warning,
+         .MessageSoundId = Sound::Info});
     if (answer.MessageBoxResult == 2) return;
     keepsPairs = answer.MessageBoxResult == 0;
   } else {
@@ -225,7 +225,7 @@ void StatisticsPlugIn::SortStatData(SortOrder order) {
                                                           .MessageSoundId = Sound::Info});
     if (answer.MessageBoxResult == 1) return;
   }
-  engine_.LogOperation(Text(Txt::StatPrefix) + ' ' + NameOf(side) + ": " + caption);
+  engine_.LogOperation(window_.WithColon(Text(Txt::StatPrefix) + ' ' + NameOf(side)) + ' ' + caption);
   calculator_.Panels.ShowAuxiliaryPanel(PanelId::Statistics);
   keepsPairs ? store_.SortPairs(side, order) : store_.Sort(side, order);
 }

@@ -196,7 +196,7 @@ void CsvToolWindow::AddImportControls() {
   for (const Side side : kSides) {
     const int index = static_cast<int>(side);
     Add<Label>(Client(), ElementName("Label2", 11 + index), {lefts[index], 6060, 1080, 285},
-               Text(Txt::CsvColumn) + (side == Side::X ? " X:" : " Y:"));
+               WithColon(Text(Txt::CsvColumn) + (side == Side::X ? " X" : " Y")));
     Label* chosen = chosenColumns_[index] =
         Add<Label>(Client(), ElementName("Label5", index), {lefts[index] + 1110, 6030, 465, 285}, "0", Qt::AlignCenter);
     chosen->SetSurface({.Fill = Qt::white, .Border = Theme::kOutline});

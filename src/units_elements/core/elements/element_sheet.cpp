@@ -33,7 +33,7 @@ constexpr Field kProperties[] = {
 QString PrintedCaption(Field field, EnergyUnit unit, const Locale& locale) {
   QString caption = locale.Text(CaptionOf(field, unit));
   if (field == Field::ThermalConductivity) caption += ' ' + ThermalConductivityUnit(unit);
-  return field == Field::Structure ? caption : caption + ':';
+  return field == Field::Structure ? caption : locale.WithColon(caption);
 }
 
 QString PrintedValue(const ElementCard& card, Field field, EnergyUnit unit, const Locale& locale) {

@@ -169,7 +169,7 @@ void CardView::ShowTrait(Field field, const Trait& trait, Picture* picture, Phra
   value->setText(window_.Text(trait.Caption));
   value->setToolTip(fullName);
   picture->SetPicture(trait.Picture);
-  picture->setToolTip(window_.Text(heading) + ": " + fullName);
+  picture->setToolTip(window_.WithColon(heading) + ' ' + fullName);
 }
 
 }  // namespace velquo::elements

@@ -135,7 +135,7 @@ void PeriodicTableWindow::PrintWindow() {
 
 void PeriodicTableWindow::Print(const Sheet& sheet) {
   const OperationScope scope = BeginOperation(Txt::Print);
-  shell_.Print(sheet);
+  shell_.Print(sheet, ToolName());
 }
 
 }  // namespace velquo::elements

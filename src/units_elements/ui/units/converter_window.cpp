@@ -54,6 +54,8 @@ ConverterWindow::ConverterWindow(Shell& shell)
   AddAboutButton(Client(), "Image1", {8316, 84, 384, 384});
   history_ = Add<HistoryList>(Client(), "List1", {1470, 1200, 5985, 2580});
   Refresh();
+  // A value typed at once is the one to convert.
+  readout_.EntryBox()->setFocus();
 }
 
 // Coming back from another window converts what the calculator shows now; coming back from the task bar does not.
@@ -62,6 +64,7 @@ void ConverterWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;
   converter_.ShowConversion();
+  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
 }
 
@@ -99,7 +102,7 @@ void ConverterWindow::AddHistoryMenu() {
     converter_.ClearHistory();
     Refresh();
   };
-  const auto print = [this] { shell_.Print(HistorySheet(UserLocale(), converter_.ConversionHistory())); };
+  const auto print = [this] { shell_.Print(HistorySheet(UserLocale(), converter_.ConversionHistory()), ToolName()); };
 
   QMenu* menu = AddMenu(MenuBar(), "historio", Text(Txt::UnitsHistoryMenu));
   AddEntry(menu, "hisveo", " " + Text(Txt::ShowOrClose), showOrHide, Qt::CTRL | Qt::Key_H);
@@ -160,18 +163,21 @@ Picture* ConverterWindow::AddIndicator(const QString& name, int left, const QStr
   return indicator;
 }
 
+// After each conversion the focus is back in the entry box, its value selected, so the next value is typed over it.
 void ConverterWindow::ToggleUnit(int index) {
   converter_.ToggleUnit(index);
+  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
 }
 
 void ConverterWindow::ConvertEntry() {
-  if (converter_.ConvertEntry()) clearKey_->setFocus();
+  if (converter_.ConvertEntry()) readout_.EntryBox()->selectAll();
   Refresh();
 }
 
 void ConverterWindow::Invert() {
-  if (converter_.Invert()) clearKey_->setFocus();
+  converter_.Invert();
+  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
 }
 

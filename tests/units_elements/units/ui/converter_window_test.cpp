@@ -40,18 +40,32 @@ struct ConverterDesk : Desk {
   QString Display = "0";
 };
 
+// The focus starts in the entry box and comes back to it after each conversion, so values can be typed one after
+// another.
 TEST(ConverterWindow, ConvertsATypedValue) {
   ConverterDesk desk;
-  WindowDriver window = desk.OpenOnFeetToMetres();
+  WindowDriver window = desk.Open(Tool::UnitConverter);
+  const QLineEdit& entry = window.Find<QLineEdit>("Text2");
+  EXPECT_TRUE(entry.hasFocus());
+  window.Click(kFeet);
+  window.Click(kMetres);
+  EXPECT_TRUE(entry.hasFocus());
   EXPECT_EQ(window.Find<Button>(kFeet).Colours().Face, QColor(Qt::cyan));
   EXPECT_EQ(window.Text("Label3"), "0,3048");
 
-  window.Fill("Text2", "2.x5");
-  window.Type("\r");
+  window.Type("2.x5\r");
   EXPECT_EQ(window.Text("Text4"), "0,762");
+  EXPECT_TRUE(entry.hasFocus());
+  window.Type("10\r");
+  EXPECT_EQ(window.Text("Text4"), "3,048");
+  window.Click("Command4");
+  EXPECT_EQ(window.Text("Text4"), "32,8083989501312");
+  EXPECT_TRUE(entry.hasFocus());
+
+  window.Click("Text4");
   EXPECT_TRUE(window.Find("Command9").hasFocus());
   window.Click("Text2");
-  EXPECT_EQ(window.Find<QLineEdit>("Text2").selectedText(), "2,5");
+  EXPECT_EQ(entry.selectedText(), "10");
 
   desk.Display = "7";
   window.Click("Command9");
@@ -70,6 +84,7 @@ TEST(ConverterWindow, ConvertsTheDisplayOnReturnUnlessItWasMinimised) {
   visitCalculator("10");
   window.Activate();
   EXPECT_EQ(window.Text("Text4"), "3,048");
+  EXPECT_TRUE(window.Find("Text2").hasFocus());
 
   visitCalculator("100");
   window.Window().showMinimized();

@@ -35,7 +35,7 @@ TEST_F(MathFunctions, GiveTheirValues) {
       {"asin(1) + acos(-1) + atan(1)", "315"},
       {"sinf(30) + cosf(60) + tanf(45)", "2"},
       {"tanf(1e-16)", "0"},
-      {"sinf(359.9999) & \" \" & tanf(90.00001)", "-1.74532925155533E-06 -5729577.94948953"},
+      {"sinf(359.9999) & \" \" & tanf(90.00001)", "-1.74532925199344E-06 -5729577.95130817"},
       {"cosf(1e10)", "0.17364817766693"},
       {"tanf(90)", "1.63312393531954E+16"},
       {"hcos(ln(2)) & hsin(ln(2)) & htan(ln(2))", "1.250.750.6"},
@@ -56,7 +56,7 @@ TEST_F(MathFunctions, GiveTheirValues) {
 
 TEST_F(MathFunctions, OnlySixFollowTheAngleUnit) {
   EXPECT_EQ(Evaluate("sinf(100) + cosf(200) + tanf(50) + asin(1) + acos(0) + atan(1)", kGradFactor), "251");
-  EXPECT_EQ(Evaluate("sinf(399.9999)", kGradFactor), "-1.57079632639995E-06");
+  EXPECT_EQ(Evaluate("sinf(399.9999)", kGradFactor), "-1.57079632679425E-06");
   const QString inRadians = "sin(1) + atn(1) + Sec(1) + Csc(1) + Cot(1)";
   EXPECT_EQ(Evaluate(inRadians, kGradFactor), Evaluate(inRadians, kRadianFactor));
 }

@@ -48,7 +48,8 @@ TEST_F(MathFunctions, GiveTheirValues) {
       {"BTD(10) + BTD(11)", "5"},
       {"BTD(2) & BTD(-101) & BTD(10.1)", "059"},
       {"fac(0) + fac(2.5) + fac(3.5)", "27"},
-      {"fac(170)", "7.25741561530799E+306"},
+      {"fac(170)", "7.257415615308E+306"},
+      {"fac(100)", "9.33262154439442E+157"},
   };
   for (const auto& [expression, value] : kCases) EXPECT_EQ(Evaluate(expression), value) << expression;
   EXPECT_THAT(Reported, testing::IsEmpty());

@@ -11,7 +11,7 @@ QString IntegralReportTitle(const Locale& locale) {
 
 QString IntegralReportText(const Locale& locale, const IntegralReportData& data) {
   const auto format = [&](double value) {
-    return evaluator::FormatPlotNumber(value, data.PlotDecimals, locale.Numbers);
+    return evaluator::FormatPlotNumber(value, data.PlotDecimals, locale);
   };
   const auto text = [&](Phrase phrase) { return locale.Text(phrase); };
   const QString lf = "\n";

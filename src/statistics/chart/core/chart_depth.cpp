@@ -15,9 +15,11 @@ constexpr double kBoxHeight = 1;
 // The depth of a series' row, which follows the width of a row of data within these bounds.
 constexpr double kDeepestRow = 0.34;
 constexpr double kShallowestRow = 0.14;
-// Seen from above, a row this deep covers more of the picture than its value axis, so that the axes of the rows, each
-// with its labels, stand one above the other.
-constexpr double kOverheadRow = 0.4;
+// Seen from above, a row this deep covers more of the picture than its value axis and the top of a solid together, so
+// that the axes of the rows, each with its labels, stand one above the other, and no solid hides the front of one
+// behind it.
+constexpr double kOverheadRow = 0.48;
+constexpr double kOverheadSolid = 0.12;
 // The base height in twips that makes a slab of this share of the box's height.
 constexpr double kBaseTwipsPerHeight = 2400;
 constexpr double kLineThickness = 0.035;
@@ -254,6 +256,8 @@ void PaintDepth(Context& context) {
     const QColor colour = context.SeriesOf(column).Fill;
     const double z0 = laneFront(lane);
     const double z1 = z0 + rowDepth;
+    // Where a solid of this row ends at the back: seen from above, all are shallow.
+    const auto backOf = [&](double usual) { return overhead ? z0 + kOverheadSolid : usual; };
     const bool asLine = shape == ChartType::Lines2d || (shape == ChartType::Combination2d && column == 1);
     const bool asBar = shape == ChartType::Bars2d || (shape == ChartType::Combination2d && column == 0);
     // Of a group: where it starts (zero, or the series below), and the lowest and highest value.
@@ -281,7 +285,7 @@ void PaintDepth(Context& context) {
         const double low = std::min(level.From, level.Low);
         const double high = std::max(level.From, level.High);
         scene.AddBox(solid, {groupCentre(index) - half, low + base, z0},
-                     {groupCentre(index) + half, high + base, z1 - gap}, colour);
+                     {groupCentre(index) + half, high + base, backOf(z1 - gap)}, colour);
       } else if (index + 1 < groups) {
         const Levels& next = levels[index + 1];
         const bool first = index == 0;
@@ -291,14 +295,14 @@ void PaintDepth(Context& context) {
           const double half = kLineThickness / 2;
           scene.AddStretch(
               solid, groupCentre(index), groupCentre(index + 1), {level.Low - half + base, level.High + half + base},
-              {next.Low - half + base, next.High + half + base}, z0, z1 - rowDepth * 0.4, colour, first, last);
+              {next.Low - half + base, next.High + half + base}, z0, backOf(z1 - rowDepth * 0.4), colour, first, last);
         } else {
           // Values below zero hang from it.
           const auto span = [&](const Levels& l) {
             return std::pair(std::min(l.From, l.Low) + base, std::max(l.From, l.High) + base);
           };
-          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1), span(level), span(next), z0, z1, colour,
-                           first, last);
+          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1), span(level), span(next), z0, backOf(z1),
+                           colour, first, last);
         }
       }
       if (!solid.IsEmpty()) solids.push_back(solid);

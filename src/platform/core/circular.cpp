@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/core/double_double.h"
+
 namespace velquo {
 namespace {
 
@@ -16,53 +18,12 @@ __extension__ using Integer = __int128;
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kGrad = std::numbers::pi / 200;
 
-// High + Low, with Low below half a unit of High's last place: twice the digits of a double.
-struct Pair {
-  double High = 0;
-  double Low = 0;
-};
-
-Pair Sum(double a, double b) {
-  const double sum = a + b;
-  const double taken = sum - a;
-  return {sum, (a - (sum - taken)) + (b - taken)};
-}
-
-Pair Normalised(double high, double low) {
-  const double sum = high + low;
-  return {sum, low - (sum - high)};
-}
-
-Pair operator+(Pair x, Pair y) {
-  const Pair high = Sum(x.High, y.High);
-  return Normalised(high.High, high.Low + x.Low + y.Low);
-}
-
-Pair operator-(Pair x) { return {-x.High, -x.Low}; }
-
-Pair operator*(Pair x, Pair y) {
-  const double product = x.High * y.High;
-  const double error = std::fma(x.High, y.High, -product);
-  return Normalised(product, error + x.High * y.Low + x.Low * y.High);
-}
-
-Pair operator/(Pair x, Pair y) {
-  const double first = x.High / y.High;
-  const Pair rest = x + -(y * Pair{first});
-  const double second = rest.High / y.High;
-  const Pair last = rest + -(y * Pair{second});
-  return Normalised(first, second) + Pair{last.High / y.High};
-}
-
-Pair operator/(Pair x, double divisor) {
-  const double high = x.High / divisor;
-  const double rest = std::fma(-high, divisor, x.High) + x.Low;
-  return Normalised(high, rest / divisor);
-}
+using double_double::Normalised;
+using double_double::Product;
 
 // The units in radians, to twice the digits of a double.
-constexpr Pair kDegreeInRadians = {0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
-constexpr Pair kGradInRadians = {0x1.015bf9217271ap-6, -0x1.c9bf81089c7a5p-61};
+constexpr DoubleDouble kDegreeInRadians = {0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
+constexpr DoubleDouble kGradInRadians = {0x1.015bf9217271ap-6, -0x1.c9bf81089c7a5p-61};
 // A right angle in radians, in three parts.
 constexpr double kRightAngle[] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110};
 
@@ -104,34 +65,35 @@ Integer PowerOfTen(int exponent) {
 }
 
 // An integer of up to 127 bits, to twice the digits of a double.
-Pair PairOf(Integer value) {
+DoubleDouble DoubleDoubleOf(Integer value) {
   const double high = static_cast<double>(value);
   return Normalised(high, static_cast<double>(value - static_cast<Integer>(high)));
 }
 
 // 10^exponent, exactly, for exponents up to 44.
-Pair PairPowerOfTen(int exponent) {
+DoubleDouble ExactPowerOfTen(int exponent) {
   constexpr int kExactInDouble = 22;
   if (exponent <= kExactInDouble) return {std::pow(10.0, exponent), 0};
-  return Pair{1e22} * Pair{std::pow(10.0, exponent - kExactInDouble)};
+  return DoubleDouble{1e22} * DoubleDouble{std::pow(10.0, exponent - kExactInDouble)};
 }
 
-Pair PairOf(const Decimal& decimal) {
-  if (decimal.Exponent >= 0) return PairOf(static_cast<Integer>(decimal.Digits)) * PairPowerOfTen(decimal.Exponent);
-  return PairOf(static_cast<Integer>(decimal.Digits)) / PairPowerOfTen(-decimal.Exponent);
+DoubleDouble DoubleDoubleOf(const Decimal& decimal) {
+  if (decimal.Exponent >= 0)
+    return DoubleDoubleOf(static_cast<Integer>(decimal.Digits)) * ExactPowerOfTen(decimal.Exponent);
+  return DoubleDoubleOf(static_cast<Integer>(decimal.Digits)) / ExactPowerOfTen(-decimal.Exponent);
 }
 
 // What is left of an angle after the nearest whole number of right angles, and that number modulo 4.
 struct Reduced {
-  Pair Radians;
+  DoubleDouble Radians;
   int Quadrant = 0;
 };
 
 // The angle, positive, in a unit of which a turn holds `fullTurn`: the shortest decimal of the double is reduced
 // modulo the turn exactly, in integers, and what is left is at most half a right angle.
-Reduced ReduceInUnits(double magnitude, int fullTurn, Pair radiansPerUnit) {
+Reduced ReduceInUnits(double magnitude, int fullTurn, DoubleDouble radiansPerUnit) {
   const Decimal decimal = ShortestDecimal(magnitude);
-  if (decimal.Exponent < -kMostDecimalPlaces) return {Pair{magnitude} * radiansPerUnit, 0};
+  if (decimal.Exponent < -kMostDecimalPlaces) return {DoubleDouble{magnitude} * radiansPerUnit, 0};
   const int places = std::max(0, -decimal.Exponent);
   const Integer scale = PowerOfTen(places);
   Integer remainder = 0;
@@ -146,37 +108,32 @@ Reduced ReduceInUnits(double magnitude, int fullTurn, Pair radiansPerUnit) {
   const Integer quarter = fullTurn / 4 * scale;
   const Integer quadrants = (2 * remainder + quarter) / (2 * quarter);
   const Integer left = remainder - quadrants * quarter;
-  return {PairOf(left) / PairPowerOfTen(places) * radiansPerUnit, static_cast<int>(quadrants % 4)};
-}
-
-// The exact product of two doubles.
-Pair Product(double a, double b) {
-  const double product = a * b;
-  return {product, std::fma(a, b, -product)};
+  return {DoubleDoubleOf(left) / ExactPowerOfTen(places) * radiansPerUnit, static_cast<int>(quadrants % 4)};
 }
 
 Reduced ReduceRadians(double magnitude) {
   const Decimal decimal = ShortestDecimal(magnitude);
   const double quadrants = std::nearbyint(magnitude / kRightAngle[0]);
-  if (quadrants == 0) return {decimal.Exponent < -kMostDecimalPlaces ? Pair{magnitude} : PairOf(decimal), 0};
+  if (quadrants == 0)
+    return {decimal.Exponent < -kMostDecimalPlaces ? DoubleDouble{magnitude} : DoubleDoubleOf(decimal), 0};
   // Digits − quadrants · 10^places · π/2, every product exact, so that what cancels leaves no error behind.
   const int places = std::max(0, -decimal.Exponent);
   const Integer digits = static_cast<Integer>(decimal.Digits) * PowerOfTen(std::max(0, decimal.Exponent));
   const Integer multiple = static_cast<Integer>(quadrants) * PowerOfTen(places);
   const double multipleHigh = static_cast<double>(multiple);
   const double multipleLow = static_cast<double>(multiple - static_cast<Integer>(multipleHigh));
-  Pair left = PairOf(digits);
+  DoubleDouble left = DoubleDoubleOf(digits);
   for (const double part : kRightAngle) {
     left = left + -Product(multipleHigh, part);
     left = left + -Product(multipleLow, part);
   }
-  return {left / PairPowerOfTen(places), static_cast<int>(std::fmod(quadrants, 4))};
+  return {left / ExactPowerOfTen(places), static_cast<int>(std::fmod(quadrants, 4))};
 }
 
 // Taylor series from the term `term` of power `power` on, at most a quarter of π from 0.
-Pair Series(Pair term, Pair square, int power) {
+DoubleDouble Series(DoubleDouble term, DoubleDouble square, int power) {
   constexpr double kNegligible = 0x1p-110;
-  Pair sum = term;
+  DoubleDouble sum = term;
   for (int n = power; std::abs(term.High) > kNegligible * std::abs(sum.High) && n < 60; n += 2) {
     term = -(term * square / static_cast<double>((n + 1) * (n + 2)));
     sum = sum + term;
@@ -185,13 +142,13 @@ Pair Series(Pair term, Pair square, int power) {
 }
 
 struct SineAndCosine {
-  Pair Sine;
-  Pair Cosine;
+  DoubleDouble Sine;
+  DoubleDouble Cosine;
 };
 
-SineAndCosine Near(Pair radians) {
-  const Pair square = radians * radians;
-  return {Series(radians, square, 1), Series(Pair{1}, square, 0)};
+SineAndCosine Near(DoubleDouble radians) {
+  const DoubleDouble square = radians * radians;
+  return {Series(radians, square, 1), Series(DoubleDouble{1}, square, 0)};
 }
 
 double Direct(CircularFunction function, double radians) {

@@ -325,7 +325,9 @@ void PaintDepth(Context& context) {
       painter.setPen(QColor(30, 30, 30));
       const QRectF box(p.x() - 300 - kTickLength - 3, p.y() - line / 2, 300, line);
       if (DrawFreeText(painter, taken, box, Qt::AlignRight | Qt::AlignVCenter, scale.Labels[i])) {
-        context.Picture.ValueLabels.push_back({.Series = context.Shown[lane] + 1, .Value = scale.Ticks[i], .At = p});
+        if (lane < context.Shown.size()) {
+          context.Picture.ValueLabels.push_back({.Series = context.Shown[lane] + 1, .Value = scale.Ticks[i], .At = p});
+        }
       }
     }
   }
@@ -346,7 +348,7 @@ void PaintDepth(Context& context) {
   DrawAxisTitle(context, options.Of(Axis::X).Title,
                 {drawn.center().x(), std::min(drawn.bottom() + line * 1.9, context.Area.bottom() - line / 2)}, false);
   DrawAxisTitle(context, options.Of(Axis::Y).Title, {context.Area.left() + line / 2 + 4, drawn.center().y()}, true);
-  const QPointF top = at(0, kBoxHeight, overhead ? laneFront(rowsInDepth - 1) : 0);
+  const QPointF top = at(0, kBoxHeight, overhead && rowsInDepth > 0 ? laneFront(rowsInDepth - 1) : 0);
   context.Picture.Hits.insert(
       context.Picture.Hits.begin(),
       {ChartHit{.What = ChartHit::Part::Axis,

@@ -107,6 +107,16 @@ TEST(ChartRenderer, LeavesOutWhatCannotBeDrawn) {
   options.Series[0].Shown = false;
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {0, 0})), ChartHit::Part::Series), 0);
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {-1, 3})), ChartHit::Part::Series), 2);
+
+  // A 3D chart without a series shown still has its box and axes, in every view.
+  for (const Projection view : {Projection::Perspective, Projection::Orthogonal, Projection::Oblique,
+                                Projection::Frontal, Projection::Overhead}) {
+    options = {.Type = ChartType::Bars3d, .View = view};
+    options.Series[0].Shown = options.Series[1].Shown = false;
+    const ChartPicture picture = Paint(options, Pairs({1, 2}, {3, 4}));
+    EXPECT_EQ(Count(picture, ChartHit::Part::Series), 0) << int(view);
+    EXPECT_EQ(Count(picture, ChartHit::Part::Axis), 2) << int(view);
+  }
 }
 
 TEST(ChartRenderer, TheLargestNumbersStayOnTheChart) {

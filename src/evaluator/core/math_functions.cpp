@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/circular.h"
+#include "platform/core/factorial.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -13,7 +14,6 @@ constexpr double kLargestReciprocal = 9999.999999;
 constexpr double kLargestAngle = 1e15;
 constexpr double kSmallestAngle = 1e-15;
 constexpr double kLargestHyperbolicArgument = 705;
-constexpr int kLargestFactorial = 170;
 constexpr double kFirstInexactWhole = 0x1p53;
 
 // `x` itself, if it meets the condition.
@@ -45,9 +45,7 @@ double Circular(CircularFunction function, double angle, double unit) {
 double Factorial(int n) {
   if (n < 0) throw MathWarning{ErrorCode::NegativeNumber};
   if (n > kLargestFactorial) throw MathWarning{ErrorCode::OutOfRange};
-  double product = 1;
-  for (int factor = 2; factor <= n; ++factor) product *= factor;
-  return product;
+  return FactorialOf(n);
 }
 
 struct UnaryFunction {

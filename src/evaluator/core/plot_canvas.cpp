@@ -99,7 +99,8 @@ PlotCanvas::PlotCanvas(QPainter& painter, const QRectF& frame, const PlotView& v
 }
 
 QString PlotCanvas::FormatPlotNumber(double value) const {
-  return evaluator::FormatPlotNumber(value, Options().PlotDecimals, view_.Numbers);
+  return evaluator::FormatPlotNumber(value, Options().PlotDecimals,
+                                     {.TextLanguage = view_.TextLanguage, .Numbers = view_.Numbers});
 }
 
 QColor PlotCanvas::Colour(PlotColorElement element) const {

@@ -25,6 +25,8 @@ struct PlotView {
   PlotColours Colours;
   NumberFormat Numbers;
   Medium Target = Medium::Screen;
+  // Of the texts that stand for numbers, as the one for a result beyond the range.
+  Language TextLanguage = Language::Spanish;
 };
 
 // The plot's letters in true points on paper, for a painter scaled to twips: the pixels of a printed drawing are too

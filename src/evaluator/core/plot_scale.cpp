@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/checked_math.h"
+#include "texts/errors.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -66,13 +67,14 @@ bool PlotScale::IsOutsideYRange(double y) const {
   return !(y >= bounds_.Y.Low() - slack && y <= bounds_.Y.High() + slack);
 }
 
-QString FormatPlotNumber(double value, int decimals, NumberFormat format) {
-  if (value == 0 || std::isnan(value)) return "0";
+QString FormatPlotNumber(double value, int decimals, const Locale& locale) {
+  if (!std::isfinite(value)) return locale.Text(Txt::ErrOutOfRange);
+  if (value == 0) return "0";
   const double magnitude = std::abs(value);
-  if (magnitude > 0.0001 && magnitude < 10000) return format.Text(RoundHalfEven(value, decimals));
+  if (magnitude > 0.0001 && magnitude < 10000) return locale.Numbers.Text(RoundHalfEven(value, decimals));
   const std::string mantissa = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
   const double largest = LargestReadable(decimals);
-  return format.Text(std::clamp(value, -largest, largest), mantissa + "e+00");
+  return locale.Numbers.Text(std::clamp(value, -largest, largest), mantissa + "e+00");
 }
 
 }  // namespace velquo::evaluator

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "platform/core/number_format.h"
+#include "platform/core/locale.h"
 
 namespace velquo::evaluator {
 
@@ -68,7 +68,8 @@ class PlotScale {
   QSizeF surface_;
 };
 
-// The text of every number on the plot: in exponent form up to 0.0001 and from 10000 on, otherwise rounded.
-QString FormatPlotNumber(double value, int decimals, NumberFormat format);
+// The text of every number on the plot: in exponent form up to 0.0001 and from 10000 on, otherwise rounded. A value
+// that is not finite, which only a result beyond the range of a double gives, is the message that says so.
+QString FormatPlotNumber(double value, int decimals, const Locale& locale);
 
 }  // namespace velquo::evaluator

@@ -5,15 +5,26 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/core/checked_math.h"
 
 namespace velquo {
 
 DecimalDigits::DecimalDigits(double value, int precision) {
+  const double magnitude = std::abs(Checked(value));
   char text[32];
-  const char* const end =
-      std::to_chars(text, std::end(text), std::abs(Checked(value)), std::chars_format::scientific, precision - 1).ptr;
+  const char* end = std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, precision - 1).ptr;
+  // A subnormal holds fewer digits than a double: 1E-320 is 9.99988867182683E-321 to 15 digits, digits that only its
+  // binary rounding made. The shortest decimal that reads back is what it holds, when it fits.
+  if (magnitude != 0 && magnitude < std::numeric_limits<double>::min()) {
+    char shortest[32];
+    const std::string_view written(
+        shortest, std::to_chars(shortest, std::end(shortest), magnitude, std::chars_format::scientific).ptr);
+    const auto mantissa = written.substr(0, written.find('e'));
+    const auto digitCount = static_cast<int>(mantissa.size() - (mantissa.find('.') == mantissa.npos ? 0 : 1));
+    if (digitCount <= precision) end = std::ranges::copy(written, text).out;
+  }
   const char* next = text;
   for (; *next != 'e'; ++next) {
     if (*next != '.') digits_[count_++] = *next;

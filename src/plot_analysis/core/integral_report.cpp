@@ -10,9 +10,7 @@ QString IntegralReportTitle(const Locale& locale) {
 }
 
 QString IntegralReportText(const Locale& locale, const IntegralReportData& data) {
-  const auto format = [&](double value) {
-    return evaluator::FormatPlotNumber(value, data.PlotDecimals, locale.Numbers);
-  };
+  const auto format = [&](double value) { return evaluator::FormatPlotNumber(value, data.PlotDecimals, locale); };
   const auto text = [&](Phrase phrase) { return locale.Text(phrase); };
   const QString lf = "\n";
   const QString crlf = "\r\n";

@@ -35,9 +35,10 @@ struct GraphicIntegral {
   double FirstX = 0;
   double LastX = 0;
   std::vector<IntegralBar> Bars;
+  // Beyond the range of a double a figure is infinite; none of them overflows on the way.
   double PositiveArea = 0;
   double NegativeArea = 0;
-  double Integral() const { return PositiveArea + NegativeArea; }
+  double Integral = 0;
 };
 
 // The trapezoids of every gap between points inside the interval, measured from the X axis or, when `corrected`,
@@ -45,6 +46,7 @@ struct GraphicIntegral {
 std::optional<GraphicIntegral> ComputeGraphicIntegral(std::span<const double> x, std::span<const double> y,
                                                       evaluator::Range interval, bool corrected);
 
+// Beyond the range of a double a figure is infinite; none of them overflows on the way.
 struct TheoreticalIntegral {
   PointsInside Inside;
   double Midpoint = 0;

@@ -1,5 +1,7 @@
 #include "plot_analysis/ui/integral_overlays.h"
 
+#include <numeric>
+
 #include "evaluator/ui/plot/annotations.h"
 #include "plot_analysis/core/integral_report.h"
 #include "plot_analysis/ui/interval_panel.h"
@@ -112,7 +114,7 @@ void IntegralOverlay::Draw(PlotCanvas& canvas) const {
       context_.Text(Txt::AnalysisArea) + " + = " + number(drawn_->PositiveArea) + "   " +
           context_.Text(Txt::AnalysisArea) + " - = " + number(drawn_->NegativeArea),
       context_.Text(isCorrected_ ? Txt::AnalysisCorrectedIntegralIs : Txt::AnalysisIntegralIs) + ' ' +
-          number(drawn_->Integral()) + ' ' + context_.Text(Txt::AnalysisApprox) + "  (" +
+          number(drawn_->Integral) + ' ' + context_.Text(Txt::AnalysisApprox) + "  (" +
           QString::number(drawn_->Inside.Count) + ' ' + context_.Text(Txt::AnalysisPoints) + ')',
   };
   const QRectF area = scale.Area();
@@ -162,7 +164,7 @@ void OrdinateDifferences::MakeDifferencePair(int firstRow, int secondRow) {
   const std::optional<double> second = table.Number(secondRow, table.FColumn());
   const std::optional<double> x = table.Number(secondRow, Column::X);
   if (!first || !second || !x) return;
-  const QPointF corner(*x + 5 * context_.Host.Scale().UnitsPerPixelX(), (*first + *second) / 2);
+  const QPointF corner(*x + 5 * context_.Host.Scale().UnitsPerPixelX(), std::midpoint(*first, *second));
   const int annotation =
       context_.Host.Notes().PlaceAnnotation(context_.Host.FormatPlotNumber(*first - *second), corner);
   pairs_.push_back({firstRow, secondRow, annotation});

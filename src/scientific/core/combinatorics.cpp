@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/checked_math.h"
+#include "platform/core/factorial.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::scientific {
@@ -12,7 +13,6 @@ namespace {
 __extension__ using Wide = unsigned __int128;
 
 constexpr Wide kLargestWide = ~Wide{0};
-constexpr int kLargestFactorial = 170;
 
 void CheckChoice(std::int64_t m, std::int64_t n) {
   if (n < 0 || n > m) throw MathWarning{ErrorCode::NegativeNumber};
@@ -28,10 +28,7 @@ double Rounded(long double value) {
 double ComputeFactorial(int n) {
   if (n < 0) throw MathWarning{ErrorCode::NegativeNumber};
   if (n > kLargestFactorial) throw MathWarning{ErrorCode::OutOfRange};
-  // The wider product rounds only once, at the end.
-  long double product = 1;
-  for (int factor = 2; factor <= n; ++factor) product *= factor;
-  return static_cast<double>(product);
+  return FactorialOf(n);
 }
 
 double ComputeCombinations(std::int64_t m, std::int64_t n) {

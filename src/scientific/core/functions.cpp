@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/circular.h"
+#include "platform/core/factorial.h"
 #include "scientific/core/angles.h"
 #include "scientific/core/combinatorics.h"
 #include "shell/core/error_catalogue.h"
@@ -16,7 +17,6 @@ constexpr double kLargestTrigonometricResult = 1E15;
 constexpr double kSmallestTrigonometricResult = 1E-15;
 constexpr double kLargestHyperbolicArgument = 705;
 constexpr double kTangentIsOneFrom = 700;
-constexpr int kLargestFactorial = 170;
 
 void Require(bool holds, ErrorCode otherwise) {
   if (!holds) throw MathWarning{otherwise};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/checked_math.h"
+
 namespace velquo::scientific {
 namespace {
 
@@ -24,6 +26,7 @@ QString DigitLetters(int digit, int onePosition) {
 }  // namespace
 
 QString ConvertToRomanNumeral(double n) {
+  Checked(n);
   QString numeral;
   for (int position = 0; n > 0; position += 2) {
     const double whole = std::nearbyint(n);

@@ -53,6 +53,7 @@ constexpr KeyCase kCases[] = {
     {"powers chain", "2^3^2=", "64"},
     {"results pass through 15 digits", "1/3*3=", "0.999999999999999"},
     {"binary noise stays hidden", ".1+.2=", "0.3"},
+    {"a subnormal shows the digits it holds", "1e~320*1=", "1E-320"},
     {"no negative zero", "5~*0=", "0"},
     {"no leading zeros", "007", "7"},
     {"23 characters at most", "123456789012345678901234567890", "12345678901234567890123"},

@@ -35,7 +35,7 @@ TEST_F(MathFunctions, GiveTheirValues) {
       {"asin(1) + acos(-1) + atan(1)", "315"},
       {"sinf(30) + cosf(60) + tanf(45)", "2"},
       {"tanf(1e-16)", "0"},
-      {"sinf(359.9999) & \" \" & tanf(90.00001)", "-1.74532925155533E-06 -5729577.94948953"},
+      {"sinf(359.9999) & \" \" & tanf(90.00001)", "-1.74532925199344E-06 -5729577.95130817"},
       {"cosf(1e10)", "0.17364817766693"},
       {"tanf(90)", "1.63312393531954E+16"},
       {"hcos(ln(2)) & hsin(ln(2)) & htan(ln(2))", "1.250.750.6"},
@@ -48,7 +48,8 @@ TEST_F(MathFunctions, GiveTheirValues) {
       {"BTD(10) + BTD(11)", "5"},
       {"BTD(2) & BTD(-101) & BTD(10.1)", "059"},
       {"fac(0) + fac(2.5) + fac(3.5)", "27"},
-      {"fac(170)", "7.25741561530799E+306"},
+      {"fac(170)", "7.257415615308E+306"},
+      {"fac(100)", "9.33262154439442E+157"},
   };
   for (const auto& [expression, value] : kCases) EXPECT_EQ(Evaluate(expression), value) << expression;
   EXPECT_THAT(Reported, testing::IsEmpty());
@@ -56,7 +57,7 @@ TEST_F(MathFunctions, GiveTheirValues) {
 
 TEST_F(MathFunctions, OnlySixFollowTheAngleUnit) {
   EXPECT_EQ(Evaluate("sinf(100) + cosf(200) + tanf(50) + asin(1) + acos(0) + atan(1)", kGradFactor), "251");
-  EXPECT_EQ(Evaluate("sinf(399.9999)", kGradFactor), "-1.57079632639995E-06");
+  EXPECT_EQ(Evaluate("sinf(399.9999)", kGradFactor), "-1.57079632679425E-06");
   const QString inRadians = "sin(1) + atn(1) + Sec(1) + Csc(1) + Cot(1)";
   EXPECT_EQ(Evaluate(inRadians, kGradFactor), Evaluate(inRadians, kRadianFactor));
 }

@@ -65,30 +65,25 @@ TEST(PlotNumbers, AreRoundedOrInExponentForm) {
       {-0.2, 0, "0"},  {12345, 0, "1e+04"},       {1.79e308, 0, "1e+308"},
   };
   for (const auto& [value, decimals, text] : kCases)
-    EXPECT_EQ(FormatPlotNumber(value, decimals, NumberFormat(',')), text);
+    EXPECT_EQ(FormatPlotNumber(value, decimals, {.Numbers = NumberFormat(',')}), text);
+  // Only a result beyond the range of a double is not finite, and it says so in the user's language.
+  for (const double beyond : {INFINITY, -INFINITY, NAN}) {
+    EXPECT_EQ(FormatPlotNumber(beyond, 4, {}), "Número Fuera de Rango.");
+    EXPECT_EQ(FormatPlotNumber(beyond, 0, {.TextLanguage = Language::French, .Numbers = NumberFormat(',')}),
+              "Nombre hors limites.");
+  }
 }
 
 TEST(PlotNumbers, StopShortOfTheLargestNumberOnlyWhereRoundingWouldPassIt) {
   constexpr double kLargest = std::numeric_limits<double>::max();
   const std::tuple<double, int, const char*> kCases[] = {
-      {1.7e308, 4, "1.7000e+308"},
-      {1.79e308, 4, "1.7900e+308"},
-      {-1.79e308, 2, "-1.79e+308"},
-      {1.79765e308, 4, "1.7976e+308"},
-      {1.79769e308, 4, "1.7976e+308"},
-      {kLargest, 4, "1.7976e+308"},
-      {kLargest, 3, "1.797e+308"},
-      {-kLargest, 1, "-1.7e+308"},
-      {kLargest, 0, "1e+308"},
-      {1.4e308, 0, "1e+308"},
-      {9.99996e307, 4, "1.0000e+308"},
-      {INFINITY, 4, "1.7976e+308"},
-      {-INFINITY, 2, "-1.79e+308"},
-      {NAN, 4, "0"},
-      {-0.0, 4, "0"},
+      {1.7e308, 4, "1.7000e+308"},     {1.79e308, 4, "1.7900e+308"},    {-1.79e308, 2, "-1.79e+308"},
+      {1.79765e308, 4, "1.7976e+308"}, {1.79769e308, 4, "1.7976e+308"}, {kLargest, 4, "1.7976e+308"},
+      {kLargest, 3, "1.797e+308"},     {-kLargest, 1, "-1.7e+308"},     {kLargest, 0, "1e+308"},
+      {1.4e308, 0, "1e+308"},          {9.99996e307, 4, "1.0000e+308"}, {-0.0, 4, "0"},
   };
   for (const auto& [value, decimals, text] : kCases) {
-    EXPECT_EQ(FormatPlotNumber(value, decimals, NumberFormat()), text) << value;
+    EXPECT_EQ(FormatPlotNumber(value, decimals, {}), text) << value;
     EXPECT_TRUE(NumberFormat().Parse(QString(text))) << text;
   }
 }
@@ -190,7 +185,7 @@ TEST(PlotNumbers, ShowTheValueRoundedToItsDecimalsAtEveryScale) {
         break;
     }
     if (integer(0, 1)) value = -value;
-    const QString text = FormatPlotNumber(value, decimals, NumberFormat());
+    const QString text = FormatPlotNumber(value, decimals, {});
     ASSERT_EQ(text.toStdString(), OraclePlotText(value, decimals)) << std::setprecision(17) << value << ' ' << decimals;
     ASSERT_TRUE(NumberFormat().Parse(text)) << text.toStdString();
   }

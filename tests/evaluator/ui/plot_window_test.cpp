@@ -36,7 +36,8 @@ TEST(PlotWindow, ScalesItselfToAnyTable) {
   }
 }
 
-// No point of a table is cut off, however near the largest number it lies, and no readout passes it.
+// No point of a table is cut off, however near the largest number it lies, and a readout of a place beyond it says
+// so.
 TEST(PlotWindow, ShowsTablesUpToTheLargestNumber) {
   const std::tuple<const char*, const char*, const char*, const char*> kCases[] = {
       {"1.7E308*sin(x)", "0", "7", "0 7 -1.7000e+308 1.6999e+308"},
@@ -56,7 +57,9 @@ TEST(PlotWindow, ShowsTablesUpToTheLargestNumber) {
     for (const QPoint corner : {plot.Find("Picture2").rect().bottomRight(), QPoint(1, 1)}) {
       QTest::mouseMove(desk.Host().DrawingSurface(), corner);
       for (const char* readout : {"Label1(0)", "Label1(1)"}) {
-        EXPECT_TRUE(desk.Host().Frame().Numbers().Parse(plot.Text(readout).mid(4))) << plot.Text(readout).toStdString();
+        const QString shown = plot.Text(readout).mid(4);
+        EXPECT_TRUE(desk.Host().Frame().Numbers().Parse(shown) || shown == "Número Fuera de Rango.")
+            << shown.toStdString();
       }
     }
   }

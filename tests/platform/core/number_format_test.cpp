@@ -1,12 +1,17 @@
 #include "platform/core/number_format.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
+#include "support/oracle/exact.h"
 
 namespace velquo {
 namespace {
@@ -34,6 +39,44 @@ TEST(NumberFormat, WritesTheGeneralForm) {
   EXPECT_EQ(kPoint.SingleText(11902587), "1.190259E+07");
   EXPECT_THROW(kPoint.Text(std::nan("")), MathError);
   EXPECT_THROW(kPoint.Text(std::numeric_limits<double>::infinity(), "0.00"), MathError);
+}
+
+// A subnormal holds fewer digits than other doubles: it shows the shortest decimal that reads back to it, of at most
+// 15 digits, and none that only its binary rounding made.
+TEST(NumberFormat, WritesASubnormalWithTheDigitsItHolds) {
+  const std::pair<double, const char*> kCases[] = {
+      {1E-320 * 1, "1E-320"},
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
+      {-3 * std::numeric_limits<double>::denorm_min(), "-1,5E-323"},
+      {1.5E-315, "1,5E-315"},
+      // Its shortest decimal has 16 digits.
+      {std::nextafter(std::numeric_limits<double>::min(), 0), "2,2250738585072E-308"},
+      {std::numeric_limits<double>::min(), "2,2250738585072E-308"},
+  };
+  for (const auto& [value, text] : kCases) EXPECT_EQ(kComma.Text(value), text);
+  EXPECT_EQ(kPoint.SingleText(1E-320), "1E-320");
+  EXPECT_EQ(kPoint.Text(1E-320, "0.00E+00"), "1.00E-320");
+
+  // The digits of the exact value, rounded to ever more places until they read back, or to 15.
+  const auto significantDigits = [](std::string text) {
+    text = text.substr(0, text.find_first_of("eE"));
+    std::erase(text, '.');
+    std::erase(text, '-');
+    return text.substr(0, text.find_last_not_of('0') + 1).size();
+  };
+  std::mt19937_64 random(20261231);
+  for (int i = 0; i < 2000; ++i) {
+    const double value = std::bit_cast<double>(random() >> (12 + i % 40));
+    const oracle::Exact exact(value);
+    std::string expected;
+    for (int digits = 2; digits <= 15; ++digits) {
+      expected = exact.str(digits - 1, std::ios_base::scientific);
+      if (std::strtod(expected.c_str(), nullptr) == value) break;
+    }
+    const std::string shown = kPoint.Text(value).toStdString();
+    EXPECT_EQ(std::strtod(shown.c_str(), nullptr), std::strtod(expected.c_str(), nullptr)) << expected;
+    EXPECT_EQ(significantDigits(shown), significantDigits(expected)) << expected << " shown as " << shown;
+  }
 }
 
 TEST(NumberFormat, WritesByPattern) {

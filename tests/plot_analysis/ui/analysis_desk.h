@@ -7,7 +7,8 @@ namespace velquo::plot_analysis {
 
 // The evaluator and the plot window, with the analysis tools plugged in.
 struct AnalysisDesk : evaluator::EvaluatorDesk {
-  explicit AnalysisDesk(Language language = Language::Spanish) : EvaluatorDesk(language) {
+  explicit AnalysisDesk(Language language = Language::Spanish, char decimalSeparator = '.')
+      : EvaluatorDesk(language, decimalSeparator) {
     MakeOverlays = MakePlotAnalysis;
   }
 

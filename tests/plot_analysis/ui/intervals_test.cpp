@@ -1,5 +1,6 @@
 #include "evaluator/ui/plot/annotations.h"
 #include "plot_analysis/ui/analysis_desk.h"
+#include "support/oracle/exact.h"
 #include "support/sheets/plain_text.h"
 
 namespace velquo::plot_analysis {
@@ -27,6 +28,30 @@ TEST(TheoreticalIntegral, ReportsTheThreeRulesOverTheWholeTable) {
     EXPECT_EQ(Integrals(desk)[2], simpson) << f << end << points;
     EXPECT_TRUE(desk.LastBoxText().contains("Número de Puntos = " + QString(points)));
     EXPECT_TRUE(desk.LastBoxText().endsWith("X sea Constante."));
+  }
+}
+
+// Each half of a turn of 1E308·cos(x) has an area beyond the range, and the sum of both has digits: the report
+// shows those of the exact sum of the trapezoids of the table.
+TEST(TheoreticalIntegral, ShowsTheDigitsOfASumWhoseTermsPassTheLargestNumber) {
+  for (const auto& [language, separator] : {std::pair{Language::Spanish, '.'}, std::pair{Language::French, ','}}) {
+    AnalysisDesk desk(language, separator);
+    WindowDriver plot = desk.TabulateAndPlot("1E308*cos(x)", "0", separator == ',' ? "6,28" : "6.28", "200");
+    const evaluator::ValuesTable& table = desk.Table;
+    oracle::Exact exact = 0;
+    for (int row = 0; row + 1 < table.RowCount(); ++row) {
+      using evaluator::Column;
+      const oracle::Exact width = abs(oracle::Exact(*table.Number(row + 1, Column::X)) - *table.Number(row, Column::X));
+      exact += width * (oracle::Exact(*table.Number(row, Column::F)) + *table.Number(row + 1, Column::F)) / 2;
+    }
+    const QString expected =
+        "I = " + evaluator::FormatPlotNumber(static_cast<double>(exact), 4,
+                                             {.TextLanguage = language, .Numbers = NumberFormat(separator)});
+    plot.Choose("integralTEO");
+    ASSERT_EQ(Integrals(desk).size(), 3);
+    EXPECT_EQ(Integrals(desk)[0], expected);
+    EXPECT_EQ(Integrals(desk)[1], expected);
+    EXPECT_TRUE(Integrals(desk)[2].contains("e+305")) << Integrals(desk)[2].toStdString();
   }
 }
 

@@ -59,12 +59,15 @@ TEST(ComplexNumbers, ConvertBetweenForms) {
     EXPECT_EQ(Listed(polar.Modulus), row.Modulus) << row.X << ", " << row.Y;
     EXPECT_EQ(Listed(polar.Degrees), row.Degrees) << row.X << ", " << row.Y;
   }
-  // The angle comes to its first turn exactly: 1E10° is 280° and 1E308° is 296°.
+  // The angle typed comes to its first turn exactly: 1E10° and 1E308° are both 280°.
   EXPECT_EQ(Listed(FromPolar(5, 1E10).X), "0.86824089");
   EXPECT_EQ(Listed(FromPolar(5, 1E10).Y), "-4.92403877");
+  // Near an axis the angle typed keeps its digits: 359.9999999999° is 1E-10° short of a turn.
+  EXPECT_EQ(kPoint.Text(FromPolar(1, 359.9999999999).Y), "-1.74532925199433E-12");
+  EXPECT_EQ(kPoint.Text(FromPolar(2, 90.00001).X), "-3.49065850398864E-07");
   const Rectangular huge = FromPolar(1E308, 1E308);
-  EXPECT_EQ(kPoint.Text(huge.X), "4.38371146789077E+307");
-  EXPECT_EQ(kPoint.Text(huge.Y), "-8.98794046299167E+307");
+  EXPECT_EQ(kPoint.Text(huge.X), "1.7364817766693E+307");
+  EXPECT_EQ(kPoint.Text(huge.Y), "-9.84807753012208E+307");
 }
 
 TEST(RandomNumbers, DrawWithinTheBaseAndItsDecimals) {

@@ -1,5 +1,7 @@
 #include "evaluator/ui/plot/graphic_cursor.h"
 
+#include <cmath>
+
 #include "platform/core/checked_math.h"
 #include "texts/plotter.h"
 
@@ -61,7 +63,7 @@ void GraphicCursor::AskForStep() {
 }
 
 void GraphicCursor::DropAt(double x) {
-  if (curve_ == CursorCurve::None) return;
+  if (curve_ == CursorCurve::None || !std::isfinite(x)) return;
   const double asReadOut = host_.Frame().Numbers().Read(host_.FormatPlotNumber(x));
   const bool isReversed = host_.Scale().UnitsPerPixelX() < 0;
   for (int row = 0; row < host_.Table().RowCount(); ++row) {

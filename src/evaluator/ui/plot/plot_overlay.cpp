@@ -3,7 +3,7 @@
 namespace velquo::evaluator {
 
 QString PlotHost::FormatPlotNumber(double value) {
-  return evaluator::FormatPlotNumber(value, Options().PlotDecimals, Frame().Numbers());
+  return evaluator::FormatPlotNumber(value, Options().PlotDecimals, Frame().UserLocale());
 }
 
 }  // namespace velquo::evaluator

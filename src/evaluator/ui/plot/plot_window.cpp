@@ -282,7 +282,7 @@ void PlotWindow::Draw(PlotCanvas& canvas) const {
 }
 
 PlotView PlotWindow::ViewFor(Medium target) const {
-  return {scale_, options_, shell_.Settings.PlotColorTable, Numbers(), target};
+  return {scale_, options_, shell_.Settings.PlotColorTable, Numbers(), target, UserLocale().TextLanguage};
 }
 
 PrintOutcome PlotWindow::Print(const Sheet& sheet, ErrorCode failure) {

@@ -15,6 +15,11 @@ constexpr double kBoxHeight = 1;
 // The depth of a series' row, which follows the width of a row of data within these bounds.
 constexpr double kDeepestRow = 0.34;
 constexpr double kShallowestRow = 0.14;
+// Seen from above, a row this deep covers more of the picture than its value axis and the top of a solid together, so
+// that the axes of the rows, each with its labels, stand one above the other, and no solid hides the front of one
+// behind it.
+constexpr double kOverheadRow = 0.48;
+constexpr double kOverheadSolid = 0.12;
 // The base height in twips that makes a slab of this share of the box's height.
 constexpr double kBaseTwipsPerHeight = 2400;
 constexpr double kLineThickness = 0.035;
@@ -137,14 +142,18 @@ void PaintDepth(Context& context) {
   const ChartType shape = FlatShape(options.Type);
   const bool stacked = context.IsStacked();
   const int lanes = std::max(1, stacked ? 1 : static_cast<int>(context.Shown.size()));
-  const double rowDepth = std::clamp(1.3 * kBoxWidth / std::max(context.Rows, 1), kShallowestRow, kDeepestRow);
+  const bool overhead = options.View == Projection::Overhead;
+  const double rowDepth =
+      overhead ? kOverheadRow : std::clamp(1.3 * kBoxWidth / std::max(context.Rows, 1), kShallowestRow, kDeepestRow);
   const double depth = rowDepth * lanes;
   const double base = kBoxHeight * std::clamp(options.BaseHeight, 0, 1000) / kBaseTwipsPerHeight;
   const double line = context.Metrics.height();
 
-  const AxisScale scale = ScaleAxis(ValueRange(context), options.Of(Axis::Y),
-                                    DivisionsFor(context.Area.height() * 0.6, 2.6 * line), context.Numbers, true);
-  context.Picture.Axes[1] = {scale.Minimum, scale.Maximum, scale.Divisions};
+  const auto scaleFor = [&](double axisPixels) {
+    return ScaleAxis(ValueRange(context), options.Of(Axis::Y), DivisionsFor(axisPixels, 2.6 * line), context.Numbers,
+                     true);
+  };
+  AxisScale scale = scaleFor(context.Area.height() * 0.6);
   double widest = 0;
   for (const QString& label : scale.Labels) widest = std::max(widest, context.Metrics.horizontalAdvance(label));
 
@@ -153,6 +162,9 @@ void PaintDepth(Context& context) {
   const QRectF inner = context.Area.adjusted(line + 12 + widest + 10, kTopMargin, -kSideMargin, -(2.6 * line + 12));
   camera.FitInto(inner);
   const auto at = [&](double x, double y, double z) { return camera.Project({x, y + base, z}); };
+  // Seen from above the axes are short: their labels are as many as fit.
+  if (overhead) scale = scaleFor(QLineF(at(0, 0, 0), at(0, kBoxHeight, 0)).length());
+  context.Picture.Axes[1] = {scale.Minimum, scale.Maximum, scale.Divisions};
   const auto height = [&](double value) {
     if (scale.IsLogarithmic && value <= 0) return 0.0;
     return std::clamp(scale.Fraction(value), 0.0, 1.0) * kBoxHeight;
@@ -180,7 +192,9 @@ void PaintDepth(Context& context) {
     painter.drawPolygon(QPolygonF({a, b, c, d}));
   };
   quad(at(0, 0, depth), at(0, kBoxHeight, depth), at(kBoxWidth, kBoxHeight, depth), at(kBoxWidth, 0, depth), wall);
-  const bool seesLeftWall = camera.IsFacing({0, kBoxHeight / 2 + base, depth / 2}, {1, 0, 0});
+  // From the front the left wall is only the depth, and the axes behind the front one stand level with it.
+  const bool frontal = options.View == Projection::Frontal;
+  const bool seesLeftWall = !frontal && camera.IsFacing({0, kBoxHeight / 2 + base, depth / 2}, {1, 0, 0});
   if (seesLeftWall)
     quad(at(0, 0, 0), at(0, kBoxHeight, 0), at(0, kBoxHeight, depth), at(0, 0, depth), wall.darker(104));
   quad(at(0, 0, 0), at(0, 0, depth), at(kBoxWidth, 0, depth), at(kBoxWidth, 0, 0), wall.darker(108));
@@ -203,13 +217,13 @@ void PaintDepth(Context& context) {
   for (const double tick : scale.Ticks) {
     const double y = height(tick);
     painter.drawLine(at(0, y, depth), at(kBoxWidth, y, depth));
-    if (seesLeftWall) painter.drawLine(at(0, y, 0), at(0, y, depth));
+    if (seesLeftWall || frontal) painter.drawLine(at(0, y, 0), at(0, y, depth));
   }
   for (std::size_t lane = 0; lane < context.Shown.size(); ++lane) {
     const double z0 = laneFront(lane);
     const QLineF axis(at(0, 0, z0), at(0, kBoxHeight, z0));
     context.Picture.ValueAxes[context.Shown[lane]] = axis;
-    if (lane >= rowsInDepth) continue;
+    if (lane >= rowsInDepth || (frontal && lane > 0)) continue;
     painter.setPen(QPen(options.AxisColour, lane == 0 ? 1.5 : 1));
     painter.drawLine(axis);
     if (lane == 0 || options.Of(Axis::Y).Ticks == TickStyle::None) continue;
@@ -242,6 +256,8 @@ void PaintDepth(Context& context) {
     const QColor colour = context.SeriesOf(column).Fill;
     const double z0 = laneFront(lane);
     const double z1 = z0 + rowDepth;
+    // Where a solid of this row ends at the back: seen from above, all are shallow.
+    const auto backOf = [&](double usual) { return overhead ? z0 + kOverheadSolid : usual; };
     const bool asLine = shape == ChartType::Lines2d || (shape == ChartType::Combination2d && column == 1);
     const bool asBar = shape == ChartType::Bars2d || (shape == ChartType::Combination2d && column == 0);
     // Of a group: where it starts (zero, or the series below), and the lowest and highest value.
@@ -269,7 +285,7 @@ void PaintDepth(Context& context) {
         const double low = std::min(level.From, level.Low);
         const double high = std::max(level.From, level.High);
         scene.AddBox(solid, {groupCentre(index) - half, low + base, z0},
-                     {groupCentre(index) + half, high + base, z1 - gap}, colour);
+                     {groupCentre(index) + half, high + base, backOf(z1 - gap)}, colour);
       } else if (index + 1 < groups) {
         const Levels& next = levels[index + 1];
         const bool first = index == 0;
@@ -279,14 +295,14 @@ void PaintDepth(Context& context) {
           const double half = kLineThickness / 2;
           scene.AddStretch(
               solid, groupCentre(index), groupCentre(index + 1), {level.Low - half + base, level.High + half + base},
-              {next.Low - half + base, next.High + half + base}, z0, z1 - rowDepth * 0.4, colour, first, last);
+              {next.Low - half + base, next.High + half + base}, z0, backOf(z1 - rowDepth * 0.4), colour, first, last);
         } else {
           // Values below zero hang from it.
           const auto span = [&](const Levels& l) {
             return std::pair(std::min(l.From, l.Low) + base, std::max(l.From, l.High) + base);
           };
-          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1), span(level), span(next), z0, z1, colour,
-                           first, last);
+          scene.AddStretch(solid, groupCentre(index), groupCentre(index + 1), span(level), span(next), z0, backOf(z1),
+                           colour, first, last);
         }
       }
       if (!solid.IsEmpty()) solids.push_back(solid);
@@ -297,17 +313,23 @@ void PaintDepth(Context& context) {
   scene.Paint(solids, slotPixels * group >= 6);
   painter.restore();
 
-  // Labels on the front edges.
+  // Labels on the front edges; seen from above, where the rows stand one above the other, on every row's axis.
   painter.save();
   painter.setFont(context.LabelFont);
   std::vector<QRectF> taken;
-  for (std::size_t i = 0; i < scale.Ticks.size(); ++i) {
-    const QPointF p = at(0, height(scale.Ticks[i]), 0);
-    painter.setPen(QPen(options.AxisColour, 1));
-    if (options.Of(Axis::Y).Ticks != TickStyle::None) painter.drawLine(p, p - QPointF(kTickLength, 0));
-    painter.setPen(QColor(30, 30, 30));
-    DrawFreeText(painter, taken, QRectF(p.x() - 300 - kTickLength - 3, p.y() - line / 2, 300, line),
-                 Qt::AlignRight | Qt::AlignVCenter, scale.Labels[i]);
+  for (std::size_t lane = 0; lane < (overhead ? rowsInDepth : 1); ++lane) {
+    for (std::size_t i = 0; i < scale.Ticks.size(); ++i) {
+      const QPointF p = at(0, height(scale.Ticks[i]), laneFront(lane));
+      painter.setPen(QPen(options.AxisColour, 1));
+      if (options.Of(Axis::Y).Ticks != TickStyle::None) painter.drawLine(p, p - QPointF(kTickLength, 0));
+      painter.setPen(QColor(30, 30, 30));
+      const QRectF box(p.x() - 300 - kTickLength - 3, p.y() - line / 2, 300, line);
+      if (DrawFreeText(painter, taken, box, Qt::AlignRight | Qt::AlignVCenter, scale.Labels[i])) {
+        if (lane < context.Shown.size()) {
+          context.Picture.ValueLabels.push_back({.Series = context.Shown[lane] + 1, .Value = scale.Ticks[i], .At = p});
+        }
+      }
+    }
   }
   const int step = RowLabelStep(context, slotPixels);
   for (int number = step; number <= context.Rows; number += step) {
@@ -326,7 +348,7 @@ void PaintDepth(Context& context) {
   DrawAxisTitle(context, options.Of(Axis::X).Title,
                 {drawn.center().x(), std::min(drawn.bottom() + line * 1.9, context.Area.bottom() - line / 2)}, false);
   DrawAxisTitle(context, options.Of(Axis::Y).Title, {context.Area.left() + line / 2 + 4, drawn.center().y()}, true);
-  const QPointF top = at(0, kBoxHeight, 0);
+  const QPointF top = at(0, kBoxHeight, overhead && rowsInDepth > 0 ? laneFront(rowsInDepth - 1) : 0);
   context.Picture.Hits.insert(
       context.Picture.Hits.begin(),
       {ChartHit{.What = ChartHit::Part::Axis,

@@ -46,6 +46,13 @@ struct ChartPicture {
   QRectF Plot;
   // Of a 3D chart: the value axis at whose foot each series stands, from the minimum up to the maximum; by series.
   std::array<QLineF, 2> ValueAxes;
+  // Of a 3D chart: each label of a value axis, with the series whose axis it stands at and where it marks its value.
+  struct ValueLabel {
+    int Series = 1;
+    double Value = 0;
+    QPointF At;
+  };
+  std::vector<ValueLabel> ValueLabels;
 
   // The topmost part at that place.
   const ChartHit* HitAt(QPointF point) const;

@@ -21,18 +21,19 @@ ChartCamera::ChartCamera(Projection projection, double elevationDegrees, Point3 
     : projection_(projection), centre_{boxSize.X / 2, boxSize.Y / 2, boxSize.Z / 2} {
   double yaw = kYawDegrees;
   double pitch = std::clamp(elevationDegrees, 0.0, 90.0);
-  if (projection == Projection::Frontal) yaw = 0;
   if (projection == Projection::Overhead) {
-    yaw = kYawDegrees / 2;
-    pitch = std::max(pitch, kOverheadPitchDegrees);
+    // Without a turn every bar of a row of series stands level with the foot of its value axis.
+    yaw = 0;
+    pitch = kOverheadPitchDegrees;
   }
   cosYaw_ = std::cos(Radians(yaw));
   sinYaw_ = std::sin(Radians(yaw));
   cosPitch_ = std::cos(Radians(pitch));
   sinPitch_ = std::sin(Radians(pitch));
   distance_ = kCameraDistance * std::max({boxSize.X, boxSize.Y, boxSize.Z});
-  // The oblique view keeps the front face as it is and draws the depth up and to the right.
-  const double angle = Radians(std::clamp(elevationDegrees, 10.0, 80.0));
+  // The oblique view keeps the front face as it is and draws the depth up and to the right; the frontal one draws it
+  // straight to the right, so that everything at one height stands at one height in the picture.
+  const double angle = projection == Projection::Frontal ? 0 : Radians(std::clamp(elevationDegrees, 10.0, 80.0));
   obliqueX_ = kObliqueDepthShare * std::cos(angle);
   obliqueY_ = kObliqueDepthShare * std::sin(angle);
 }
@@ -49,8 +50,10 @@ Point3 ChartCamera::Turned(Point3 point) const {
   return {x1, y2, z2};
 }
 
+bool ChartCamera::IsSheared() const { return projection_ == Projection::Oblique || projection_ == Projection::Frontal; }
+
 QPointF ChartCamera::Flat(Point3 point) const {
-  if (projection_ == Projection::Oblique) {
+  if (IsSheared()) {
     const double x = point.X - centre_.X;
     const double y = point.Y - centre_.Y;
     const double z = point.Z - centre_.Z;
@@ -67,11 +70,12 @@ QPointF ChartCamera::Flat(Point3 point) const {
 QPointF ChartCamera::Project(Point3 point) const { return Flat(point) * scale_ + offset_; }
 
 double ChartCamera::Depth(Point3 point) const {
-  if (projection_ == Projection::Oblique) return point.Z - point.Y * 1e-3 - point.X * 1e-6;
+  if (IsSheared()) return point.Z - point.Y * 1e-3 - point.X * 1e-6;
   return Turned(point).Z;
 }
 
 bool ChartCamera::IsFacing(Point3 centre, Point3 normal) const {
+  if (projection_ == Projection::Frontal) return normal.Z < 0 || normal.X > 0;
   if (projection_ == Projection::Oblique) return normal.Z < 0 || normal.Y > 0 || normal.X > 0;
   const Point3 origin = Turned({centre_.X, centre_.Y, centre_.Z});
   const Point3 tip = Turned({centre_.X + normal.X, centre_.Y + normal.Y, centre_.Z + normal.Z});

@@ -33,6 +33,8 @@ class ChartCamera {
   void FitInto(const QRectF& area);
 
  private:
+  // The oblique and the frontal views draw the depth as a shift, without a turn.
+  bool IsSheared() const;
   Point3 Turned(Point3 point) const;
   QPointF Flat(Point3 point) const;
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <ranges>
+#include <string>
 
 #include <QImage>
 
@@ -105,6 +107,16 @@ TEST(ChartRenderer, LeavesOutWhatCannotBeDrawn) {
   options.Series[0].Shown = false;
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {0, 0})), ChartHit::Part::Series), 0);
   EXPECT_EQ(Count(Paint(options, Pairs({1, 2}, {-1, 3})), ChartHit::Part::Series), 2);
+
+  // A 3D chart without a series shown still has its box and axes, in every view.
+  for (const Projection view : {Projection::Perspective, Projection::Orthogonal, Projection::Oblique,
+                                Projection::Frontal, Projection::Overhead}) {
+    options = {.Type = ChartType::Bars3d, .View = view};
+    options.Series[0].Shown = options.Series[1].Shown = false;
+    const ChartPicture picture = Paint(options, Pairs({1, 2}, {3, 4}));
+    EXPECT_EQ(Count(picture, ChartHit::Part::Series), 0) << int(view);
+    EXPECT_EQ(Count(picture, ChartHit::Part::Axis), 2) << int(view);
+  }
 }
 
 TEST(ChartRenderer, TheLargestNumbersStayOnTheChart) {
@@ -131,33 +143,88 @@ TEST(ChartRenderer, TheLargestNumbersStayOnTheChart) {
   }
 }
 
-// Seen without a turn, every bar of a 3D chart stands on the foot of its series' value axis and reaches its value
-// on that axis; the part above is the bar's top, as deep for every bar.
-TEST(ChartRenderer, ThreeDBarsStandOnTheirValueAxis) {
+// The height in the picture at which a series' axis shows `value`, read from the labels drawn beside it, or else from
+// those of the front axis, moved as its foot is moved against the front one's: along the grid of the walls.
+double ReadingOf(const ChartPicture& picture, int series, double value) {
+  std::vector<ChartPicture::ValueLabel> labels;
+  for (const auto& label : picture.ValueLabels) {
+    if (label.Series == series) labels.push_back(label);
+  }
+  double shift = 0;
+  if (labels.empty()) {
+    for (const auto& label : picture.ValueLabels) {
+      if (label.Series == 1) labels.push_back(label);
+    }
+    shift = picture.ValueAxes[series - 1].p1().y() - picture.ValueAxes[0].p1().y();
+  }
+  EXPECT_GE(labels.size(), 2u);
+  const auto& low = labels.front();
+  const auto& high = labels.back();
+  return low.At.y() + (value - low.Value) / (high.Value - low.Value) * (high.At.y() - low.At.y()) + shift;
+}
+
+// Every bar of a 3D chart reaches its value on a labelled axis, in every view. Without a turn it stands on the foot
+// of its series' axis, and its top face, as deep for every bar, lies above its value; in the frontal view and the one
+// from above it reads its value on labels at its own height. Turned, a bar to the right stands lower on the floor,
+// but a greater value still reaches higher.
+TEST(ChartRenderer, ThreeDBarsReachTheirValueOnALabelledAxis) {
   const ChartData data = Pairs({3, 6, 12, 1}, {5, 10, 20, 2});
   for (const ChartType type : {ChartType::Bars3d, ChartType::Combination3d}) {
-    for (const Projection view : {Projection::Oblique, Projection::Frontal}) {
+    for (const Projection view : {Projection::Perspective, Projection::Orthogonal, Projection::Oblique,
+                                  Projection::Frontal, Projection::Overhead}) {
       ChartOptions options;
       options.Type = type;
       options.View = view;
       const ChartPicture picture = Paint(options, data);
-      EXPECT_EQ(picture.Axes[1].Minimum, 0);
-      EXPECT_EQ(picture.Axes[1].Maximum, 20);
+      const std::string name = std::to_string(int(type)) + " view " + std::to_string(int(view));
+      EXPECT_EQ(picture.Axes[1].Minimum, 0) << name;
+      EXPECT_EQ(picture.Axes[1].Maximum, 20) << name;
       // The back series' axis stands behind the front one's.
-      EXPECT_LT(picture.ValueAxes[1].p1().y(), picture.ValueAxes[0].p1().y() - 5) << int(type);
+      EXPECT_GT(QLineF(picture.ValueAxes[1].p1(), picture.ValueAxes[0].p1()).length(), 5) << name;
+      const bool turned = view == Projection::Perspective || view == Projection::Orthogonal;
+      const bool readsAtItsHeight = view == Projection::Frontal || view == Projection::Overhead;
       std::vector<double> tops;
+      std::map<double, double> reached;
       for (const ChartHit& hit : picture.Hits) {
         if (hit.What != ChartHit::Part::Series || (type == ChartType::Combination3d && hit.Series == 2)) continue;
-        const QLineF& axis = picture.ValueAxes[hit.Series - 1];
         const double value = data.Columns[hit.Series - 1][hit.Row];
-        const double valueY = axis.p1().y() + value / 20 * (axis.p2().y() - axis.p1().y());
-        EXPECT_NEAR(hit.Box.bottom(), axis.p1().y(), 1) << int(type) << " series " << hit.Series << " row " << hit.Row;
-        tops.push_back(valueY - hit.Box.top());
+        const std::string bar = name + " series " + std::to_string(hit.Series) + " row " + std::to_string(hit.Row);
+        if (turned) {
+          reached[value + 100 * hit.Series] = hit.Box.top();
+          continue;
+        }
+        EXPECT_NEAR(hit.Box.bottom(), ReadingOf(picture, hit.Series, 0), 1) << bar;
+        tops.push_back(ReadingOf(picture, hit.Series, value) - hit.Box.top());
+        if (readsAtItsHeight) {
+          const bool ownLabels =
+              std::ranges::any_of(picture.ValueLabels, [&](const auto& l) { return l.Series == hit.Series; });
+          EXPECT_TRUE(ownLabels ||
+                      std::abs(picture.ValueAxes[hit.Series - 1].p1().y() - picture.ValueAxes[0].p1().y()) < 0.5)
+              << bar;
+        }
       }
-      ASSERT_EQ(tops.size(), type == ChartType::Bars3d ? 8u : 4u);
+      if (turned) {
+        // Within a series, ordered by value, each bar's top stands higher than the last.
+        double last = 1e9;
+        int series = 0;
+        for (const auto& [key, top] : reached) {
+          if (static_cast<int>(key / 100) != series) {
+            last = 1e9;
+            series = static_cast<int>(key / 100);
+          }
+          EXPECT_LT(top, last) << name;
+          last = top;
+        }
+        EXPECT_EQ(reached.size(), type == ChartType::Bars3d ? 8u : 4u) << name;
+        continue;
+      }
+      ASSERT_EQ(tops.size(), type == ChartType::Bars3d ? 8u : 4u) << name;
       for (const double top : tops) {
-        EXPECT_GT(top, 0);
-        EXPECT_NEAR(top, tops.front(), 1) << int(type) << " view " << int(view);
+        EXPECT_GE(top, view == Projection::Frontal ? -1 : 1) << name;
+        EXPECT_NEAR(top, tops.front(), 1) << name;
+      }
+      if (view == Projection::Frontal) {
+        EXPECT_NEAR(tops.front(), 0, 1) << name;
       }
     }
   }
@@ -424,7 +491,11 @@ TEST(ChartCamera, SeesTheFrontAndTopButNotTheBack) {
     const Point3 centre{1, 0.5, 0.5};
     EXPECT_TRUE(camera.IsFacing({1, 0.5, 0}, {0, 0, -1})) << int(projection);
     EXPECT_FALSE(camera.IsFacing({1, 0.5, 1}, {0, 0, 1})) << int(projection);
-    EXPECT_TRUE(camera.IsFacing({1, 1, 0.5}, {0, 1, 0})) << int(projection);
+    // From the front the top is seen edge-on, and the right side instead.
+    EXPECT_EQ(camera.IsFacing({1, 1, 0.5}, {0, 1, 0}), projection != Projection::Frontal) << int(projection);
+    if (projection == Projection::Frontal) {
+      EXPECT_TRUE(camera.IsFacing({2, 0.5, 0.5}, {1, 0, 0}));
+    }
     EXPECT_LT(camera.Depth({1, 0.5, 0}), camera.Depth({1, 0.5, 1})) << int(projection);
     // Higher points lie higher in the picture, and the box fills the area without leaving it.
     EXPECT_LT(camera.Project({1, 1, 0.5}).y(), camera.Project(centre).y()) << int(projection);

@@ -23,6 +23,12 @@ inline constexpr TwipRect kTabRow = {kRight, 108, kRightWidth, 288};
 inline constexpr TwipRect kPanel = {kRight, 432, kRightWidth, 1500};
 inline constexpr TwipRect kScientificPad = {kRight, 2004, kRightWidth, 4008};
 
+// While the memories list is open, the window grows by a column on the right of either layout to hold it.
+inline constexpr int kMemoriesColumnWidth = kLeftWidth + kLeft;
+inline constexpr TwipRect MemoriesList(int layoutWidth) {
+  return {layoutWidth, kDisplay.Top, kLeftWidth, kMainPad.Top + kMainPad.Height - kDisplay.Top};
+}
+
 // Each indicator stands right above the key that sets it: the edges of their columns, from the display's left.
 inline constexpr int kIndicatorEdges[] = {0, 456, 828, 1296, 1764, 2208, kLeftWidth + kGap};
 

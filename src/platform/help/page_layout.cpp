@@ -140,8 +140,10 @@ QTextCharFormat StyledText(QTextCharFormat format, const QTextBlock& block) {
 }
 
 // Bold quotes a caption, which reads as one piece: it breaks only after a separator of a menu path or a list of
-// entries ("File › Import Statistics › CSV Conversion Tool", "File, Print, History").
+// entries ("File › Import Statistics › CSV Conversion Tool", "File, Print, History"). A table's column may be narrower
+// than a caption, which then breaks between its words rather than inside one.
 void KeepBoldTogether(QTextDocument& document, const QTextBlock& block) {
+  if (QTextCursor(block).currentTable() != nullptr) return;
   const QString text = block.text();
   for (const QTextLayout::FormatRange& run : block.textFormats()) {
     if (run.format.fontWeight() < QFont::Bold) continue;

@@ -67,7 +67,9 @@ TEST_F(HelpViewerTest, KeepsABoldCaptionOnOneLine) {
   const QString path = "File › Import Statistics › CSV Conversion Tool";
   const QByteArray page = "# Page {#1}\n\n" + QByteArray("Some words. ").repeated(12) +
                           "Press **<<  History  >>** or " +
-                          "**File › Import Statistics › CSV Conversion Tool** and more words to follow.";
+                          "**File › Import Statistics › CSV Conversion Tool** and more words to follow.\n\n" +
+                          "| File | Keys | Does |\n|---|---|---|\n| **Save Selected Bets File** | Ctrl+S | " +
+                          QByteArray("Saves them. ").repeated(12) + "|\n";
   WriteFileAtomically(path_, PackHelpFiles({{"en/1-suite/index.md", page}, {"es/1-suite/index.md", page}}));
   Open();
   ASSERT_TRUE(viewer_->ShowTopic(1));
@@ -89,6 +91,12 @@ TEST_F(HelpViewerTest, KeepsABoldCaptionOnOneLine) {
       if (layout.lineForTextPosition(at).textStart() == at) {
         EXPECT_EQ(path.mid(at - pathStart - 2, 2), "› ") << width;
       }
+    }
+    // In a narrow column a caption breaks between its words.
+    const QTextBlock cell = browser_->document()->find("Save Selected").block();
+    const QTextLayout& cellLayout = *cell.layout();
+    for (int line = 1; line < cellLayout.lineCount(); ++line) {
+      EXPECT_TRUE(cell.text()[cellLayout.lineAt(line).textStart() - 1].isSpace()) << width;
     }
   }
 }

@@ -1,7 +1,10 @@
 #include "calculator/ui/calculator_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "calculator/ui/base_keys.h"
 #include "calculator/ui/keyboard_map.h"
@@ -36,6 +39,7 @@ CalculatorWindow::CalculatorWindow(Shell& shell, std::span<const PlugInFactory> 
   SetToolName(Text(Txt::CalculatorName));
   colours_.Follow([this] { SetBackground(colours_.WindowBack()); });
   menus_.OnLayoutChosen = [this](bool isScientific) { SwitchLayout(isScientific); };
+  memories_.OnListShownOrHidden = [this] { MakeRoomForMemories(); };
   AddStatusBar();
   FollowEngine();
   BindStripKey();
@@ -87,11 +91,10 @@ void CalculatorWindow::OnClosed() {
 void CalculatorWindow::changeEvent(QEvent* event) {
   ToolWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  // The memories list may have opened or closed since the window was last in the normal state.
+  if (!isMinimized() && !isMaximized()) FitToLayout();
   PlaceStatusBar();
-  memories_.ShowLayout(isScientific_, isMaximized());
-  if (!stripShown_) return;
-  strip_->setVisible(!isMinimized() && !isMaximized());
-  strip_->MoveAboveCalculator();
+  FitStrip();
 }
 
 void CalculatorWindow::moveEvent(QMoveEvent* event) {
@@ -126,8 +129,41 @@ void CalculatorWindow::AddStatusBar() {
 
 void CalculatorWindow::PlaceStatusBar() {
   // Maximised, the narrow layout's window is as wide as the wide one's, and so is its status bar.
-  const int width = isScientific_ || isMaximized() ? layout::kScientificWidth : layout::kNormalWidth;
+  const int width = isMaximized() ? std::max(layout::kScientificWidth, ClientWidth()) : ClientWidth();
   Place(statusBar_, {0, layout::kStatusBarTop, width, layout::kHeight - layout::kStatusBarTop});
+}
+
+int CalculatorWindow::LayoutWidth() const { return isScientific_ ? layout::kScientificWidth : layout::kNormalWidth; }
+
+int CalculatorWindow::ClientWidth() const {
+  return LayoutWidth() + (memories_.IsListShown() ? layout::kMemoriesColumnWidth : 0);
+}
+
+void CalculatorWindow::FitToLayout() {
+  const int width = ClientWidth();
+  // Maximised, both layouts stretch as the wide one does: the narrow one keeps the proportions of its keys.
+  SetStretchBase({std::max(layout::kScientificWidth, width), layout::kHeight});
+  SetClientSize({width, layout::kHeight});
+  memories_.ShowLayout(LayoutWidth());
+  PlaceStatusBar();
+}
+
+// The window grows to the right by the list's column, or to the left where the screen has no room on the right, and
+// goes back to where it was when the list closes.
+void CalculatorWindow::MakeRoomForMemories() {
+  FitToLayout();
+  if (!isMaximized() && !isMinimized()) {
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (memories_.IsListShown()) {
+      shiftForMemories_ = std::clamp(frame.right() - room.right(), 0, std::max(0, frame.left() - room.left()));
+      move(x() - shiftForMemories_, y());
+    } else {
+      move(std::min(x() + shiftForMemories_, x() + std::max(0, room.right() - frame.right())), y());
+      shiftForMemories_ = 0;
+    }
+  }
+  FitStrip();
 }
 
 void CalculatorWindow::FollowEngine() {
@@ -141,13 +177,8 @@ void CalculatorWindow::FollowEngine() {
 
 void CalculatorWindow::ApplyCalculatorMode() {
   isScientific_ = shell_.Settings.ScientificMode;
-  const int width = isScientific_ ? layout::kScientificWidth : layout::kNormalWidth;
-  SetClientSize({width, layout::kHeight});
-  // Maximised, both layouts stretch as the wide one does: the narrow one keeps the proportions of its keys.
-  SetStretchBase({layout::kScientificWidth, layout::kHeight});
-  PlaceStatusBar();
+  FitToLayout();
   menus_.ShowLayout(isScientific_);
-  memories_.ShowLayout(isScientific_, isMaximized());
   widePart_->setVisible(isScientific_);
   if (!isScientific_) panels_.HideFloatingPanels();
   for (QWidget* panel : scientificStatus_) panel->setVisible(isScientific_);
@@ -176,7 +207,7 @@ void CalculatorWindow::BindStripKey() {
   keys_.BindRightClick(Key::Strip, keys_.AsKey(RowOf(Key::Strip).HelpTopic, [this] {
     if (!stripShown_) return;
     stripLcdFont_ = !stripLcdFont_;
-    strip_->ShowLayout(isScientific_, stripLcdFont_);
+    strip_->ShowLayout(ClientWidth(), isScientific_, stripLcdFont_);
   }));
 }
 
@@ -188,10 +219,22 @@ void CalculatorWindow::ShowStrip(bool isShown) {
 }
 
 void CalculatorWindow::DockStrip() {
-  strip_->ShowLayout(isScientific_, stripLcdFont_);
+  strip_->ShowLayout(ClientWidth(), isScientific_, stripLcdFont_);
   DockWindowBeside(*this, *strip_, DockSide::Above);
   // The keyboard stays with the calculator.
   ToolWindow::Open();
+}
+
+// The strip is as wide as the window in the normal state, and shows only then.
+void CalculatorWindow::FitStrip() {
+  if (!stripShown_) return;
+  const bool isShown = !isMinimized() && !isMaximized();
+  if (isShown) {
+    strip_->ShowLayout(ClientWidth(), isScientific_, stripLcdFont_);
+    strip_->setFixedWidth(frameSize().width());
+  }
+  strip_->setVisible(isShown);
+  strip_->MoveAboveCalculator();
 }
 
 }  // namespace velquo::calculator

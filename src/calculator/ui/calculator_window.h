@@ -34,6 +34,11 @@ class CalculatorWindow : public ToolWindow {
   QWidget* AddScientificPad();
   void AddStatusBar();
   void PlaceStatusBar();
+  int LayoutWidth() const;
+  // In the normal window state.
+  int ClientWidth() const;
+  void FitToLayout();
+  void MakeRoomForMemories();
   void FollowEngine();
   void ApplyCalculatorMode();
   void SwitchLayout(bool isScientific);
@@ -41,6 +46,7 @@ class CalculatorWindow : public ToolWindow {
   void BindStripKey();
   void ShowStrip(bool isShown);
   void DockStrip();
+  void FitStrip();
 
   Engine engine_;
   ColourScheme colours_;
@@ -63,6 +69,8 @@ class CalculatorWindow : public ToolWindow {
   Label* historyCount_ = nullptr;
   std::vector<QWidget*> scientificStatus_;
   bool isScientific_ = true;
+  // How far the window moved to the left to keep the memories' column on the screen.
+  int shiftForMemories_ = 0;
 
   std::unique_ptr<Strip> strip_;
   bool stripShown_ = false;

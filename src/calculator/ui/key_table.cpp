@@ -36,9 +36,12 @@ constexpr KeyPlace Small(int row, int column, int span = 1) {
 
 constexpr KeyPlace Wide(int column) { return {Pad::Main, Columns(kLeftWidth, 4, column, 1, 1440, kKeyHeight)}; }
 
+// The digits and operators share the height that the small keys leave, so a taller pad makes them taller.
 constexpr KeyPlace Large(int row, int column) {
-  constexpr int kHeight = 456;
-  return {Pad::Main, Columns(kLeftWidth, 4, column, 1, 1872 + row * (kHeight + kGap), kHeight), 12};
+  constexpr int kTop = 1872;
+  constexpr int kRows = 5;
+  constexpr int kHeight = (kMainPad.Height - kTop - (kRows - 1) * kGap) / kRows;
+  return {Pad::Main, Columns(kLeftWidth, 4, column, 1, kTop + row * (kHeight + kGap), kHeight), 12};
 }
 
 constexpr KeyPlace Cell(int row, int column, int span = 1) {

@@ -1,10 +1,13 @@
 #include "calculator/ui/memories.h"
 
+#include <algorithm>
+
 #include <QListWidget>
 
 #include "calculator/ui/layout.h"
 #include "calculator/ui/topics.h"
 #include "platform/core/checked_math.h"
+#include "platform/ui/events.h"
 #include "texts/calculator.h"
 #include "texts/common.h"
 
@@ -12,8 +15,6 @@ namespace velquo::calculator {
 namespace {
 
 constexpr int kMemoryCount = 20;
-constexpr int kListWidth = 2940;
-constexpr int kListHeight = 2160;
 constexpr Key kSharedKeys[] = {Key::RecallR1, Key::RecallR2, Key::RecallR3, Key::RecallR4};
 
 }  // namespace
@@ -24,7 +25,14 @@ Memories::Memories(Socket& calculator)
       settings_(calculator.Services.Settings),
       list_(calculator.Panels.AddList(calculator.Window.Client(), "Memo", {}, Txt::CalcMemoryListTip)) {
   list_->hide();
-  for (int number = 1; number <= kMemoryCount; ++number) list_->addItem(QString());
+  for (int number = 1; number <= kMemoryCount; ++number) {
+    list_->addItem(QString());
+    list_->item(number - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  OnEvent(list_->viewport(), QEvent::Resize, [this](QEvent&) {
+    SpreadRows();
+    return false;
+  });
   RefreshMemoryList();
   AddMenu();
   BindKeys();
@@ -41,12 +49,14 @@ void Memories::ShowDescriptions() {
   }
 }
 
-void Memories::ShowLayout(bool isScientific, bool isMaximised) {
-  // Where the digits and operators stay free: beside the main pad where the window is wide (over the scientific
-  // functions in that layout, over empty room in the maximised normal one), over the display where it is not. The
-  // list shows the values, and the menu the display's number.
-  const TwipRect beside = {layout::kRight, layout::kScientificPad.Top, kListWidth, kListHeight};
-  Place(list_, isScientific || isMaximised ? beside : layout::kDisplay);
+void Memories::ShowLayout(int layoutWidth) { Place(list_, layout::MemoriesList(layoutWidth)); }
+
+bool Memories::IsListShown() const { return !list_->isHidden(); }
+
+// The twenty lines share the list's height, so that all of them show at once, as far as the font lets them.
+void Memories::SpreadRows() {
+  const int rowHeight = std::max(list_->fontMetrics().height(), list_->viewport()->height() / kMemoryCount);
+  for (int row = 0; row < kMemoryCount; ++row) list_->item(row)->setSizeHint({0, rowHeight});
 }
 
 void Memories::AddMenu() {
@@ -77,6 +87,7 @@ void Memories::BindKeys() {
   keys.Bind(Key::Memories, [this] {
     RefreshMemoryList();
     ToggleList(list_);
+    if (OnListShownOrHidden) OnListShownOrHidden();
   });
   keys.Bind(Key::RecallMemory1, [this] { Recall(1); });
   keys.Bind(Key::AddToMemory1, [this] { AddTo(1); });

@@ -13,12 +13,18 @@ class Memories {
   void AddSilently(int number);
   // The tooltips of R1 to R4.
   void ShowDescriptions();
-  void ShowLayout(bool isScientific, bool isMaximised);
+  // The list stands in a column of its own to the right of the layout, which the window grows by while it is open.
+  void ShowLayout(int layoutWidth);
+  bool IsListShown() const;
+
+  // After the memories key has opened or closed the list.
+  std::function<void()> OnListShownOrHidden;
 
  private:
   void AddMenu();
   void BindKeys();
   void RefreshMemoryList();
+  void SpreadRows();
   void Run(const QString& name, const std::function<void()>& command);
   QString Named(Phrase command, int number) const;
   QString StoreCaption(int number) const;

@@ -9,7 +9,6 @@ namespace velquo::calculator {
 namespace {
 
 struct StripLayout {
-  int Width;
   int Inset;
   int NumberHeight;
   int ResultTop;
@@ -19,8 +18,8 @@ struct StripLayout {
   double ResultPoints;
 };
 
-constexpr StripLayout kScientific = {layout::kScientificWidth, 855, 600, 700, 600, 26, 19, 16};
-constexpr StripLayout kNormal = {layout::kNormalWidth, 170, 950, 830, 500, 17, 14, 10};
+constexpr StripLayout kScientific = {855, 600, 700, 600, 26, 19, 16};
+constexpr StripLayout kNormal = {170, 950, 830, 500, 17, 14, 10};
 constexpr int kHeight = 1380;
 constexpr int kLeft = 120;
 constexpr int kTop = 60;
@@ -31,7 +30,7 @@ constexpr int kOutlinePixels = 6;
 
 Strip::Strip(ToolWindow& calculator, const Engine& engine, ColourScheme& colours)
     : ToolWindow(calculator.Services(),
-                 {.Name = "Form5", .Size = {kScientific.Width, kHeight}, .Frame = WindowFrame::Borderless}),
+                 {.Name = "Form5", .Size = {layout::kScientificWidth, kHeight}, .Frame = WindowFrame::Borderless}),
       calculator_(calculator),
       engine_(engine),
       number_(Add<DisplayField>(Client(), "numero", {}, Qt::AlignRight, DisplayField::Lines::One)),
@@ -53,12 +52,12 @@ Strip::Strip(ToolWindow& calculator, const Engine& engine, ColourScheme& colours
   });
 }
 
-void Strip::ShowLayout(bool isScientific, bool usesLcdFont) {
+void Strip::ShowLayout(int width, bool isScientific, bool usesLcdFont) {
   const StripLayout& sizes = isScientific ? kScientific : kNormal;
-  const int width = sizes.Width - sizes.Inset;
-  SetClientSize({sizes.Width, kHeight});
-  Place(number_, {kLeft, kTop, width, sizes.NumberHeight});
-  Place(result_, {kLeft, sizes.ResultTop, width, sizes.ResultHeight});
+  const int boxWidth = width - sizes.Inset;
+  SetClientSize({width, kHeight});
+  Place(number_, {kLeft, kTop, boxWidth, sizes.NumberHeight});
+  Place(result_, {kLeft, sizes.ResultTop, boxWidth, sizes.ResultHeight});
   number_->setFont(usesLcdFont ? BoldScreenFont(sizes.LcdPoints, Typeface::Lcd) : BoldScreenFont(sizes.NumberPoints));
   result_->setFont(BoldScreenFont(sizes.ResultPoints));
   Refresh();

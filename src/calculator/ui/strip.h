@@ -12,7 +12,8 @@ class Strip : public ToolWindow {
  public:
   Strip(ToolWindow& calculator, const Engine& engine, ColourScheme& colours);
 
-  void ShowLayout(bool isScientific, bool usesLcdFont);
+  // As wide as the calculator, in twips.
+  void ShowLayout(int width, bool isScientific, bool usesLcdFont);
   void Refresh();
   void MoveAboveCalculator();
 

@@ -19,8 +19,12 @@ HelpFiles ReadBook(const QString& path) {
 
 }  // namespace
 
+Language HelpBook::LanguageOfPages(Language reader) {
+  return reader == Language::Spanish || reader == Language::Catalan ? Language::Spanish : Language::English;
+}
+
 const std::vector<HelpPage>& HelpBook::Pages(Language language) const {
-  const bool readsSpanish = language == Language::Spanish || language == Language::Catalan;
+  const bool readsSpanish = LanguageOfPages(language) == Language::Spanish;
   auto& pages = readsSpanish ? spanishPages_ : englishPages_;
   if (!pages) pages = ReadHelpPages(Files(), readsSpanish ? kSpanishHelpFolder : kEnglishHelpFolder);
   return *pages;

@@ -17,7 +17,9 @@ class HelpBook {
 
   bool HasTopic(int topic) const { return PageOfTopic(topic, Language::English) != nullptr; }
 
-  // In the order of the contents. French readers get the English pages, Catalan readers the Spanish ones.
+  // French readers get the English pages, Catalan readers the Spanish ones.
+  static Language LanguageOfPages(Language reader);
+  // In the order of the contents.
   const std::vector<HelpPage>& Pages(Language language) const;
   // These give null when there is no such page.
   const HelpPage* PageOfTopic(int topic, Language language) const;

@@ -88,7 +88,7 @@ void HelpViewer::ShowContents() {
   const std::vector<HelpPage>& pages = book_.Pages(language_);
   if (!pages.empty()) return GoTo(&pages.front());
   const QString title = Txt::HelpViewerUnavailable.In(language_);
-  ShowPage({.Title = title, .Markdown = "# " + title + "\n\n" + Txt::HelpViewerReinstall.In(language_)});
+  ShowPage({.Title = title, .Markdown = "# " + title + "\n\n" + Txt::HelpViewerReinstall.In(language_)}, language_);
 }
 
 std::optional<int> HelpViewer::ShownTopic() const {
@@ -181,7 +181,7 @@ void HelpViewer::RememberScrollPosition() {
 
 void HelpViewer::ShowCurrentVisit() {
   const Visit& visit = visits_[currentVisit_];
-  ShowPage(*visit.Page);
+  ShowPage(*visit.Page, HelpBook::LanguageOfPages(language_));
   if (visit.Topic) PointAtTopic(*visit.Topic);
   if (visit.ScrollPosition) browser_->verticalScrollBar()->setValue(*visit.ScrollPosition);
   back_->setEnabled(currentVisit_ > 0);
@@ -190,8 +190,8 @@ void HelpViewer::ShowCurrentVisit() {
   contents_->setCurrentItem(entriesByPath_.at(visit.Page->Path));
 }
 
-void HelpViewer::ShowPage(const HelpPage& page) {
-  setWindowTitle(Txt::HelpViewerTitle.In(language_).arg(page.Title));
+void HelpViewer::ShowPage(const HelpPage& page, Language language) {
+  setWindowTitle(Txt::HelpViewerTitle.In(language).arg(page.Title));
   QTextDocument& document = *browser_->document();
   browser_->setExtraSelections({});
   document.setLayoutEnabled(false);

@@ -46,7 +46,8 @@ class HelpViewer : public QWidget {
   void Step(int distance);
   void RememberScrollPosition();
   void ShowCurrentVisit();
-  void ShowPage(const HelpPage& page);
+  // The window's title is in `language`, that of the page.
+  void ShowPage(const HelpPage& page, Language language);
   void PointAtTopic(int topic);
 
   HelpBook book_;

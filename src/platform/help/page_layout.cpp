@@ -139,9 +139,32 @@ QTextCharFormat StyledText(QTextCharFormat format, const QTextBlock& block) {
   return format;
 }
 
+// Bold quotes a caption, which reads as one piece: it breaks only after a separator of a menu path or a list of
+// entries ("File › Import Statistics › CSV Conversion Tool", "File, Print, History"). A table's column may be narrower
+// than a caption, which then breaks between its words rather than inside one.
+void KeepBoldTogether(QTextDocument& document, const QTextBlock& block) {
+  if (QTextCursor(block).currentTable() != nullptr) return;
+  const QString text = block.text();
+  for (const QTextLayout::FormatRange& run : block.textFormats()) {
+    if (run.format.fontWeight() < QFont::Bold) continue;
+    for (int at = run.start + 1; at < run.start + run.length; ++at) {
+      const QChar before = text[at - 1];
+      const bool endsPart =
+          before == u'›' || before == u'▸' || before == u',' || (before == u'>' && at >= 2 && text[at - 2] == u' ');
+      if (text[at] != u' ' || endsPart) continue;
+      QTextCursor space = Selection(document, block.position() + at, block.position() + at + 1);
+      space.insertText(QString(QChar::Nbsp), run.format);
+    }
+  }
+}
+
 void StyleBlock(QTextDocument& document, const QTextBlock& block) {
   QTextCursor cursor(block);
-  if (block.blockFormat().headingLevel() > 0) HideTopicNumbers(cursor);
+  if (block.blockFormat().headingLevel() > 0) {
+    HideTopicNumbers(cursor);
+  } else {
+    KeepBoldTogether(document, block);
+  }
   if (cursor.currentTable() == nullptr) StyleParagraph(cursor);
   for (const QTextLayout::FormatRange& run : block.textFormats()) {
     const int start = block.position() + run.start;

@@ -132,7 +132,7 @@ void Window::SetClientSize(TwipSize size) {
 
 void Window::SetStretchBase(TwipSize size) {
   stretchBase_ = ToPixels(size);
-  if (frame_ == WindowFrame::Stretching && isMaximized()) StretchToClient();
+  if (frame_ == WindowFrame::Stretching) StretchToClient();
 }
 
 void Window::SetBackground(const QColor& colour) {

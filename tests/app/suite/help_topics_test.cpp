@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
 #include "app/suite/whole_suite.h"
 #include "calculator/ui/key_table.h"
+#include "platform/help/help_book.h"
 #include "platform/ui/placement.h"
 #include "support/desk/desk.h"
 
@@ -19,6 +21,40 @@ TEST(HelpTopics, EveryKeyOfTheKeypadHasItsPage) {
   const Desk desk;
   for (const calculator::KeyRow& key : calculator::KeyTable()) {
     EXPECT_TRUE(desk.ManualHasTopic(key.HelpTopic)) << key.Name << ": topic " << key.HelpTopic;
+  }
+}
+
+// The section of a page that a topic opens, from its heading to the next one.
+QString SectionOf(const HelpPage& page, int topic) {
+  QString section;
+  bool isInside = false;
+  for (const QString& line : page.Markdown.split('\n')) {
+    if (line.startsWith('#')) {
+      if (isInside) break;
+      isInside = std::ranges::count(ParseHelpHeading(line.section(' ', 1)).Topics, topic) > 0;
+    }
+    if (isInside) section += line + '\n';
+  }
+  return section;
+}
+
+// Each key has its line in the section that its help topic opens, in both languages of the manual: the section names
+// its face. The digits and the hexadecimal letters are named together, as "0 to 9" and "A to F".
+TEST(HelpTopics, EveryKeyHasItsHelpLine) {
+  const Desk desk;
+  const HelpBook manual(desk.Shell.Session.AppFolder + "vuziza.div");
+  for (const Language language : {Language::English, Language::Spanish}) {
+    for (const calculator::KeyRow& key : calculator::KeyTable()) {
+      const QString face = key.Face.In(language).simplified();
+      const bool isDigit = key.Group == calculator::KeyGroup::Digit && face.size() == 1 && face[0].isLetterOrNumber();
+      if (face.isEmpty() || isDigit) continue;
+      const HelpPage* page = manual.PageOfTopic(key.HelpTopic, language);
+      ASSERT_NE(page, nullptr) << key.Name;
+      const QString section = SectionOf(*page, key.HelpTopic).remove("**").simplified();
+      const QRegularExpression named("(?<!\\w)" + QRegularExpression::escape(face) + "(?!\\w)");
+      EXPECT_TRUE(section.contains(named)) << key.Name << " \"" << face.toStdString() << "\" in "
+                                           << page->Path.toStdString() << ": " << section.toStdString();
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -76,30 +77,38 @@ TEST(CalculatorWindow, BothLayoutsStretchAlike) {
   EXPECT_NEAR(key.height(), designKey.height() * window.height() / designHeight, 2);
 }
 
-// The memories list opens where it leaves every key of the keypad free, in both layouts, maximised too.
-TEST(CalculatorWindow, TheMemoriesListCoversNoKey) {
+// While the memories list is open, every key, the display and its lines stay in sight: the window grows by a column
+// that holds the list whole, in both layouts, maximised too, and goes back to its width when the list closes.
+TEST(CalculatorWindow, TheMemoriesListHidesNothing) {
   for (const bool isScientific : {false, true}) {
     for (const bool isMaximised : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "scientific " << isScientific << " maximised " << isMaximised);
       CalculatorDesk desk;
       if (!isScientific) desk.Window().Choose("Calcmode(0)");
       QWidget& window = desk.Window().Window();
       if (isMaximised) window.showMaximized();
       desk.Settle();
+      const QSize closedSize = window.size();
       desk.Keys({Key::Memories});
-      const QWidget& list = desk.Window().Find("Memo");
+      desk.Settle();
+      const auto& list = desk.Window().Find<QListWidget>("Memo");
       ASSERT_TRUE(list.isVisible());
       const QRect shown(list.mapTo(&window, QPoint()), list.size());
-      EXPECT_TRUE(window.rect().contains(shown)) << isScientific << isMaximised;
-      EXPECT_GE(list.height(), 4 * list.fontMetrics().height());
-      int keys = 0;
-      for (const Button* key : desk.Window().Find("Picture6(0)").findChildren<Button*>()) {
-        if (!key->isVisible()) continue;
-        ++keys;
-        const QRect place(key->mapTo(&window, QPoint()), key->size());
-        EXPECT_FALSE(place.intersects(shown))
-            << key->objectName().toStdString() << " scientific " << isScientific << " maximised " << isMaximised;
+      EXPECT_TRUE(window.rect().contains(shown));
+      EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(19))));
+      int widgets = 0;
+      for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool isPartOfList = widget == &list || list.isAncestorOf(widget) || widget->isAncestorOf(&list);
+        if (isPartOfList || !widget->isVisible()) continue;
+        ++widgets;
+        const QRect place(widget->mapTo(&window, QPoint()), widget->size());
+        EXPECT_FALSE(place.intersects(shown)) << widget->objectName().toStdString();
       }
-      EXPECT_GT(keys, 40);
+      EXPECT_GT(widgets, isScientific ? 150 : 60);
+
+      desk.Keys({Key::Memories});
+      desk.Settle();
+      EXPECT_EQ(window.size(), closedSize);
     }
   }
 }

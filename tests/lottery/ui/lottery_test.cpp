@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -377,6 +379,20 @@ TEST_F(Lottery, ExplainsItsControlsInsteadOfUsingThem) {
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 5004);
   EXPECT_TRUE(desk.ManualHasTopic(1096));
   for (int topic = 5001; topic <= 5014; ++topic) EXPECT_TRUE(desk.ManualHasTopic(topic)) << topic;
+}
+
+// Help › Topics starts at the lottery's first page, which also tells of its files and printing.
+TEST_F(Lottery, HelpTopicsStartsAtTheFirstPage) {
+  window.Choose("mnuayudatemas");
+  EXPECT_EQ(desk.Shell.Help.LastTopic(), 5001);
+  const QWidget* viewer = nullptr;
+  for (const QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown->objectName() == "HelpViewer" && shown->isVisible()) viewer = shown;
+  }
+  ASSERT_NE(viewer, nullptr);
+  const QString page = viewer->findChild<QTextBrowser*>("HelpPage")->toPlainText();
+  EXPECT_TRUE(page.startsWith("Sorteva: apuestas de lotería\n")) << page.left(40).toStdString();
+  EXPECT_TRUE(page.contains("Abrir Fichero de Apuestas"));
 }
 
 TEST(LotteryDatabase, MayBeEmpty) {

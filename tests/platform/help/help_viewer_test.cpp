@@ -43,15 +43,61 @@ class HelpViewerTest : public testing::Test {
   QTreeWidget* contents_ = nullptr;
 };
 
+// The window's title is in the language of the page that it shows.
 TEST_F(HelpViewerTest, ShowsTheNearestLanguage) {
-  const std::pair<Language, QString> kCases[] = {{Language::Spanish, "Conjunto"},
-                                                 {Language::Catalan, "Conjunto"},
-                                                 {Language::English, "Suite"},
-                                                 {Language::French, "Suite"}};
-  for (const auto& [language, title] : kCases) {
+  const struct {
+    Language Reader;
+    QString Title;
+    QString WindowTitle;
+  } kCases[] = {{Language::Spanish, "Conjunto", "Conjunto - Ayuda de Velquo Orbena"},
+                {Language::Catalan, "Conjunto", "Conjunto - Ayuda de Velquo Orbena"},
+                {Language::English, "Suite", "Suite - Velquo Orbena Help"},
+                {Language::French, "Suite", "Suite - Velquo Orbena Help"}};
+  for (const auto& [language, title, windowTitle] : kCases) {
     Open(language);
     EXPECT_TRUE(viewer_->ShowTopic(1));
     EXPECT_EQ(Title(), title);
+    EXPECT_EQ(viewer_->windowTitle(), windowTitle);
+  }
+}
+
+// A caption in bold reads as one piece at any width of the page; a menu path breaks only after a separator.
+TEST_F(HelpViewerTest, KeepsABoldCaptionOnOneLine) {
+  const QString caption = "<<  History  >>";
+  const QString path = "File › Import Statistics › CSV Conversion Tool";
+  const QByteArray page = "# Page {#1}\n\n" + QByteArray("Some words. ").repeated(12) +
+                          "Press **<<  History  >>** or " +
+                          "**File › Import Statistics › CSV Conversion Tool** and more words to follow.\n\n" +
+                          "| File | Keys | Does |\n|---|---|---|\n| **Save Selected Bets File** | Ctrl+S | " +
+                          QByteArray("Saves them. ").repeated(12) + "|\n";
+  WriteFileAtomically(path_, PackHelpFiles({{"en/1-suite/index.md", page}, {"es/1-suite/index.md", page}}));
+  Open();
+  ASSERT_TRUE(viewer_->ShowTopic(1));
+  const auto placeOf = [&](const QString& text) {
+    const QTextBlock block = browser_->document()->findBlockByNumber(1);
+    const int start = static_cast<int>(block.text().replace(QChar::Nbsp, u' ').indexOf(text));
+    return std::pair{block, start};
+  };
+  for (int width = 460; width <= 900; width += 6) {
+    browser_->document()->setTextWidth(width);
+    const auto [block, start] = placeOf(caption);
+    ASSERT_GE(start, 0);
+    const QTextLayout& layout = *block.layout();
+    EXPECT_EQ(layout.lineForTextPosition(start).lineNumber(),
+              layout.lineForTextPosition(start + caption.size() - 1).lineNumber())
+        << width;
+    const int pathStart = placeOf(path).second;
+    for (int at = pathStart + 1; at < pathStart + path.size(); ++at) {
+      if (layout.lineForTextPosition(at).textStart() == at) {
+        EXPECT_EQ(path.mid(at - pathStart - 2, 2), "› ") << width;
+      }
+    }
+    // In a narrow column a caption breaks between its words.
+    const QTextBlock cell = browser_->document()->find("Save Selected").block();
+    const QTextLayout& cellLayout = *cell.layout();
+    for (int line = 1; line < cellLayout.lineCount(); ++line) {
+      EXPECT_TRUE(cell.text()[cellLayout.lineAt(line).textStart() - 1].isSpace()) << width;
+    }
   }
 }
 

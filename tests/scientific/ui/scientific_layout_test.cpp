@@ -7,12 +7,12 @@ namespace {
 
 using calculator::Key;
 
-// Every key of the scientific functions and of the resistor panel, as the program lays them out together.
+// Every key that the scientific functions and the resistor panel bind, as the program lays them out together.
 TEST(ScientificLayout, EveryKeyActsAndExplainsItself) {
   ScientificDesk scientific;
   CalculatorDesk& desk = scientific.Calculator;
   WindowDriver window = desk.Window();
-  // What a key can change; the hyperbolic switch changes only its indicator and is proven by the keys it serves.
+  // What a key can change.
   auto state = [&] {
     return QStringList{desk.History().join('|'),
                        desk.Display(),
@@ -21,77 +21,17 @@ TEST(ScientificLayout, EveryKeyActsAndExplainsItself) {
                        window.Rows("List3(0)").join('|'),
                        window.Rows("List3(1)").join('|'),
                        window.IsVisible("Constantes") ? "list" : "",
-                       window.IsVisible("Picture4") ? "panel" : ""};
+                       window.IsVisible("Picture4") ? "panel" : "",
+                       window.IsVisible("Shape1") ? "hyperbolic" : ""};
   };
-  const Key kKeys[] = {
-      Key::Log,
-      Key::PowerOfTen,
-      Key::Ln,
-      Key::PowerOfE,
-      Key::Reciprocal,
-      Key::SquareRoot,
-      Key::Square,
-      Key::CubeRoot,
-      Key::Cube,
-      Key::TwoPi,
-      Key::Pi,
-      Key::Sine,
-      Key::Cosine,
-      Key::Tangent,
-      Key::ArcSine,
-      Key::ArcCosine,
-      Key::ArcTangent,
-      Key::Factorial,
-      Key::ScientificNotation,
-      Key::AngleUnit,
-      Key::DmsMark,
-      Key::FromDms,
-      Key::ToDms,
-      Key::ReduceAngle,
-      Key::ToDegrees,
-      Key::ToRadians,
-      Key::ToGrads,
-      Key::TemperatureScale,
-      Key::ToCelsius,
-      Key::ToKelvin,
-      Key::ToFahrenheit,
-      Key::ComplexPolar,
-      Key::ComplexRectangular,
-      Key::SetRounding,
-      Key::Round,
-      Key::Floor,
-      Key::Truncate,
-      Key::FractionalPart,
-      Key::ToCurrency2,
-      Key::ToCurrency1,
-      Key::VatAmount,
-      Key::AddVat,
-      Key::RemoveVat,
-      Key::SetVatRate,
-      Key::Percentage,
-      Key::Random,
-      Key::GeneratingFraction,
-      Key::Roman,
-      Key::PrimeTest,
-      Key::PrimeList,
-      Key::Nif,
-      Key::Gcd,
-      Key::IrreducibleFraction,
-      Key::IntegerDivision,
-      Key::Factorise,
-      Key::Quadratic,
-      Key::Cubic,
-      Key::TwoPoints,
-      Key::PolygonArea,
-      Key::MagneticMoment,
-      Key::Variations,
-      Key::VariationsRepeated,
-      Key::Combinations,
-      Key::CombinationsRepeated,
-      Key::Tartaglia,
-      Key::Resistors,
-  };
-  for (Key key : kKeys) {
+  // The keys that these plug-ins bind, as the key table lists them.
+  CalculatorDesk bare;
+  std::vector<Key> keys;
+  for (const calculator::KeyRow& row : calculator::KeyTable()) {
+    if (desk.Parts().Keys.BindingsOf(row.Id) > bare.Parts().Keys.BindingsOf(row.Id)) keys.push_back(row.Id);
+  }
+  EXPECT_GT(keys.size(), 60U);
+  for (Key key : keys) {
     SCOPED_TRACE(desk.Parts().Keys.ButtonOf(key).objectName().toStdString());
     desk.Keys({Key::ClearAuxiliary});
     window.Find<QWidget>("Picture4").hide();

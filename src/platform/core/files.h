@@ -12,6 +12,11 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file whose count of entries disagrees with the entries that it holds.
+struct CountMismatch : FileError {
+  using FileError::FileError;
+};
+
 // Throws FileError for anything but a readable, ordinary file of at most `maxBytes`.
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 

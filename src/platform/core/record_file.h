@@ -30,6 +30,8 @@ class RecordReader {
   static RecordReader FromFile(const QString& path, qint64 maxBytes = kDefaultMaxBytes);
 
   bool AtEnd() const { return position_ >= text_.size(); }
+  // Nothing but blanks and line ends remains.
+  bool OnlyBlanksLeft() const { return QStringView(text_).sliced(position_).trimmed().isEmpty(); }
 
   RecordItem Item();
   // Any item, as a text box would show it: a number without quotes is written in `format`.

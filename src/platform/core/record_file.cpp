@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QRegularExpression>
+
 #include "platform/core/text_encoding.h"
 
 namespace velquo {
@@ -25,7 +27,11 @@ double RequireNumber(const RecordItem& item) {
 }  // namespace
 
 std::optional<double> RecordItem::Number() const {
-  return NumberFormat().Parse(Quoted ? QString(Text).replace(u',', u'.') : Text);
+  const std::optional<double> number = NumberFormat().ParsePlain(Text);
+  if (number || !Quoted) return number;
+  static const QRegularExpression kGroupedThousands(QStringLiteral("^[+-]?[1-9][0-9]{0,2},[0-9]{3}$"));
+  if (kGroupedThousands.match(Text.trimmed()).hasMatch()) return std::nullopt;
+  return NumberFormat(',').ParsePlain(Text);
 }
 
 RecordReader RecordReader::FromFile(const QString& path, qint64 maxBytes) {

@@ -13,7 +13,9 @@
 namespace velquo {
 
 struct RecordItem {
-  // Its value, if it is a number. A quoted number was typed by a user, so it may have either decimal separator.
+  // Its value, if it is a plain number: "." for its point, an exponent perhaps, but no group marks and no "&h" or "&o"
+  // integers, which only the calculator reads. A quoted number was typed by a user, so its point may be a comma, but
+  // not one that could as well group thousands: "7,5" is 7.5, while "1,000" is no number.
   std::optional<double> Number() const;
 
   QString Text;  // Without its quotes, or without the blanks around it.

@@ -49,6 +49,14 @@ TEST(RecordFile, RefusesItemsOfTheWrongKind) {
     EXPECT_THROW(RecordReader(text).Integer(0, 9), FileError) << text;
   }
   EXPECT_THROW(RecordReader("yes").Flag(), FileError);
+  // Only the calculator reads group marks and based integers; a quoted "1,000" may mean 1 or 1000.
+  for (const char* text : {"\"1,000\"", "\"-12,500\"", "\"1.000,5\"", "\"1,000.5\"", "&h1F", "&o17", "1E999"}) {
+    EXPECT_THROW(RecordReader(text).Number(), FileError) << text;
+    EXPECT_EQ(RecordReader(text).Text(), QString(text).remove(u'"')) << text;
+  }
+  for (const auto& [text, number] : {std::pair{"\"0,125\"", 0.125}, {"\"1234,5\"", 1234.5}, {"\"1.000\"", 1.0}}) {
+    EXPECT_EQ(RecordReader(text).Number(), number) << text;
+  }
   EXPECT_THROW(RecordReader("\"cut\r\n\"next\"").QuotedLine(), FileError);
 }
 

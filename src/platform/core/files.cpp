@@ -1,21 +1,31 @@
 #include "platform/core/files.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace velquo {
 
-QByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
+namespace {
+
+QByteArray Read(const QString& path, qint64 maxBytes, bool mayBeLonger) {
   // A pipe or a device might never end.
   if (!QFileInfo(path).isFile()) throw FileError("no such file");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw FileError("cannot open the file");
-  if (file.size() > maxBytes) throw FileError("the file is too large");
-  QByteArray bytes = file.read(file.size());
+  if (file.size() > maxBytes && !mayBeLonger) throw FileError("the file is too large");
+  QByteArray bytes = file.read(std::min(file.size(), maxBytes));
   if (file.error() != QFile::NoError) throw FileError("cannot read the file");
   return bytes;
 }
+
+}  // namespace
+
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes) { return Read(path, maxBytes, false); }
+
+QByteArray ReadFileStart(const QString& path, qint64 maxBytes) { return Read(path, maxBytes, true); }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);

@@ -20,6 +20,9 @@ struct CountMismatch : FileError {
 // Throws FileError for anything but a readable, ordinary file of at most `maxBytes`.
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 
+// At most the first `maxBytes` bytes of the file, which may be longer. Throws FileError as ReadWholeFile does.
+QByteArray ReadFileStart(const QString& path, qint64 maxBytes);
+
 // Creates or replaces the file. On a failure it throws FileError, and the old file is intact.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 

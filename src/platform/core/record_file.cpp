@@ -38,6 +38,48 @@ RecordReader RecordReader::FromFile(const QString& path, qint64 maxBytes) {
   return RecordReader(DecodeFileText(ReadWholeFile(path, maxBytes)));
 }
 
+void RecordReader::ReadFileStart(const QString& path, const std::function<void(RecordReader&)>& read, qint64 maxBytes) {
+  constexpr qint64 kFirstPart = 64 << 10;
+  // The most bytes of a character in UTF-8, less the one that a cut part keeps.
+  constexpr int kMostCutBytes = 3;
+  for (qint64 part = std::min(kFirstPart, maxBytes);; part = std::min(2 * part, maxBytes)) {
+    QByteArray bytes = velquo::ReadFileStart(path, part + 1);
+    const bool whole = bytes.size() <= part;
+    if (!whole) {
+      bytes.truncate(part);
+      // A character cut in two would be read as two others.
+      for (int cut = 0; cut < kMostCutBytes && !bytes.isEmpty() && static_cast<uchar>(bytes.back()) >= 0x80; ++cut) {
+        bytes.chop(1);
+      }
+    }
+    RecordReader reader(DecodeFileText(bytes));
+    try {
+      read(reader);
+      if (whole || !reader.reachedEnd_) return;
+    } catch (const FileError&) {
+      if (whole || !reader.reachedEnd_) throw;
+    }
+    if (part >= maxBytes) throw FileError("the file is too large");
+  }
+}
+
+bool RecordReader::AtEnd() const {
+  const bool atEnd = position_ >= text_.size();
+  reachedEnd_ = reachedEnd_ || atEnd;
+  return atEnd;
+}
+
+bool RecordReader::OnlyBlanksLeft() const {
+  const bool blank = QStringView(text_).sliced(position_).trimmed().isEmpty();
+  reachedEnd_ = reachedEnd_ || blank;
+  return blank;
+}
+
+RecordReader RecordReader::Ahead(qsizetype length) const {
+  reachedEnd_ = reachedEnd_ || position_ + length >= text_.size();
+  return RecordReader(text_.mid(position_, length));
+}
+
 RecordItem RecordReader::Item() {
   while (Skip(u' ') || Skip(u'\t')) continue;
   RequireMore();
@@ -92,7 +134,10 @@ QString RecordReader::TakeUpToClosingQuote() {
   QString text;
   while (true) {
     const qsizetype quote = text_.indexOf(kQuote, position_);
-    if (quote < 0) throw FileError("a text has no closing quote");
+    if (quote < 0) {
+      reachedEnd_ = true;
+      throw FileError("a text has no closing quote");
+    }
     text += QStringView(text_).first(quote).sliced(position_);
     position_ = quote + 1;
     if (!Skip(kQuote)) return text;
@@ -104,6 +149,7 @@ QString RecordReader::TakeUpToClosingQuote() {
 QStringView RecordReader::TakeUpTo(QStringView terminators) {
   const QStringView rest = QStringView(text_).sliced(position_);
   const QStringView taken(rest.begin(), std::ranges::find_first_of(rest, terminators));
+  reachedEnd_ = reachedEnd_ || taken.size() == rest.size();
   position_ += taken.size();
   if (!Skip(u',')) {
     Skip(u'\r');

@@ -60,6 +60,31 @@ TEST(RecordFile, RefusesItemsOfTheWrongKind) {
   EXPECT_THROW(RecordReader("\"cut\r\n\"next\"").QuotedLine(), FileError);
 }
 
+// Items that stand across the end of a part read as they are, and a file far larger than the most it reads is no fault
+// while the items that the reader takes lie before that.
+TEST(RecordFile, ReadsTheStartOfAFileAsFarAsItsItemsGo) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("data");
+  // The first part ends in each of the bytes of the last two items in turn, the two of "ñ" included.
+  for (int shift = 0; shift < 12; ++shift) {
+    QByteArray bytes = "\xEF\xBB\xBF" + QByteArray(shift, ' ');
+    while (bytes.size() < (64 << 10) - 4) bytes += "7,";
+    const qsizetype junk = shift == 11 ? RecordReader::kDefaultMaxBytes : 100;
+    WriteFileAtomically(path, bytes + "123456,\"a\xC3\xB1o\"\r\n" + QByteArray(junk, 'x'));
+    double number = 7;
+    QString text;
+    RecordReader::ReadFileStart(path, [&](RecordReader& reader) {
+      for (number = 7; number == 7;) number = reader.Number();
+      text = reader.Text();
+    });
+    EXPECT_EQ(number, 123456) << shift;
+    EXPECT_EQ(text, "año") << shift;
+  }
+  EXPECT_THROW(RecordReader::ReadFileStart(path, [](RecordReader& reader) { reader.QuotedLine(), reader.Item(); }),
+               FileError);
+  EXPECT_THROW(RecordReader::ReadFileStart(folder.filePath("missing"), [](RecordReader&) {}), FileError);
+}
+
 TEST(RecordFile, WritesOnlyNumbersThatReadBack) {
   using Limits = std::numeric_limits<double>;
   EXPECT_GT(RecordReader(RecordWriter().Number(Limits::max()).Contents()).Number(), 1.79e308);

@@ -245,6 +245,13 @@ TEST_F(Calendar, ReadsTheFileOfThePreferencesAtLoad) {
   EXPECT_TRUE(window.IsChecked("Events"));
   EXPECT_TRUE(window.IsVisible("Frame1(2)"));
   EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Calendario  -  inicio.age");
+
+  window.Close();
+  WriteFileAtomically(desk.DataFile("inicio.age"), "1\r\n\"10/12  Pilar\"\r\n\"12/08  Inmaculada\"\r\n");
+  window = desk.OpenCalendar();
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::CountDisagrees));
+  EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  Calendario  -  Abrir");
+  EXPECT_TRUE(Events().isEmpty());
 }
 
 TEST_F(Calendar, SearchesTheSaintsByAnyPartOfTheirNames) {

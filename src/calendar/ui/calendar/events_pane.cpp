@@ -238,6 +238,8 @@ bool CalendarWindow::SaveAddress() {
 }
 
 void CalendarWindow::OpenDefaultEventsFile() {
+  // The window is still being made, so its box would otherwise name the window that opened it.
+  const OperationScope scope = BeginOperation(Txt::Open);
   const QString& path = settings_.CalendarDataFile;
   if (!path.endsWith("age", Qt::CaseInsensitive)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);

@@ -118,17 +118,6 @@ std::optional<ErrorCode> AcceptIncrement(IntervalTexts& texts, NumberFormat form
   return std::nullopt;
 }
 
-std::optional<ErrorCode> CheckStoredInterval(const IntervalTexts& texts, const Locale& locale) {
-  if (!texts.ByPoints) {
-    if (!locale.Numbers.Parse(texts.Increment)) return ErrorCode::InvalidEntry;
-    return std::nullopt;
-  }
-  IntervalTexts typed = texts;
-  const std::vector<ErrorCode> faults = AcceptPointCount(typed, locale);
-  if (std::ranges::find(faults, ErrorCode::TooManyPoints) != faults.end()) return ErrorCode::TooManyPoints;
-  return std::nullopt;
-}
-
 void SetPointCount(IntervalTexts& texts, double points, NumberFormat format) {
   texts.Points = format.Text(points);
   if (const std::optional<Range> ends = EndsOf(texts, format)) {

@@ -28,12 +28,6 @@ std::optional<ErrorCode> CheckEnds(const IntervalTexts& texts, NumberFormat form
 std::vector<ErrorCode> AcceptPointCount(IntervalTexts& texts, const Locale& locale);
 std::optional<ErrorCode> AcceptIncrement(IntervalTexts& texts, NumberFormat format);
 
-// Why an interval that comes from a file could not have been typed, if it could not: a count above the most points, or
-// an increment that is no number, whichever its option uses. What the evaluation mends or refuses itself is let
-// through, and so is what the window itself can leave in its boxes: missing or equal ends, a count too small, an
-// increment that is 0 or longer than the interval.
-std::optional<ErrorCode> CheckStoredInterval(const IntervalTexts& texts, const Locale& locale);
-
 // Makes both the count and the increment ask for that many points.
 void SetPointCount(IntervalTexts& texts, double points, NumberFormat format);
 

@@ -248,9 +248,6 @@ void EvaluatorWindow::OpenFile() {
   if (!path) return;
   try {
     const EvaluatorFile file = LoadEvaluatorFile(*path, Numbers());
-    if (const std::optional<ErrorCode> fault = CheckStoredInterval(file.Interval, UserLocale())) {
-      return RefuseInput(shell_, *fault);
-    }
     SetMode(file.EvaluatorMode);
     form_->SetInterval(file.Interval);
     form_->SetFormulas(file.Constants, file.F, file.G);

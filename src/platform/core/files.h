@@ -15,10 +15,16 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file whose count of entries disagrees with the entries that it holds.
+struct CountMismatch : FileError {
+  using FileError::FileError;
+};
+
 // Throws FileError for anything but a readable, ordinary file of at most `maxBytes`.
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 
-// The first `count` bytes of a file, or all of a shorter one; the same checks as ReadWholeFile.
+// The first `count` bytes of a file, or all of a shorter one; the same checks as ReadWholeFile. A file that may be
+// of any length passes the largest `maxBytes`.
 QByteArray ReadFileStart(const QString& path, qint64 count, qint64 maxBytes);
 
 // Writes a file a piece at a time. It appears, or replaces the old one, only at Commit: a writer dropped before then

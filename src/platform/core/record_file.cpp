@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <QRegularExpression>
 
 #include "platform/core/text_encoding.h"
 
@@ -25,11 +28,57 @@ double RequireNumber(const RecordItem& item) {
 }  // namespace
 
 std::optional<double> RecordItem::Number() const {
-  return NumberFormat().Parse(Quoted ? QString(Text).replace(u',', u'.') : Text);
+  const std::optional<double> number = NumberFormat().ParsePlain(Text);
+  if (number || !Quoted) return number;
+  static const QRegularExpression kGroupedThousands(QStringLiteral("^[+-]?[1-9][0-9]{0,2},[0-9]{3}$"));
+  if (kGroupedThousands.match(Text.trimmed()).hasMatch()) return std::nullopt;
+  return NumberFormat(',').ParsePlain(Text);
 }
 
 RecordReader RecordReader::FromFile(const QString& path, qint64 maxBytes) {
   return RecordReader(DecodeFileText(ReadWholeFile(path, maxBytes)));
+}
+
+void RecordReader::ReadFileStart(const QString& path, const std::function<void(RecordReader&)>& read, qint64 maxBytes) {
+  constexpr qint64 kFirstPart = 64 << 10;
+  // The most bytes of a character in UTF-8, less the one that a cut part keeps.
+  constexpr int kMostCutBytes = 3;
+  for (qint64 part = std::min(kFirstPart, maxBytes);; part = std::min(2 * part, maxBytes)) {
+    QByteArray bytes = velquo::ReadFileStart(path, part + 1, std::numeric_limits<qint64>::max());
+    const bool whole = bytes.size() <= part;
+    if (!whole) {
+      bytes.truncate(part);
+      // A character cut in two would be read as two others.
+      for (int cut = 0; cut < kMostCutBytes && !bytes.isEmpty() && static_cast<uchar>(bytes.back()) >= 0x80; ++cut) {
+        bytes.chop(1);
+      }
+    }
+    RecordReader reader(DecodeFileText(bytes));
+    try {
+      read(reader);
+      if (whole || !reader.reachedEnd_) return;
+    } catch (const FileError&) {
+      if (whole || !reader.reachedEnd_) throw;
+    }
+    if (part >= maxBytes) throw FileError("the file is too large");
+  }
+}
+
+bool RecordReader::AtEnd() const {
+  const bool atEnd = position_ >= text_.size();
+  reachedEnd_ = reachedEnd_ || atEnd;
+  return atEnd;
+}
+
+bool RecordReader::OnlyBlanksLeft() const {
+  const bool blank = QStringView(text_).sliced(position_).trimmed().isEmpty();
+  reachedEnd_ = reachedEnd_ || blank;
+  return blank;
+}
+
+RecordReader RecordReader::Ahead(qsizetype length) const {
+  reachedEnd_ = reachedEnd_ || position_ + length >= text_.size();
+  return RecordReader(text_.mid(position_, length));
 }
 
 RecordItem RecordReader::Item() {
@@ -86,7 +135,10 @@ QString RecordReader::TakeUpToClosingQuote() {
   QString text;
   while (true) {
     const qsizetype quote = text_.indexOf(kQuote, position_);
-    if (quote < 0) throw FileError("a text has no closing quote");
+    if (quote < 0) {
+      reachedEnd_ = true;
+      throw FileError("a text has no closing quote");
+    }
     text += QStringView(text_).first(quote).sliced(position_);
     position_ = quote + 1;
     if (!Skip(kQuote)) return text;
@@ -98,6 +150,7 @@ QString RecordReader::TakeUpToClosingQuote() {
 QStringView RecordReader::TakeUpTo(QStringView terminators) {
   const QStringView rest = QStringView(text_).sliced(position_);
   const QStringView taken(rest.begin(), std::ranges::find_first_of(rest, terminators));
+  reachedEnd_ = reachedEnd_ || taken.size() == rest.size();
   position_ += taken.size();
   if (!Skip(u',')) {
     Skip(u'\r');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -13,7 +14,9 @@
 namespace velquo {
 
 struct RecordItem {
-  // Its value, if it is a number. A quoted number was typed by a user, so it may have either decimal separator.
+  // Its value, if it is a plain number: "." for its point, an exponent perhaps, but no group marks and no "&h" or "&o"
+  // integers, which only the calculator reads. A quoted number was typed by a user, so its point may be a comma, but
+  // not one that could as well group thousands: "7,5" is 7.5, while "1,000" is no number.
   std::optional<double> Number() const;
 
   QString Text;  // Without its quotes, or without the blanks around it.
@@ -28,8 +31,17 @@ class RecordReader {
 
   explicit RecordReader(QString text) : text_(std::move(text)) {}
   static RecordReader FromFile(const QString& path, qint64 maxBytes = kDefaultMaxBytes);
+  // Hands `read` a reader of the file's beginning: a small part first, and a larger one for as long as `read` comes to
+  // the end of its part, so that what follows the items it takes is never read into memory. Throws FileError as `read`
+  // does, and when `read` would look beyond the first `maxBytes`.
+  static void ReadFileStart(const QString& path, const std::function<void(RecordReader&)>& read,
+                            qint64 maxBytes = kDefaultMaxBytes);
 
-  bool AtEnd() const { return position_ >= text_.size(); }
+  bool AtEnd() const;
+  // Nothing but blanks and line ends remains.
+  bool OnlyBlanksLeft() const;
+  // A reader of at most the next `length` characters, for a look ahead that must not read on without end.
+  RecordReader Ahead(qsizetype length) const;
 
   RecordItem Item();
   // Any item, as a text box would show it: a number without quotes is written in `format`.
@@ -50,6 +62,8 @@ class RecordReader {
 
   QString text_;
   qsizetype position_ = 0;
+  // Whether anything that the reader answered depends on where its text ends.
+  mutable bool reachedEnd_ = false;
 };
 
 // Gathers a file in memory: `writer.Number(3).Text("a").EndLine(); writer.Save(path);`

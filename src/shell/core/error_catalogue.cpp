@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/files.h"
 #include "texts/common.h"
 #include "texts/errors.h"
 
@@ -128,6 +129,7 @@ constexpr Message kCatalogue[] = {
      {Txt::ErrModuleLoadAborted, kParagraph, Txt::ErrModuleCannotRun, kParagraph, Txt::ErrContactSupplier}},
     {ErrorCode::OpenFailed, {Txt::ErrOpenFailed}},
     {ErrorCode::SaveFailed, {Txt::ErrSaveFailed}},
+    {ErrorCode::CountDisagrees, {Txt::ErrDataFileDamaged, kParagraph, Txt::ErrCountDisagrees}},
     {ErrorCode::PrintFailed, {Txt::ErrPrintFailed}},
     {ErrorCode::ValuesTablePrintFailed, {Txt::ErrValuesTablePrintFailed}},
     {ErrorCode::NoInputFile, {Txt::ErrNoInputFile}},
@@ -143,6 +145,10 @@ constexpr Message kCatalogue[] = {
 };
 
 }  // namespace
+
+ErrorCode ReadFailure(const FileError& error) {
+  return dynamic_cast<const CountMismatch*>(&error) ? ErrorCode::CountDisagrees : ErrorCode::DataFileDamaged;
+}
 
 QString ErrorMessageText(ErrorCode code, Language language) {
   const auto message = std::ranges::find(kCatalogue, code, &Message::Code);

@@ -121,6 +121,7 @@ enum class ErrorCode {
   ModuleLoadAborted = 905,
   OpenFailed = 906,
   SaveFailed = 907,
+  CountDisagrees = 908,
   PrintFailed = 910,
   ValuesTablePrintFailed = 912,
   NoInputFile = 916,
@@ -135,6 +136,10 @@ enum class ErrorCode {
 // The message of `code`, such as "Error:  Division by zero.", with "\n" between its lines.
 // Empty for a number that is not in the catalogue.
 QString ErrorMessageText(ErrorCode code, Language language);
+
+struct FileError;
+// The message for a data file that could not be read: DataFileDamaged, or what the reader found wrong with it.
+ErrorCode ReadFailure(const FileError& error);
 
 // Thrown by a calculation that refuses its input; the window that asked for it shows the message.
 struct MathWarning {

@@ -113,10 +113,12 @@ void WriteLine(RecordWriter& file, const Line& line) {
   file.EndLine();
 }
 
-// Whatever else follows the required lines is no fault.
-bool ContinuesWithNumberRecord(RecordReader file) {
+// Whatever else follows the required lines is no fault, and is not read beyond what that record could take.
+bool ContinuesWithNumberRecord(const RecordReader& file) {
+  constexpr qsizetype kLongestNumberRecord = 1024;
+  RecordReader ahead = file.Ahead(kLongestNumberRecord);
   try {
-    return file.Item().Quoted && file.Item().Number() && file.Item().Text == kEndOfRecord;
+    return ahead.Item().Quoted && ahead.Item().Number() && ahead.Item().Text == kEndOfRecord;
   } catch (const FileError&) {
     return false;
   }
@@ -148,9 +150,11 @@ SettingsFile::SettingsFile(const QString& appFolder) : path_(QDir(appFolder).fil
 bool SettingsFile::LoadSettingsFile(Settings& settings) {
   settings = {};
   try {
-    RecordReader file = RecordReader::FromFile(path_);
-    for (const Line& line : RequiredLines(settings)) ReadLine(file, line);
-    if (ContinuesWithNumberRecord(file)) ReadLine(file, LastMemoryLine(settings));
+    RecordReader::ReadFileStart(path_, [&settings](RecordReader& file) {
+      settings = {};
+      for (const Line& line : RequiredLines(settings)) ReadLine(file, line);
+      if (ContinuesWithNumberRecord(file)) ReadLine(file, LastMemoryLine(settings));
+    });
   } catch (const FileError&) {
     needsBackup_ = true;
     return false;

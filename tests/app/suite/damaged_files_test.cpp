@@ -102,10 +102,7 @@ const FileKind kFileKinds[] = {
      [](const QString& path) {
        calendar::WriteEventsFile(path, {"01/01 New year", "29/02 \"leap\" day", "31/12 ñ€"});
      },
-     [](const QString& path) {
-       QStringList read;
-       calendar::ReadEventsFile(path, read);
-     }},
+     [](const QString& path) { (void)calendar::ReadEventsFile(path); }},
     {"vlqtp.dlj", [](const QString& path) { CopyBuilt("vlqtp.dlj", path); },
      [](const QString& path) {
        const elements::ElementDatabase elements(FolderOf(path));

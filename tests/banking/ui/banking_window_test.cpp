@@ -254,8 +254,8 @@ TEST_F(Banking, SavesUnderTheProposedNameAndLoadsAgain) {
 
 TEST_F(Banking, ABadFileChangesNothing) {
   Calculate();
-  for (const char* contents :
-       {"1\n1,2,3,#TRUE#,4", "4\n1,2,3,#TRUE#,4,5", "1.5\n1,2,3,#TRUE#,4,5", "1\n1,2,3,no,4,5"}) {
+  for (const char* contents : {"1\n1,2,3,#TRUE#,4", "4\n1,2,3,#TRUE#,4,5", "1.5\n1,2,3,#TRUE#,4,5", "1\n1,2,3,no,4,5",
+                               "\"1,000\"\n1,2,3,#TRUE#,4,5", "&h3\n1,2,3,#TRUE#,4,5"}) {
     Import(contents);
     EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged)) << contents;
     window.Press(Qt::Key_F12);

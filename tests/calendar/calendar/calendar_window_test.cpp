@@ -222,12 +222,22 @@ TEST_F(Calendar, OpensAnEventsFileAndReportsADamagedOne) {
   EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Calendario  -  casa.age");
   EXPECT_TRUE(window.IsVisible("Image1"));
 
-  WriteFileAtomically(path, "3\r\n\"10/12  Pilar\"\r\n");
-  desk.Dialogs.NextFile = path;
-  window.Choose("FileAbre");
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged));
-  EXPECT_EQ(Events(), QStringList{"10/12  Pilar"});
-  EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Calendario");
+  // Neither the list nor anything else changes, so the next save loses nothing.
+  const std::pair<const char*, ErrorCode> kRefused[] = {
+      {"3\r\n\"10/12  Pilar\"\r\n", ErrorCode::CountDisagrees},
+      {"1\r\n\"03/19  José\"\r\n\"05/15  Isidro\"\r\n\"12/08  Inmaculada\"\r\n", ErrorCode::CountDisagrees},
+      {"2\r\n\"03/19  José\r\n\"05/15  Isidro\r\n", ErrorCode::DataFileDamaged},
+  };
+  const QString other = desk.DataFile("otra.age");
+  for (const auto& [bytes, fault] : kRefused) {
+    WriteFileAtomically(other, bytes);
+    desk.Dialogs.NextFile = other;
+    window.Choose("FileAbre");
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(fault)) << bytes;
+    EXPECT_EQ(Events(), QStringList({"01/06  Reyes", "10/12  Pilar"}));
+    EXPECT_EQ(Shown(), QDate(2023, 10, 12));
+    EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Calendario  -  casa.age");
+  }
 }
 
 TEST_F(Calendar, ReadsTheFileOfThePreferencesAtLoad) {
@@ -240,6 +250,13 @@ TEST_F(Calendar, ReadsTheFileOfThePreferencesAtLoad) {
   EXPECT_TRUE(window.IsChecked("Events"));
   EXPECT_TRUE(window.IsVisible("Frame1(2)"));
   EXPECT_EQ(window.Window().windowTitle(), " Velquo Orbena  -  Calendario  -  inicio.age");
+
+  window.Close();
+  WriteFileAtomically(desk.DataFile("inicio.age"), "1\r\n\"10/12  Pilar\"\r\n\"12/08  Inmaculada\"\r\n");
+  window = desk.OpenCalendar();
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::CountDisagrees));
+  EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  Calendario  -  Abrir");
+  EXPECT_TRUE(Events().isEmpty());
 }
 
 TEST_F(Calendar, SearchesTheSaintsByAnyPartOfTheirNames) {

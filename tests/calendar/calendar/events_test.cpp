@@ -67,20 +67,21 @@ class EventsFile : public testing::Test {
 TEST_F(EventsFile, HoldsTheCountAndOneQuotedEventALine) {
   WriteEventsFile(path, {"01/06  Reyes", "03/04  Ver \"X\", hoy", "12/25  "});
   EXPECT_EQ(ReadWholeFile(path, 1000), "3\r\n\"01/06  Reyes\"\r\n\"03/04  Ver \"X\", hoy\"\r\n\"12/25  \"\r\n");
-  QStringList read;
-  ReadEventsFile(path, read);
-  EXPECT_EQ(read, QStringList({"01/06  Reyes", "03/04  Ver \"X\", hoy", "12/25  "}));
+  EXPECT_EQ(ReadEventsFile(path), QStringList({"01/06  Reyes", "03/04  Ver \"X\", hoy", "12/25  "}));
 }
 
-TEST_F(EventsFile, KeepsTheEventsReadBeforeTheDamage) {
-  Write("3\r\n\"01/06  Reyes\"\r\n\"02/14  Valentín\"\r\n");
-  QStringList read;
-  EXPECT_THROW(ReadEventsFile(path, read), FileError);
-  EXPECT_EQ(read.size(), 2);
-  Write("1\r\n\"01/06  a\"\r\n\"01/07  ignored\"\r\n");
-  read.clear();
-  ReadEventsFile(path, read);
-  EXPECT_EQ(read, QStringList{"01/06  a"});
+TEST_F(EventsFile, IsReadWholeOrRefused) {
+  EXPECT_EQ(Write("2\n\"01/06  a\"\n\"01/07  b\"\n\r\n  \n"), path);
+  EXPECT_EQ(ReadEventsFile(path), QStringList({"01/06  a", "01/07  b"}));
+  for (const char* bytes : {"3\r\n\"01/06  Reyes\"\r\n\"02/14  Valentín\"\r\n", "1\r\n\"01/06  a\"\r\n\"01/07  b\"\r\n",
+                            "0\r\n\"01/06  a\"\r\n"}) {
+    Write(bytes);
+    EXPECT_THROW(ReadEventsFile(path), CountMismatch) << bytes;
+  }
+  for (const char* bytes : {"", "x\r\n\"01/06  a\"\r\n", "1\r\n\"01/06  a\r\n"}) {
+    Write(bytes);
+    EXPECT_THROW(ReadEventsFile(path), FileError) << bytes;
+  }
 }
 
 TEST(EventSheets, SelectByTheKeyAsText) {

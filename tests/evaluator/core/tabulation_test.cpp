@@ -201,26 +201,6 @@ TEST(IntervalBoxes, APointCountIsMendedAndGivesTheIncrement) {
   }
 }
 
-TEST(IntervalBoxes, AStoredIntervalPassesTheCheckOfWhatItsOptionUses) {
-  using enum ErrorCode;
-  const std::pair<IntervalTexts, std::optional<ErrorCode>> kCases[] = {
-      {{"0", "5", "1e9", "1"}, TooManyPoints},
-      {{"0", "5", "1001", "1"}, TooManyPoints},
-      {{"Error", "", "1000.5", "x"}, TooManyPoints},
-      {{"0", "5", "1000", "x"}, std::nullopt},
-      {{"0", "5", "abc", "1"}, std::nullopt},
-      {{"0", "5", "2", "1"}, std::nullopt},
-      {{"0", "5", "1e9", "e", false}, InvalidEntry},
-      {{"0", "5", "1e9", "", false}, InvalidEntry},
-      {{"0", "5", "1e9", "0", false}, std::nullopt},
-      {{"0", "1", "10001", "7", false}, std::nullopt},
-      {{"Error", "5", "200", "-1", false}, std::nullopt},
-  };
-  for (const auto& [texts, fault] : kCases) {
-    EXPECT_EQ(CheckStoredInterval(texts, Locale()), fault) << texts.Points.toStdString();
-  }
-}
-
 TEST(IntervalBoxes, AnIncrementIsCheckedAndGivesThePointCount) {
   using enum ErrorCode;
   const struct {

@@ -214,24 +214,50 @@ TEST(EvaluatorWindow, SavesItsInputsAndOpensThemWithoutEvaluating) {
   EXPECT_EQ(desk.Table.RowCount(), 0);
 }
 
-TEST(EvaluatorWindow, RefusesAFileThatHoldsWhatNoBoxWouldTake) {
-  const std::pair<const char*, ErrorCode> kCases[] = {
-      {"1\r\n\"-2\",\"2\",\"1e9\",\"1\",#TRUE#,\"\",\"x\",\"\"\r\n", ErrorCode::TooManyPoints},
-      {"1\r\n\"-2\",\"2\",\"1e9\",\"1-\",#FALSE#,\"\",\"x\",\"\"\r\n", ErrorCode::InvalidEntry},
+// Whatever the boxes hold when the file is saved, even a text that the check of its box would still mend.
+TEST(EvaluatorWindow, OpensEveryStateThatItSaves) {
+  const struct {
+    std::function<void(WindowDriver&)> Reach;
+    const char* Shown;
+  } kStates[] = {
+      {[](WindowDriver& window) {
+         window.Click("Option1(1)");
+         window.Fill("txtEnd", "5000");
+         window.Fill("Text1", "1");
+         window.Press(Qt::Key_Tab);
+         window.Click("Option1(0)");
+       },
+       "0 5000 5001 1 by points"},
+      {[](WindowDriver& window) {
+         window.Click("Option1(1)");
+         window.Fill("Text1", "1-");
+       },
+       "0 5 200 1- by increment"},
+      {[](WindowDriver& window) { window.Fill("Combo2", "1e9 points"); },
+       "0 5 1e9 points 0.0251256281407035 by points"},
   };
-  for (const auto& [bytes, fault] : kCases) {
+  for (const auto& [reach, expected] : kStates) {
     EvaluatorDesk desk;
-    WindowDriver window = desk.Tabulate("x^2", "1", "3", "3");
-    WriteFileAtomically(desk.DataFile("a.evl"), bytes);
+    WindowDriver window = desk.Evaluator();
+    const auto shown = [&window] {
+      QStringList boxes;
+      for (const char* box : {"txtStart", "txtEnd", "Combo2", "Text1"}) boxes << window.Text(box);
+      return boxes.join(' ') + (window.IsChecked("Option1(0)") ? " by points" : " by increment");
+    };
+    reach(window);
+    EXPECT_EQ(shown(), expected);
+    desk.Dialogs.NextFile = desk.DataFile("a.evl");
+    window.Choose("mnuguard");
+    desk.Tabulate("x^2", "1", "3", "3");
+    const std::size_t boxes = desk.Boxes.size();
     desk.Dialogs.NextFile = desk.DataFile("a.evl");
     window.Choose("mnuabre");
-    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(fault));
-    EXPECT_EQ(desk.Boxes.back().Title, "Velquo  -  DizadOzozoravo  -  Abrir");
-    EXPECT_TRUE(window.IsChecked("mnufunc") && window.IsChecked("Option1(0)"));
-    QStringList boxes;
-    for (const char* box : {"txtStart", "txtEnd", "Combo2", "Text1", "txtExpression"}) boxes << window.Text(box);
-    EXPECT_EQ(boxes.join(' '), "1 3 3 1 x^2");
-    EXPECT_EQ(desk.Cells(Column::F), "1|4|9");
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(desk.Boxes.size(), boxes) << desk.LastBoxText().toStdString();
+    if (expected == kStates[0].Shown) {
+      window.Click("cmdResult");
+      EXPECT_EQ(desk.Table.RowCount(), 5001);
+    }
   }
 }
 

@@ -49,7 +49,40 @@ TEST(RecordFile, RefusesItemsOfTheWrongKind) {
     EXPECT_THROW(RecordReader(text).Integer(0, 9), FileError) << text;
   }
   EXPECT_THROW(RecordReader("yes").Flag(), FileError);
+  // Only the calculator reads group marks and based integers; a quoted "1,000" may mean 1 or 1000.
+  for (const char* text : {"\"1,000\"", "\"-12,500\"", "\"1.000,5\"", "\"1,000.5\"", "&h1F", "&o17", "1E999"}) {
+    EXPECT_THROW(RecordReader(text).Number(), FileError) << text;
+    EXPECT_EQ(RecordReader(text).Text(), QString(text).remove(u'"')) << text;
+  }
+  for (const auto& [text, number] : {std::pair{"\"0,125\"", 0.125}, {"\"1234,5\"", 1234.5}, {"\"1.000\"", 1.0}}) {
+    EXPECT_EQ(RecordReader(text).Number(), number) << text;
+  }
   EXPECT_THROW(RecordReader("\"cut\r\n\"next\"").QuotedLine(), FileError);
+}
+
+// Items that stand across the end of a part read as they are, and a file far larger than the most it reads is no fault
+// while the items that the reader takes lie before that.
+TEST(RecordFile, ReadsTheStartOfAFileAsFarAsItsItemsGo) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("data");
+  // The first part ends in each of the bytes of the last two items in turn, the two of "ñ" included.
+  for (int shift = 0; shift < 12; ++shift) {
+    QByteArray bytes = "\xEF\xBB\xBF" + QByteArray(shift, ' ');
+    while (bytes.size() < (64 << 10) - 4) bytes += "7,";
+    const qsizetype junk = shift == 11 ? RecordReader::kDefaultMaxBytes : 100;
+    WriteFileAtomically(path, bytes + "123456,\"a\xC3\xB1o\"\r\n" + QByteArray(junk, 'x'));
+    double number = 7;
+    QString text;
+    RecordReader::ReadFileStart(path, [&](RecordReader& reader) {
+      for (number = 7; number == 7;) number = reader.Number();
+      text = reader.Text();
+    });
+    EXPECT_EQ(number, 123456) << shift;
+    EXPECT_EQ(text, "año") << shift;
+  }
+  EXPECT_THROW(RecordReader::ReadFileStart(path, [](RecordReader& reader) { reader.QuotedLine(), reader.Item(); }),
+               FileError);
+  EXPECT_THROW(RecordReader::ReadFileStart(folder.filePath("missing"), [](RecordReader&) {}), FileError);
 }
 
 TEST(RecordFile, WritesOnlyNumbersThatReadBack) {

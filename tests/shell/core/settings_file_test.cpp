@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/files.h"
+#include "platform/core/record_file.h"
 
 namespace velquo {
 namespace {
@@ -142,6 +143,23 @@ TEST_F(SettingsFileTest, NeedsNeitherItsLabelsNorTheLastMemory) {
     EXPECT_TRUE(Load(bytes + tail)) << tail;
     EXPECT_TRUE(loaded_ == Settings()) << tail;
   }
+}
+
+TEST_F(SettingsFileTest, IgnoresWhatFollowsItsLastLineHoweverLong) {
+  Settings settings;
+  settings.CalcMemory[20] = 7;
+  settings.CurrencyName2 = "yen";
+  const QByteArray whole = Saved(settings);
+  const qsizetype junk = RecordReader::kDefaultMaxBytes + (1 << 20);
+  const QByteArray tails[] = {QByteArray(junk, 'x'), QByteArray("1,2\r\n").repeated(junk / 5),
+                              QByteArray(junk, '\xFF')};
+  for (const QByteArray& tail : tails) {
+    EXPECT_TRUE(Load(whole + tail));
+    EXPECT_TRUE(loaded_ == settings);
+  }
+  settings.CalcMemory[20] = 0;
+  EXPECT_TRUE(Load(whole.left(whole.indexOf("\"Memoria 21\"")) + tails[1]));
+  EXPECT_TRUE(loaded_ == settings);
 }
 
 TEST_F(SettingsFileTest, ACutFileKeepsWhatItHasAndIsBackedUpOnce) {

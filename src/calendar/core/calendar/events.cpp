@@ -69,11 +69,17 @@ int EventList::FirstOfDay(const QString& key) const {
   return -1;
 }
 
-void ReadEventsFile(const QString& path, QStringList& read) {
+QStringList ReadEventsFile(const QString& path) {
   RecordReader reader = RecordReader::FromFile(path);
   const int count = reader.Integer(0, EventList::kMaxEvents);
+  QStringList read;
   read.reserve(count);
-  for (int item = 0; item < count; ++item) read << reader.QuotedLine();
+  for (int item = 0; item < count; ++item) {
+    if (reader.OnlyBlanksLeft()) throw CountMismatch("the file holds fewer events than it counts");
+    read << reader.QuotedLine();
+  }
+  if (!reader.OnlyBlanksLeft()) throw CountMismatch("the file holds more events than it counts");
+  return read;
 }
 
 void WriteEventsFile(const QString& path, const QStringList& events) {

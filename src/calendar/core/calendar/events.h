@@ -61,8 +61,8 @@ class EventList {
 
 // The events file: the count on the first line, then each event in double quotes on a line of its own. An event is
 // read back as everything between its line's first and last quote, so one that holds quotes comes back whole. Throws
-// FileError, after which `read` holds the events read before the damage.
-void ReadEventsFile(const QString& path, QStringList& read);
+// FileError, or CountMismatch when the count is not that of the event lines; blank lines may follow the last one.
+QStringList ReadEventsFile(const QString& path);
 // Replaces the file only once the whole of it is written; throws FileError.
 void WriteEventsFile(const QString& path, const QStringList& events);
 

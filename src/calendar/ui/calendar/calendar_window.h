@@ -89,7 +89,8 @@ class CalendarWindow : public ToolWindow {
   void OpenDefaultEventsFile();
   // True when the work may go on: the events are saved, or the user does not want them.
   bool OfferToSave(ErrorCode question);
-  void ReadEvents(const QString& path);
+  // Shows why, and changes nothing, when the file cannot be read whole.
+  bool ReadEvents(const QString& path);
 
   // Day information.
   void BuildInfoGrid();

@@ -189,17 +189,15 @@ void CalendarWindow::NewFile() {
   SetCaption();
 }
 
-void CalendarWindow::ReadEvents(const QString& path) {
-  QStringList read;
+bool CalendarWindow::ReadEvents(const QString& path) {
   try {
-    ReadEventsFile(path, read);
-  } catch (const FileError&) {
-    events_.Assign(read);
-    eventsModel_->Reset();
-    throw;
+    events_.Assign(ReadEventsFile(path));
+  } catch (const FileError& error) {
+    shell_.Boxes.ShowErrorMessage(ReadFailure(error));
+    return false;
   }
-  events_.Assign(read);
   eventsModel_->Reset();
+  return true;
 }
 
 void CalendarWindow::OpenFile() {
@@ -207,17 +205,9 @@ void CalendarWindow::OpenFile() {
   if (eventsModified_ && !events_.IsEmpty() && !OfferToSave(ErrorCode::AskSaveChanges)) return;
   const OperationScope opening = BeginOperation(Txt::Open);
   const std::optional<QString> path = ChooseDataFile(FileAction::Open, Text(Txt::OpenEventsFileTitle), kEventsFile);
-  if (!path || IsClosed()) return;
+  // A file that cannot be read whole changes nothing, so that no save can lose what the list held.
+  if (!path || IsClosed() || !ReadEvents(*path)) return;
   monthView_->SetValue(Today());
-  try {
-    ReadEvents(*path);
-  } catch (const FileError&) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::DataFileDamaged);
-    eventsFileTitle_.clear();
-    SetCaption();
-    RefreshDay();
-    return;
-  }
   eventsModified_ = false;
   eventsFileTitle_ = QFileInfo(*path).fileName();
   SetCaption();
@@ -248,17 +238,14 @@ bool CalendarWindow::SaveAddress() {
 }
 
 void CalendarWindow::OpenDefaultEventsFile() {
+  // The window is still being made, so its box would otherwise name the window that opened it.
+  const OperationScope scope = BeginOperation(Txt::Open);
   const QString& path = settings_.CalendarDataFile;
   if (!path.endsWith("age", Qt::CaseInsensitive)) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
     return;
   }
-  try {
-    ReadEvents(path);
-  } catch (const FileError&) {
-    shell_.Boxes.ShowErrorMessage(ErrorCode::DataFileDamaged);
-    return;
-  }
+  if (!ReadEvents(path)) return;
   eventsEntry_->setChecked(true);
   eventsPaneWidth_ = kEventsPaneWidth;
   eventsFileTitle_ = QFileInfo(path).fileName();

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include "platform/core/files.h"
+
 namespace velquo::statistics {
 namespace {
 
@@ -22,8 +24,8 @@ std::optional<std::vector<double>> ReadValues(const QList<QByteArray>& fields, q
   std::vector<double> values;
   values.reserve(count);
   for (int i = 0; i < count; ++i) {
-    if (next >= fields.size()) return std::nullopt;
-    const std::optional<double> value = invariant.Parse(QString::fromLatin1(fields[next++]));
+    if (next >= fields.size()) throw CountMismatch("the file holds fewer values than it counts");
+    const std::optional<double> value = invariant.ParsePlain(QString::fromLatin1(fields[next++]));
     if (!value || !std::isfinite(*value)) return std::nullopt;
     values.push_back(*value);
   }
@@ -67,6 +69,10 @@ std::optional<StatLists> ReadStatDataFile(const QByteArray& bytes) {
   if (!x) return std::nullopt;
   std::optional<std::vector<double>> y = ReadValues(fields, next, *countY);
   if (!y) return std::nullopt;
+  if (std::any_of(fields.begin() + next, fields.end(),
+                  [](const QByteArray& rest) { return !rest.trimmed().isEmpty(); })) {
+    throw CountMismatch("the file holds more values than it counts");
+  }
   return StatLists{std::move(*x), std::move(*y)};
 }
 

@@ -22,8 +22,9 @@ struct StatLists {
 // number form, each line ended by CR LF.
 QByteArray StatDataFileBytes(std::span<const double> x, std::span<const double> y);
 
-// Fields are separated by commas or line ends; anything after the last value is ignored. Nothing when the counts are
-// not whole numbers from 0 to the limit, or when a value is missing or not a finite number.
+// Fields are separated by commas or line ends; blanks may follow the last value. Nothing when the counts are not whole
+// numbers from 0 to the limit, or when a value is not a finite number written plainly. Throws CountMismatch when the
+// file holds fewer or more values than it counts.
 std::optional<StatLists> ReadStatDataFile(const QByteArray& bytes);
 
 // One line for each row of the longer list: x, the separator, y, either left out past its list's end. The separator is

@@ -49,6 +49,9 @@ void StatisticsPlugIn::OpenStatDataFile() {
   std::optional<StatLists> lists;
   try {
     lists = ReadStatDataFile(ReadWholeFile(*path, kLargestDataFileBytes));
+  } catch (const CountMismatch&) {
+    shell_.Boxes.ShowErrorMessage(ErrorCode::CountDisagrees);
+    return;
   } catch (const FileError&) {
   }
   if (!lists) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/files.h"
+
 namespace velquo::statistics {
 namespace {
 
@@ -25,9 +27,16 @@ TEST(StatDataFile, ReadsFieldsWhateverTheirLines) {
   ASSERT_TRUE(onlyY);
   EXPECT_TRUE(onlyY->X.empty());
   EXPECT_EQ(onlyY->Y, (std::vector<double>{5, 0.25}));
-  const std::optional<StatLists> oneLine = ReadStatDataFile("2,1,7,8,9,anything after it");
+  const std::optional<StatLists> oneLine = ReadStatDataFile("2,1,7,8,9,\r\n \r\n");
   ASSERT_TRUE(oneLine);
   EXPECT_EQ(oneLine->X, (std::vector<double>{7, 8}));
+}
+
+// Values beyond the counts, or too few for them, would be lost at the next save.
+TEST(StatDataFile, RefusesCountsThatDisagreeWithTheValues) {
+  for (const char* bytes : {"2,0\r\n1\r\n", "0,1\r\n", "1,1\r\n5\r\n6\r\n7\r\n", "2,1,7,8,9,anything after it"}) {
+    EXPECT_THROW(ReadStatDataFile(bytes), CountMismatch) << bytes;
+  }
 }
 
 TEST(StatDataFile, ReadsAsManyValuesAsTheStoreHolds) {
@@ -37,7 +46,7 @@ TEST(StatDataFile, ReadsAsManyValuesAsTheStoreHolds) {
 
 TEST(StatDataFile, RefusesADamagedFile) {
   for (const char* damaged :
-       {"", "3", "-1,0\r\n", "1.5,0\r\n1\r\n", "2,0\r\n1\r\n", "1,0\r\nabc\r\n", "1,0\r\n1E999\r\n"}) {
+       {"", "3", "-1,0\r\n", "1.5,0\r\n1\r\n", "1,0\r\nabc\r\n", "1,0\r\n1E999\r\n", "1,0\r\n&h10\r\n"}) {
     EXPECT_FALSE(ReadStatDataFile(damaged)) << damaged;
   }
 }

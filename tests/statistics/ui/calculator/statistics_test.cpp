@@ -231,11 +231,17 @@ TEST_F(CalculatorStatistics, SavesAndOpensDataFiles) {
 
 TEST_F(CalculatorStatistics, ABadFileChangesNothing) {
   store.Assign(Side::X, {4, 5});
-  for (const QByteArray& contents : {QByteArray("6002,0\r\n"), QByteArray("2,0\r\n1\r\n"), QByteArray("-1,0\r\n")}) {
+  const std::pair<const char*, ErrorCode> kBad[] = {
+      {"6002,0\r\n", ErrorCode::FileExceedsStore},
+      {"-1,0\r\n", ErrorCode::FileExceedsStore},
+      {"2,0\r\n1\r\n", ErrorCode::CountDisagrees},
+      {"1,0\r\n1\r\n2\r\n", ErrorCode::CountDisagrees},
+  };
+  for (const auto& [contents, fault] : kBad) {
     WriteFileAtomically(desk.DataFile("bad.dat"), contents);
     desk.Dialogs.NextFile = desk.DataFile("bad.dat");
     desk.Window().Choose("abrirest");
-    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::FileExceedsStore));
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(fault)) << contents;
     EXPECT_EQ(Values(Side::X), (std::vector<double>{4, 5}));
   }
   desk.Dialogs.NextFile = desk.DataFile("datos.txt");

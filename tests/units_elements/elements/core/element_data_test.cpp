@@ -107,10 +107,50 @@ TEST_F(ElementData, ShowsTheStandardStateFigures) {
     const char* Shown;
   } cases[] = {
       {14, Field::BoilingPoint, "3265"}, {92, Field::BoilingPoint, "4131"}, {78, Field::Density, "21.45"},
-      {16, Field::Density, "2.07"},      {19, Field::Density, "0.89"},      {29, Field::Density, "8.96"},
-      {6, Field::BoilingPoint, "3825"},  {35, Field::Volume, "25.61"},
+      {16, Field::Density, "2.07"},      {19, Field::Density, "0.862"},     {29, Field::Density, "8.96"},
+      {6, Field::BoilingPoint, "3825"},  {35, Field::Volume, "25.61"},      {19, Field::Volume, "45.36"},
   };
   for (const auto& [z, field, shown] : cases) EXPECT_EQ(Card(z).Value(field), shown) << z;
+}
+
+// Each figure as its source gives it, to the digits that the source gives.
+TEST_F(ElementData, ShowsTheFiguresOfItsSources) {
+  const struct {
+    int Z;
+    Field Of;
+    const char* Shown;
+  } cases[] = {
+      // Standard atomic weights, IUPAC (CIAAW), 2021.
+      {3, Field::Weight, "6.94"},
+      {18, Field::Weight, "39.95"},
+      {34, Field::Weight, "78.971"},
+      {40, Field::Weight, "91.222"},
+      {42, Field::Weight, "95.95"},
+      {48, Field::Weight, "112.414"},
+      {64, Field::Weight, "157.249"},
+      {70, Field::Weight, "173.045"},
+      {72, Field::Weight, "178.486"},
+      {82, Field::Weight, "207.2"},
+      // Ionic radii, R. D. Shannon (1976), six-fold coordination; Mn²⁺ in its high-spin state.
+      {25, Field::IonicRadius, "0.83 (+2)"},
+      {78, Field::IonicRadius, "0.80 (+2)"},
+      // Density of potassium at 20 °C: two atoms in a body-centred cube of 5.32 Å.
+      {19, Field::Density, "0.862"},
+  };
+  for (const auto& [z, field, shown] : cases) EXPECT_EQ(Card(z).Value(field), shown) << z;
+
+  // First ionisation energies, NIST Atomic Spectra Database, in kcal/mol of 4.1855 J to the digits NIST gives.
+  constexpr double kKilocaloriesPerElectronvolt = 96.48533212 / 4.1855;
+  const struct {
+    int Z;
+    double Electronvolts;
+    int Decimals;
+  } energies[] = {{43, 7.119, 1}, {89, 5.380, 1}, {99, 6.368, 1}, {102, 6.626, 1}, {103, 4.96, 0}};
+  for (const auto& [z, electronvolts, decimals] : energies) {
+    EXPECT_EQ(Card(z).Value(Field::Ionisation),
+              QString::number(electronvolts * kKilocaloriesPerElectronvolt, 'f', decimals))
+        << z;
+  }
 }
 
 // A converted figure has the significant digits of the stored one, trailing zeros that count included.
@@ -127,6 +167,11 @@ TEST_F(ElementData, ShowsJoulesWithTheDigitsOfTheStoredFigure) {
       {1, Field::ThermalConductivity, "0,0004313", "0,001805"},
       {86, Field::ThermalConductivity, "0,000008625", "0,00003610"},
       {13, Field::Ionisation, "138", "578"},
+      // Thermal conductivities of 100 and 10 W/(m·K), and a heat of fusion of 10 kJ/mol, in the sources.
+      {19, Field::ThermalConductivity, "0,2390", "1,000"},
+      {27, Field::ThermalConductivity, "0,2390", "1,000"},
+      {95, Field::ThermalConductivity, "0,02390", "0,1000"},
+      {84, Field::FusionHeat, "2,390", "10,00"},
       {85, Field::SpecificHeat, "--", "--"},
   };
   for (const auto& [z, field, stored, joules] : cases) {

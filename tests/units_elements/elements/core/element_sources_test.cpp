@@ -17,6 +17,8 @@ namespace {
 
 // The Blue Obelisk Data Repository, as scripts/setup installs it.
 constexpr char kSecondSource[] = "/usr/share/bodr/elements.xml";
+// The densities of the Python package periodictable, as scripts/setup installs it.
+constexpr char kDensitySource[] = "/usr/lib/python3/dist-packages/periodictable/density.py";
 // In calories of 4.1855 J: 96.485 33212 kJ/mol to the electronvolt.
 constexpr double kKilocaloriesPerElectronvolt = 96.48533212 / 4.1855;
 constexpr double kZeroCelsius = 273.15;
@@ -42,6 +44,22 @@ std::map<int, Properties> ReadSecondSource() {
     atom[name] = xml.name() == u"label" ? xml.attributes().value("value").toString() : xml.readElementText();
   }
   return elements;
+}
+
+// Density in g/ml by symbol, from the table `element_densities = dict(` of the package's source, whose lines read
+// "    K=0.862," or "    Si=(2.33, "T=25"),".
+std::map<QString, double> ReadDensities() {
+  QFile file(kDensitySource);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QString text = QString::fromUtf8(file.readAll());
+  const qsizetype start = text.indexOf("element_densities = dict(");
+  if (start < 0) return {};
+  const QString table = text.mid(
+      start, text.indexOf(QRegularExpression(R"(^\s*\)\s*$)", QRegularExpression::MultilineOption), start) - start);
+  std::map<QString, double> densities;
+  const QRegularExpression row(R"(^\s+([A-Z][a-z]?)=\(?([0-9.]+))", QRegularExpression::MultilineOption);
+  for (const auto& match : row.globalMatch(table)) densities[match.captured(1)] = match.captured(2).toDouble();
+  return densities;
 }
 
 // The disagreements that the data's README explains: "Si boiling point" for the row "| Si | boiling point | ...".
@@ -103,6 +121,8 @@ const Figure kFigures[] = {
 TEST(ElementSources, AgreeWithTheSecondSourceOrTheReadmeSaysWhyNot) {
   const std::map<int, Properties> theirs = ReadSecondSource();
   ASSERT_EQ(theirs.size(), 119U) << kSecondSource << " is missing or damaged; scripts/setup installs it";
+  const std::map<QString, double> densities = ReadDensities();
+  ASSERT_GT(densities.size(), 90U) << kDensitySource << " is missing or damaged; scripts/setup installs it";
   const std::set<QString> explained = ExplainedDisagreements();
   ASSERT_FALSE(explained.empty()) << "resources/data/README.md lists no disagreement";
 
@@ -126,6 +146,13 @@ TEST(ElementSources, AgreeWithTheSecondSourceOrTheReadmeSaysWhyNot) {
       const double other = figure.Theirs(*raw);
       if (std::abs(*ours - other) > figure.Spread(other)) {
         differ(figure.Name, record[figure.Of], QString::number(other));
+      }
+    }
+    // Its densities of the gases are those of the liquids.
+    const std::optional<double> density = Stored(record, Field::Density);
+    if (const auto theirs = densities.find(symbol); density && theirs != densities.end() && !IsGas(z)) {
+      if (std::abs(*density - theirs->second) > 0.02 * theirs->second) {
+        differ("density", record[Field::Density], QString::number(theirs->second));
       }
     }
     const auto configuration = element.find("electronicConfiguration");

@@ -39,11 +39,7 @@ const Reader kReaders[] = {
      [](const QString& path) {
        calendar::WriteEventsFile(path, {"01/01 " + kName, "31/12 Año nuevo"});
      },
-     [](const QString& path) {
-       QStringList events;
-       calendar::ReadEventsFile(path, events);
-       return events.join('|');
-     }},
+     [](const QString& path) { return calendar::ReadEventsFile(path).join('|'); }},
     {"evaluator",
      [](const QString& path) {
        evaluator::EvaluatorFile file;

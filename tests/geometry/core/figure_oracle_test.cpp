@@ -7,7 +7,7 @@
 
 #include "geometry/core/figure_table.h"
 #include "platform/core/number_format.h"
-#include "support/oracle/exact.h"
+#include "support/oracle/shown_text.h"
 
 namespace velquo::geometry {
 namespace {
@@ -32,18 +32,9 @@ Exact SineOfDegrees(const Exact& degrees) {
   return fmod(remainder, Exact(180)) == 0 ? Exact(0) : sin(Radians(remainder));
 }
 
-// The text shown for a result whose exact value is `exact`, worked out in doubles with an error of up to `roundings`
-// units of the last place: any text from that of the least to that of the greatest value within it.
 testing::AssertionResult ShownAs(const Outcome& outcome, int slot, const Exact& exact, double roundings) {
   if (!outcome.Values[slot]) return testing::AssertionFailure() << "no value in slot " << slot;
-  const QString shown = kComma.Text(*outcome.Values[slot]);
-  const Exact reach = abs(exact) * roundings * oracle::kRoundoff;
-  const double least = kComma.Read(kComma.Text(static_cast<double>(exact - reach)));
-  const double most = kComma.Read(kComma.Text(static_cast<double>(exact + reach)));
-  const double value = kComma.Read(shown);
-  if (value >= least && value <= most && (value != 0 || exact == 0)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "slot " << slot << " shows " << shown.toStdString() << " for "
-                                     << kComma.Text(static_cast<double>(exact)).toStdString();
+  return oracle::ShownWithin(kComma.Text(*outcome.Values[slot]), exact, roundings, kComma) << " in slot " << slot;
 }
 
 // A mantissa of up to 15 digits at a random scale, of either sign when asked.

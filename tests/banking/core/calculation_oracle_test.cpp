@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "banking/core/calculation.h"
+#include "banking/core/reports.h"
 #include "platform/core/checked_math.h"
 #include "support/oracle/exact.h"
 
@@ -66,6 +67,16 @@ Rational ReadBack(const QString& text, char separator) {
   const QStringList parts = plain.mid(isNegative ? 1 : 0).split('.');
   Rational value(Integer(parts[0].toStdString()) * 100 + parts[1].toInt(), 100);
   return isNegative ? -value : value;
+}
+
+// Whether the text is that of a value no more than `hair` from the exact one: any text from that of the least to that
+// of the greatest.
+bool ShownWithin(const QString& text, const Rational& exact, const Rational& hair, char separator,
+                 Rational (*rounding)(const Rational&) = nullptr) {
+  const auto textOf = [&](const Rational& value) { return CentsText(rounding ? rounding(value) : value, separator); };
+  const Rational value = ReadBack(text, separator);
+  return value >= ReadBack(textOf(exact - hair), separator) && value <= ReadBack(textOf(exact + hair), separator) &&
+         text == textOf(value);
 }
 
 struct Drawn {
@@ -152,16 +163,10 @@ class Check {
               Rational (*rounding)(const Rational&) = nullptr) {
     ++Figures;
     const Rational hair = roundings_ * std::max(abs(exact), abs(size));
-    const auto textOf = [&](const Rational& value) {
-      return CentsText(rounding ? rounding(value) : value, separator_);
-    };
-    const Rational value = ReadBack(text, separator_);
-    if (value >= ReadBack(textOf(exact - hair), separator_) && value <= ReadBack(textOf(exact + hair), separator_) &&
-        text == textOf(value)) {
-      return;
-    }
+    if (ShownWithin(text, exact, hair, separator_, rounding)) return;
     ADD_FAILURE() << what << (row >= 0 ? " of row " + std::to_string(row + 1) : std::string()) << " shows "
-                  << text.toStdString() << " for " << textOf(exact).toStdString() << " in operation "
+                  << text.toStdString() << " for "
+                  << CentsText(rounding ? rounding(exact) : exact, separator_).toStdString() << " in operation "
                   << static_cast<int>(drawn_.Operation.Type) << ", " << drawn_.Operation.Capital.toStdString() << " at "
                   << drawn_.Operation.Interest.toStdString() << " % for " << drawn_.Months << " months"
                   << (drawn_.Timing == MonthStart ? ", paid at the start" : "");
@@ -286,6 +291,60 @@ TEST(BankCalculationOracle, RandomOperationsShowTheExactFiguresToTheCent) {
     if (HasFailure()) break;
   }
   RecordProperty("figures", figures);
+}
+
+// The solvers: the exact monthly rate of a loan, found by halving in high precision, and its exact number of
+// payments, from the closed form. The payments are those of a drawn rate and term, in whole cents as a user types them.
+oracle::Exact PresentValue(const oracle::Exact& rate, const oracle::Exact& months, PaymentTiming timing) {
+  using oracle::Exact;
+  if (rate == 0) return months;
+  const Exact timingFactor = timing == MonthStart ? 1 + rate : Exact(1);
+  return timingFactor * (1 - pow(1 + rate, -months)) / rate;
+}
+
+TEST(BankCalculationOracle, TheSolversFindTheExactRateAndDuration) {
+  using oracle::Exact;
+  constexpr std::uint64_t kSeed = 20270928;
+  constexpr int kLoans = 300;
+  std::mt19937_64 random(kSeed);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  const Locale french{.TextLanguage = Language::French, .Numbers = NumberFormat(',')};
+  for (int k = 0; k < kLoans; ++k) {
+    const PaymentTiming timing = k % 2 == 0 ? MonthEnd : MonthStart;
+    const double amount = std::round(std::pow(10.0, uniform(2, 9))) / 100;
+    const double percent = std::max(1.0, std::round(std::pow(10.0, uniform(0, 5)))) / 1000;
+    const int months = static_cast<int>(uniform(2, 480));
+    const Exact monthlyRate = Exact(percent) / 1200;
+    const double payment =
+        std::ceil((amount / PresentValue(monthlyRate, months, timing)).convert_to<double>() * 100) / 100;
+    const LoanFigures loan{amount, payment, timing};
+    const std::string drawn = std::to_string(amount) + " paid " + std::to_string(payment) + " a month at " +
+                              std::to_string(percent) + " % for " + std::to_string(months) + " months" +
+                              (timing == MonthStart ? " from the start" : "");
+
+    // The rate at which the typed payment repays the amount over the drawn term.
+    Exact low = -0.5, high = 1;
+    for (int halving = 0; halving < 200; ++halving) {
+      const Exact middle = (low + high) / 2;
+      (payment * PresentValue(middle, months, timing) > amount ? low : high) = middle;
+    }
+    const QString rateShown =
+        LoanRateReport(loan, months / 12.0, {.Numbers = french.Numbers}, french).trimmed().section('\n', -1);
+    const Rational annual = ToRational(low * 1200);
+    EXPECT_TRUE(ShownWithin(rateShown, annual, abs(annual) * Rational(1, 1000000000) + Rational(1, 1000000000000), ','))
+        << rateShown.toStdString() << " for " << CentsText(annual, ',').toStdString() << ": " << drawn;
+
+    // The payments that the typed payment needs at the drawn rate; a month begun counts.
+    const Exact timingFactor = timing == MonthStart ? 1 + monthlyRate : Exact(1);
+    const Exact exactMonths = -log(1 - amount * monthlyRate / (payment * timingFactor)) / log(1 + monthlyRate);
+    const Exact whole = ceil(exactMonths);
+    if (whole - exactMonths < 1e-7 || exactMonths - floor(exactMonths) < 1e-7) continue;
+    const int count = std::max(1, whole.convert_to<int>());
+    const QString duration =
+        QString::number(count) + " mois\n" + french.Numbers.Text(std::round(count * 100.0 / 12) / 100) + " Années";
+    const QString durationShown = LoanDurationReport(loan, percent, french).trimmed().section('\n', -2);
+    EXPECT_EQ(durationShown, duration) << drawn;
+  }
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ double FutureValue(double rate, double periods, double contribution, double capi
   return Checked(capital + capital * Growth(rate, periods) + contribution * AccumulatedValue(rate, periods, timing));
 }
 
+double InterestEarned(double rate, double periods, double contribution, double capital, PaymentTiming timing) {
+  return Checked(capital * Growth(rate, periods) + contribution * (AccumulatedValue(rate, periods, timing) - periods));
+}
+
 // The payment discounted over the periods left. Subtracting the interest on the debt gives the same in theory, but
 // loses every digit in a long loan.
 double PrincipalPart(double rate, int period, double periods, double payment, PaymentTiming timing) {

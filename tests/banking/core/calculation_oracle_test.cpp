@@ -116,7 +116,8 @@ Drawn Draw(std::mt19937_64& random, char separator) {
   // or of thousands of per cent a year, and long terms.
   const bool isAtEdge = uniform(0, 2) == 0;
   const std::int64_t capital = uniform(1, 999999);
-  const int capitalExponent = isAtEdge ? uniform(4, 6) : uniform(-2, 6);
+  // A loan's table keeps its debt in cents, which a double holds exactly up to 2^53.
+  const int capitalExponent = !isAtEdge ? uniform(-2, 6) : drawn.Operation.Type == Loan ? uniform(4, 6) : uniform(4, 9);
   drawn.Operation.Capital = DecimalText(capital, capitalExponent, separator);
   drawn.Capital = DecimalValue(capital, capitalExponent);
   const std::int64_t percent = uniform(1, 9999);
@@ -189,7 +190,7 @@ void CheckDeposit(const Drawn& drawn, Check& check) {
     if (months % 2 == 1) total *= factor;
   }
   check.Expect(check.Shown().Results.Total, total, "the total");
-  check.Expect(check.Shown().Results.Interest, total - drawn.Capital, "the interest", -1, total);
+  check.Expect(check.Shown().Results.Interest, total - drawn.Capital, "the interest");
   EXPECT_EQ(check.Shown().Table.RowCount(), 0);
 }
 
@@ -212,7 +213,7 @@ void CheckSavingsPlan(const Drawn& drawn, Check& check) {
   }
   EXPECT_EQ(table.RowCount(), row);
   check.Expect(check.Shown().Results.Total, savings, "the total");
-  check.Expect(check.Shown().Results.Interest, savings - drawn.Capital - paidIn, "the interest", -1, savings);
+  check.Expect(check.Shown().Results.Interest, savings - drawn.Capital - paidIn, "the interest", -1, paidIn);
 }
 
 // The exact rationals of a long loan grow to hundreds of thousands of digits, so its months are worked in 1300-bit

@@ -8,6 +8,11 @@
 namespace velquo::banking {
 namespace {
 
+// (1 + rate)^periods. It goes through ln(1 + rate), since 1 + rate keeps few of a small rate's digits.
+double Compound(double rate, double periods) {
+  return rate > -1 ? Checked(std::exp(periods * std::log1p(rate))) : Power(1 + rate, periods);
+}
+
 // (1 + rate)^periods - 1, without the loss of digits that the subtraction brings for a small rate.
 double Growth(double rate, double periods) {
   return rate > -1 ? Checked(std::expm1(periods * std::log1p(rate))) : Power(1 + rate, periods) - 1;
@@ -34,19 +39,28 @@ double Bisect(double from, double to, const auto& test) {
 
 }  // namespace
 
+// debt · q / accumulated value, with q = (1 + rate)^periods. When q is above 1 it may overflow while the payment
+// stays finite, so the payment is then taken as debt · rate / (1 − q⁻¹), where q⁻¹ only underflows.
 double LoanPayment(double rate, double periods, double debt, PaymentTiming timing) {
-  return Divide(debt * Power(1 + rate, periods), Checked(AccumulatedValue(rate, periods, timing)));
+  const double exponent = rate > -1 ? periods * std::log1p(rate) : 0;
+  if (exponent > 0) return Divide(debt * rate, Checked(-std::expm1(-exponent) * TimingFactor(rate, timing)));
+  return Divide(debt * Compound(rate, periods), Checked(AccumulatedValue(rate, periods, timing)));
 }
 
+// The capital's growth is added to it, as the capital times (1 + rate)^periods would lose the growth's last digits.
 double FutureValue(double rate, double periods, double contribution, double capital, PaymentTiming timing) {
-  return Checked(capital * Power(1 + rate, periods) + contribution * AccumulatedValue(rate, periods, timing));
+  return Checked(capital + capital * Growth(rate, periods) + contribution * AccumulatedValue(rate, periods, timing));
+}
+
+double InterestEarned(double rate, double periods, double contribution, double capital, PaymentTiming timing) {
+  return Checked(capital * Growth(rate, periods) + contribution * (AccumulatedValue(rate, periods, timing) - periods));
 }
 
 // The payment discounted over the periods left. Subtracting the interest on the debt gives the same in theory, but
 // loses every digit in a long loan.
 double PrincipalPart(double rate, int period, double periods, double payment, PaymentTiming timing) {
   if (period == 1 && timing == PaymentTiming::MonthStart) return payment;
-  return Checked(payment * Power(1 + rate, period - 1 - periods));
+  return Checked(payment * Compound(rate, period - 1 - periods));
 }
 
 // The present value of the payments is monotonic in the rate, so there is one root at most. The search runs over

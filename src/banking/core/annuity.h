@@ -13,6 +13,10 @@ double LoanPayment(double rate, double periods, double debt, PaymentTiming timin
 // What `capital` and a `contribution` made each period grow to.
 double FutureValue(double rate, double periods, double contribution, double capital, PaymentTiming timing);
 
+// What the capital and the contributions earn: the future value less the capital and what was paid in, but worked out
+// without those subtractions, which would lose the last digits of a small interest beside a large capital.
+double InterestEarned(double rate, double periods, double contribution, double capital, PaymentTiming timing);
+
 // How much of a loan's payment number `period`, counted from 1, repays capital.
 double PrincipalPart(double rate, int period, double periods, double payment, PaymentTiming timing);
 

@@ -19,7 +19,7 @@ struct Terms {
 struct Outcome {
   std::optional<double> MonthlyPayment;
   double Total = 0;
-  double Contributed = 0;
+  double Interest = 0;
   std::vector<TableRow> Rows;
 };
 
@@ -42,7 +42,8 @@ double WholeCents(double amount) {
 }
 
 Outcome Deposit(const Terms& terms) {
-  return {.Total = FutureValue(terms.MonthlyRate, terms.TermMonths, 0, terms.Capital, terms.Timing)};
+  return {.Total = FutureValue(terms.MonthlyRate, terms.TermMonths, 0, terms.Capital, terms.Timing),
+          .Interest = InterestEarned(terms.MonthlyRate, terms.TermMonths, 0, terms.Capital, terms.Timing)};
 }
 
 Outcome SavingsPlan(const Terms& terms, double contribution, double increase) {
@@ -53,8 +54,8 @@ Outcome SavingsPlan(const Terms& terms, double contribution, double increase) {
   Outcome plan{.Total = terms.Capital};
   for (int year = 0; year < years; ++year) {
     const double months = std::min<double>(kMonthsInYear, terms.TermMonths - year * kMonthsInYear);
+    plan.Interest += InterestEarned(terms.MonthlyRate, months, contribution, plan.Total, terms.Timing);
     plan.Total = FutureValue(terms.MonthlyRate, months, contribution, plan.Total, terms.Timing);
-    plan.Contributed += months * contribution;
     if (terms.TermMonths >= kMonthsInYear) plan.Rows.push_back({contribution, plan.Total});
     contribution *= increase / kPercent + 1;
   }
@@ -65,7 +66,9 @@ Outcome SavingsPlan(const Terms& terms, double contribution, double increase) {
 Outcome Loan(const Terms& terms) {
   const int months = CheckedRowCount(std::floor(terms.TermMonths));
   const double payment = LoanPayment(terms.MonthlyRate, terms.TermMonths, terms.Capital, terms.Timing);
-  Outcome loan{.MonthlyPayment = payment, .Total = terms.TermMonths * payment};
+  Outcome loan{.MonthlyPayment = payment,
+               .Total = terms.TermMonths * payment,
+               .Interest = terms.TermMonths * payment - terms.Capital};
   double debtCents = terms.Capital * kCentsInUnit;
   for (int month = 1; month <= months; ++month) {
     const double cents = WholeCents(PrincipalPart(terms.MonthlyRate, month, terms.TermMonths, payment, terms.Timing));
@@ -107,7 +110,7 @@ Calculation CalculateBankOperation(const BankOperation& operation, PaymentTiming
   Outcome outcome = OutcomeOf(operation, terms, format.Numbers);
   return {.Results = {.MonthlyPayment = outcome.MonthlyPayment ? format.Text(*outcome.MonthlyPayment) : QString(),
                       .Total = format.Text(outcome.Total),
-                      .Interest = format.Text(outcome.Total - terms.Capital - outcome.Contributed)},
+                      .Interest = format.Text(outcome.Interest)},
           .Table = ResultTable(operation.Type, format, std::move(outcome.Rows))};
 }
 

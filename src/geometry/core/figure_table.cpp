@@ -1,9 +1,13 @@
 #include "geometry/core/figure_table.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/core/checked_math.h"
+#include "platform/core/circular.h"
 #include "texts/geometry.h"
 
 namespace velquo::geometry {
@@ -15,6 +19,32 @@ using enum Relation;
 double Sq(double x) { return x * x; }
 double Cube(double x) { return std::pow(x, 3); }
 double Radians(double degrees) { return degrees * (2 * pi) / 360; }
+
+// The sine of an angle in degrees, brought exactly to within a right angle first, so that 180° gives 0.
+double SineOfDegrees(double degrees) { return CircularOf(CircularFunction::Sine, degrees, pi / 180); }
+
+// t − sin t, with t the angle in radians. Below two radians the difference cancels, towards t³ / 6, so it is summed
+// there as its series t³/3! − t⁵/5! + t⁷/7! − …
+double ArcLessSine(double degrees) {
+  constexpr double kSeriesReach = 2;
+  const double t = Radians(degrees);
+  if (std::abs(t) >= kSeriesReach) return t - SineOfDegrees(degrees);
+  double term = t * t * t / 6;
+  double sum = 0;
+  for (int power = 3; sum + term != sum; power += 2) {
+    sum += term;
+    term *= -t * t / ((power + 1) * (power + 2));
+  }
+  return sum;
+}
+
+// The arc and the chord over `degrees` of a unit circle, t + 2 |sin(t / 2)|; the chord √(2 − 2 cos t), the same, loses
+// every digit to cancellation at a small angle. Where sin(t / 2) is negative the sum is 2 (t/2 − sin(t/2)), which a
+// small negative angle would cancel too.
+double ArcAndChord(double degrees) {
+  const double halfSine = SineOfDegrees(degrees / 2);
+  return halfSine < 0 ? 2 * ArcLessSine(degrees / 2) : Radians(degrees) + 2 * halfSine;
+}
 
 double Root(double x) {
   if (Checked(x) < 0) throw NegativeRoot();
@@ -29,10 +59,39 @@ struct Triangle {
   double Area;
 };
 
-// By Heron's formula, which refuses sides that do not meet.
+// The square root of the product of the four factors, with their powers of two set apart, so that the product
+// overflows or underflows only where the root itself does; its digits are those of the plain product.
+double HeronRoot(const std::array<double, 4>& factors) {
+  double mantissa = 1;
+  int exponent = 0;
+  for (const double factor : factors) {
+    int power = 0;
+    mantissa *= std::frexp(Checked(factor), &power);
+    exponent += power;
+    mantissa = std::frexp(mantissa, &power);
+    exponent += power;
+  }
+  if (mantissa < 0) throw NegativeRoot();
+  if (exponent % 2 != 0) {
+    mantissa *= 2;
+    --exponent;
+  }
+  return Checked(std::ldexp(std::sqrt(mantissa), exponent / 2));
+}
+
+// By Heron's formula, which refuses sides that do not meet. s − a and the like lose digits when one side nearly
+// equals the sum of the others, so sides that are not negative are taken from the longest, a ≥ b ≥ c, and the
+// factors 16 s (s − a) (s − b) (s − c) grouped as (a + (b + c)) (c − (a − b)) (c + (a − b)) (a + (b − c)), each of
+// which keeps its digits.
 Triangle SolveTriangle(double a, double b, double c) {
   const double s = (a + b + c) / 2;
-  return {2 * s, Root(s * (s - a) * (s - b) * (s - c))};
+  if (a < 0 || b < 0 || c < 0) return {2 * s, HeronRoot({s, s - a, s - b, s - c})};
+  std::array<double, 3> sides = {a, b, c};
+  std::ranges::sort(sides, std::greater());
+  const auto [longest, middle, shortest] = sides;
+  return {2 * s, HeronRoot({longest + (middle + shortest), shortest - (longest - middle), shortest + (longest - middle),
+                            longest + (middle - shortest)}) /
+                     4};
 }
 
 Result Perimeter(const char* formula, Computation value) { return {0, Txt::GeoPerimeter, formula, value}; }
@@ -98,7 +157,7 @@ std::vector<Figure> FigureTable() {
       {Txt::GeoQuadrilateral,
        "quadrilateral",
        {"a", "b", "nº"},
-       {Area(" ½ a b sin(n)", [](double a, double b, double n) { return 0.5 * a * b * std::sin(Radians(n)); })},
+       {Area(" ½ a b sin(n)", [](double a, double b, double n) { return 0.5 * a * b * SineOfDegrees(n); })},
        {},
        angleNote},
       {Txt::GeoCube,
@@ -309,10 +368,8 @@ std::vector<Figure> FigureTable() {
       {Txt::GeoCircularSegment,
        "circular_segment",
        {"r", "nº"},
-       {Perimeter(" r ((2 π n / 360) + Sqr(2 - 2 Cos(n)))",
-                  [](double r, double n) { return r * (Radians(n) + Root(2 - 2 * std::cos(Radians(n)))); }),
-        Area(" ½ r² ((2 π n / 360) - Sin(n))",
-             [](double r, double n) { return 0.5 * Sq(r) * (Radians(n) - std::sin(Radians(n))); })},
+       {Perimeter(" r ((2 π n / 360) + Sqr(2 - 2 Cos(n)))", [](double r, double n) { return r * ArcAndChord(n); }),
+        Area(" ½ r² ((2 π n / 360) - Sin(n))", [](double r, double n) { return 0.5 * Sq(r) * ArcLessSine(n); })},
        {},
        angleNote},
       {Txt::GeoTetrahedron,

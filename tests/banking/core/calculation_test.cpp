@@ -41,6 +41,15 @@ TEST(BankCalculation, GivesTheResultsAndTheLastRow) {
       {{Loan, "10000", "6", "1"}, MonthEnd, "860.66 10327.97 327.97", "12 860.66 856.38 4.28 0.01"},
       {{Loan, "10000", "6", "1"}, MonthStart, "856.38 10276.59 276.59", "12 856.38 852.12 4.26 0.01"},
       {{Loan, "1200", "1E-20", "1"}, MonthEnd, "100.00 1200.00 0.00", "12 100.00 100.00 0.00 0.00"},
+      {{Deposit, "1000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373.08 27300373.08", ""},
+      // The total shows 15 digits; the interest keeps its cents beside the large capital.
+      {{Deposit, "1000000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373080.00 27300373077.29", ""},
+      {{SavingsPlan, "1000000000000", "0.000001", "2730", false, "0"},
+       MonthEnd,
+       " 1000027300373.08 27300373.08",
+       "2730 0.00 1000027300373.08"},
+      // (1 + r)^n passes the range of a double, the payment does not.
+      {{Loan, "0.05", "5000", "2730"}, MonthEnd, "0.21 6825.00 6824.95", "32760 0.21 0.04 0.17 0.00"},
   };
   for (const auto& [operation, timing, results, lastRow] : kCases) {
     const auto [shown, table] = Calculate(operation, timing);

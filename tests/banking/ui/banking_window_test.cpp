@@ -128,7 +128,14 @@ TEST_F(Banking, APlanNeedsSomethingPaidIn) {
 }
 
 TEST_F(Banking, AFailureReachesNoFieldOrMemory) {
-  for (const auto& [interest, years] : {std::pair{"0.000001", "90000000"}, {"9000", "900"}}) {
+  // A loan's table too long, and a deposit beyond the range of a double.
+  const struct {
+    const char* Operation;
+    const char* Interest;
+    const char* Years;
+  } kFailures[] = {{"BanKOperations(3)", "0.000001", "90000000"}, {"BanKOperations(1)", "9000", "900"}};
+  for (const auto& [operation, interest, years] : kFailures) {
+    window.Choose(operation);
     Calculate({"1000", interest, years});
     EXPECT_TRUE(desk.LastBoxText().startsWith("Error: El "));
     EXPECT_EQ(Results(), "||");

@@ -93,6 +93,15 @@ TEST_F(Calendar, TheTodayMarkerFollowsItsEntryAndComesBackWithTheWindowsFocus) {
   EXPECT_TRUE(window.IsChecked("calhoy"));
 }
 
+TEST_F(Calendar, TheGeneralRowShowsTheWeekOfTheMonthViewsRow) {
+  window.Choose("MostSem");
+  window.Choose("diasemana(1)");
+  Show(QDate(2024, 12, 31));
+  EXPECT_EQ(InfoValue("General"), "martes, 31 de diciembre de 2024   (Semana: 1  /  Día: 366)");
+  // Its row runs from Sunday 29 December to Saturday 4 January.
+  EXPECT_EQ(WeekLabels(Months().Sheet(), QDate(2024, 12, 1))[4], "1");
+}
+
 TEST_F(Calendar, ClosesWithoutItsSaintsDatabase) {
   window.Close();
   QFile::remove(desk.Shell.Session.AppFolder + "vlqcl.dlj");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/core/calendar/day_texts.h"
+#include "calendar/core/calendar/month_painting.h"
 #include "shell/core/settings.h"
 #include "support/printers.h"
 
@@ -46,11 +47,95 @@ TEST(Zodiac, UsesTheFixedDatesWithBothEndsIncluded) {
 }
 
 TEST(Weeks, AreIsoFromMondayAndCountFromNewYearOtherwise) {
-  EXPECT_EQ(WeekNumber(QDate(2021, 1, 3), Qt::Monday), 53);
-  EXPECT_EQ(WeekNumber(QDate(2021, 1, 4), Qt::Monday), 1);
-  EXPECT_EQ(WeekNumber(QDate(2021, 1, 2), Qt::Sunday), 1);
-  EXPECT_EQ(WeekNumber(QDate(2021, 1, 3), Qt::Sunday), 2);
+  struct Case {
+    QDate Day;
+    int FirstWeekday, Week;
+  };
+  const Case kCases[] = {
+      {QDate(2021, 1, 3), Qt::Monday, 53},     {QDate(2021, 1, 4), Qt::Monday, 1},
+      {QDate(2021, 1, 2), Qt::Sunday, 1},      {QDate(2021, 1, 3), Qt::Sunday, 2},
+      {QDate(2024, 12, 28), Qt::Sunday, 52},   {QDate(2024, 12, 29), Qt::Sunday, 1},
+      {QDate(2024, 12, 31), Qt::Sunday, 1},    {QDate(2025, 1, 4), Qt::Sunday, 1},
+      {QDate(2021, 12, 31), Qt::Sunday, 1},    {QDate(2023, 12, 31), Qt::Sunday, 1},
+      {QDate(2024, 12, 31), Qt::Monday, 1},    {QDate(2023, 12, 30), Qt::Saturday, 1},
+      {QDate(2023, 12, 29), Qt::Saturday, 52}, {QDate(2020, 12, 31), Qt::Thursday, 1},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(WeekNumber(c.Day, c.FirstWeekday), c.Week) << c.Day.toString().toStdString() << " " << c.FirstWeekday;
+  }
   EXPECT_EQ(GetDayOfYear(QDate(2024, 12, 31)), 366);
+}
+
+// A wall calendar of its own, walked a day at a time: a row that holds the year's anchor day (4 January for ISO weeks
+// from Monday, 1 January otherwise) is week 1, and every later row counts one up.
+struct WallDay {
+  int Year, Month, Day;
+  int Weekday;  // 1 Monday .. 7 Sunday.
+  int Week = 0;
+};
+
+std::vector<WallDay> WalkWallCalendar(int firstWeekday) {
+  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::vector<WallDay> days;
+  WallDay day{1998, 12, 1, 2};  // A Tuesday.
+  while (day.Year < 2100 || day.Month == 1) {
+    days.push_back(day);
+    const bool isLeap = (day.Year % 4 == 0 && day.Year % 100 != 0) || day.Year % 400 == 0;
+    const int length = day.Month == 2 && isLeap ? 29 : kLengths[day.Month - 1];
+    day.Weekday = day.Weekday % 7 + 1;
+    if (++day.Day > length) {
+      day.Day = 1;
+      if (++day.Month > 12) day.Month = 1, ++day.Year;
+    }
+  }
+  const int anchor = firstWeekday == Qt::Monday ? 4 : 1;
+  int week = 0;
+  for (std::size_t k = 0; k + 6 < days.size(); ++k) {
+    if (days[k].Weekday == firstWeekday) {
+      bool holdsAnchor = false;
+      for (std::size_t j = k; j < k + 7; ++j) holdsAnchor |= days[j].Month == 1 && days[j].Day == anchor;
+      week = holdsAnchor ? 1 : week + 1;
+    }
+    days[k].Week = week;
+  }
+  return days;
+}
+
+TEST(Weeks, MonthViewAndGeneralRowAgreeWithAWallCalendarOver2000To2099) {
+  const Locale spanish{.Numbers = NumberFormat(',')};
+  for (int firstWeekday = Qt::Monday; firstWeekday <= Qt::Sunday; ++firstWeekday) {
+    SCOPED_TRACE(firstWeekday);
+    const std::vector<WallDay> days = WalkWallCalendar(firstWeekday);
+    DayInformation information{.Shown = {true, false, false, false, false}, .FirstWeekday = firstWeekday};
+    MonthSheet sheet{.FirstWeekday = firstWeekday};
+    int mismatches = 0;
+    for (std::size_t k = 0; k < days.size() && mismatches < 5; ++k) {
+      const WallDay& wall = days[k];
+      if (wall.Year < 2000 || wall.Year > 2099) continue;
+      const QDate day(wall.Year, wall.Month, wall.Day);
+      const QString week = QString::number(wall.Week);
+      information.Day = day;
+      const QString general = InformationRows(spanish, information).at(0).Value;
+      if (!general.contains("(Semana: " + week + "  /  ")) {
+        ADD_FAILURE() << day.toString(Qt::ISODate).toStdString() << ": " << general.toStdString();
+        ++mismatches;
+      }
+      if (wall.Day != 1) continue;
+      // The month view of this month alone: its rows start on the first weekday on or before the 1st.
+      sheet.FirstMonth = sheet.Value = day;
+      const std::array<QString, 6> labels = WeekLabels(sheet, day);
+      const std::size_t gridStart = k - (wall.Weekday - firstWeekday + 7) % 7;
+      for (std::size_t row = 0; row < 6; ++row) {
+        // A single month shows the neighbours' days too, so every row has its number.
+        const QString expected = QString::number(days[gridStart + row * 7].Week);
+        if (labels[row] != expected) {
+          ADD_FAILURE() << day.toString(Qt::ISODate).toStdString() << " row " << row << ": "
+                        << labels[row].toStdString() << " for " << expected.toStdString();
+          ++mismatches;
+        }
+      }
+    }
+  }
 }
 
 class InformationRowsTest : public testing::Test {

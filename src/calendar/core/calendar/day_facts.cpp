@@ -22,9 +22,12 @@ int GetDayOfYear(QDate day) { return day.dayOfYear(); }
 
 int WeekNumber(QDate day, int firstWeekday) {
   if (firstWeekday == Qt::Monday) return day.weekNumber();
-  const QDate newYear(day.year(), 1, 1);
+  // A week that holds 1 January is week 1 of that year, so the last days of December can belong to the next year's
+  // first week: count by the week's last day.
+  const QDate weekEnd = day.addDays(6 - (day.dayOfWeek() - firstWeekday + 7) % 7);
+  const QDate newYear(weekEnd.year(), 1, 1);
   const int lead = (newYear.dayOfWeek() - firstWeekday + 7) % 7;
-  return (day.dayOfYear() - 1 + lead) / 7 + 1;
+  return (weekEnd.dayOfYear() - 1 + lead) / 7 + 1;
 }
 
 MoonPhase MoonPhaseOn(QDate day) {

@@ -13,7 +13,7 @@ inline constexpr QDate kLastDate = QDate::fromJulianDay(5373484);   // 31 Decemb
 int GetDayOfYear(QDate day);
 
 // The week of the year as the month view numbers it: ISO weeks when weeks start on Monday; otherwise week 1 is the one
-// that holds 1 January. `firstWeekday` is Qt's, 1 Monday to 7 Sunday.
+// that holds 1 January, whatever year its first days are in. `firstWeekday` is Qt's, 1 Monday to 7 Sunday.
 int WeekNumber(QDate day, int firstWeekday);
 
 // The moon by a mean cycle that starts at the new moon of 1 June 2000.

@@ -98,18 +98,15 @@ void PaintMonth(QPainter& painter, const MonthSheet& sheet, const Measures& meas
   painter.drawLine(QPointF(area.left() + measures.Pad, rule), QPointF(area.right() - measures.Pad, rule));
 
   const QDate start = GridStart(sheet, month);
+  const std::array<QString, 6> labels = WeekLabels(sheet, month);
   for (int week = 0; week < 6; ++week) {
     const QDate weekStart = start.addDays(week * 7);
     if (sheet.ShowWeekNumbers) {
-      const QDate counted = weekStart.addDays((Qt::Thursday - sheet.FirstWeekday + 7) % 7);
-      const QDate numbered = sheet.FirstWeekday == Qt::Monday ? counted : weekStart.addDays(6);
       QRectF cell(area.left() + measures.Pad, measures.CellArea(area, 0, week).top(), measures.WeekColumn,
                   measures.CellHeight);
       painter.setFont(FontOf(sheet, 0.6));
       painter.setPen(colours.TitleBack);
-      if (ShowsDay(sheet, month, weekStart) || ShowsDay(sheet, month, weekStart.addDays(6))) {
-        painter.drawText(cell, Qt::AlignCenter, QString::number(WeekNumber(numbered, sheet.FirstWeekday)));
-      }
+      painter.drawText(cell, Qt::AlignCenter, labels[week]);
     }
     for (int day = 0; day < 7; ++day) {
       const QDate date = weekStart.addDays(day);
@@ -138,6 +135,18 @@ void PaintMonth(QPainter& painter, const MonthSheet& sheet, const Measures& meas
 }
 
 }  // namespace
+
+std::array<QString, 6> WeekLabels(const MonthSheet& sheet, QDate month) {
+  std::array<QString, 6> labels;
+  const QDate start = GridStart(sheet, month);
+  for (int week = 0; week < 6; ++week) {
+    const QDate weekStart = start.addDays(week * 7);
+    if (ShowsDay(sheet, month, weekStart) || ShowsDay(sheet, month, weekStart.addDays(6))) {
+      labels[week] = QString::number(WeekNumber(weekStart, sheet.FirstWeekday));
+    }
+  }
+  return labels;
+}
 
 QSizeF MonthSheetSize(const MonthSheet& sheet) {
   const Measures measures(sheet);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QColor>
 #include <QDate>
 #include <QLocale>
@@ -37,6 +39,9 @@ struct MonthSheet {
   int MonthCount() const { return Columns * Rows; }
   QDate LastMonth() const { return FirstMonth.addMonths(MonthCount() - 1); }
 };
+
+// The week numbers beside the six rows of `month` (its first day), empty beside a row that shows none of its days.
+std::array<QString, 6> WeekLabels(const MonthSheet& sheet, QDate month);
 
 QSizeF MonthSheetSize(const MonthSheet& sheet);
 void PaintMonthSheet(QPainter& painter, const MonthSheet& sheet);

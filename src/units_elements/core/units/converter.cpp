@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/exponent_text.h"
 #include "texts/common.h"
@@ -9,6 +10,11 @@
 #include "units_elements/core/units/tables/tables.h"
 
 namespace velquo::units {
+namespace {
+
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+
+}  // namespace
 
 Converter::Converter(const Locale& locale, std::function<QString()> calculatorDisplay)
     : locale_(locale), calculatorDisplay_(std::move(calculatorDisplay)), table_(&kLength) {}
@@ -92,7 +98,8 @@ bool Converter::Calculate(Notation notation) {
   const std::optional<double> amount = locale_.Numbers.Parse(entry_);
   if (!amount) return false;
   const double converted = *amount * ConversionFactor();
-  const bool fits = std::isfinite(converted);
+  // Below the normal range a double keeps fewer digits than are shown, down to none at all.
+  const bool fits = std::isfinite(converted) && (*amount == 0 || std::abs(converted) >= kSmallestNormal);
   result_ = fits ? NumberText(converted, notation) : locale_.Text(Txt::ErrorWord);
   return fits;
 }

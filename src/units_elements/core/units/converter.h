@@ -52,7 +52,8 @@ class Converter {
   enum class Notation { General, Exponent };
 
   QString NumberText(double value, Notation notation) const;
-  // False when the entry is no number, which leaves no result, or when the result is too large.
+  // False when the entry is no number, which leaves no result, or when the result is too large or too small for a
+  // double's full digits.
   bool Calculate(Notation notation);
   QString SelectedCaption(std::size_t position) const;
   QString Equation(const QString& initialAmount, const QString& finalAmount) const;

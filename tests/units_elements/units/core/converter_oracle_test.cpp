@@ -1,0 +1,183 @@
+// Every pair of units of every table against the exact ratio of their factors, compared as shown.
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/oracle/shown_text.h"
+#include "units_elements/core/units/converter.h"
+#include "units_elements/core/units/unit_catalogue.h"
+
+namespace velquo::units {
+namespace {
+
+using oracle::Exact;
+
+const NumberFormat kComma(',');
+
+std::vector<const UnitTable*> AllTables(const std::vector<CatalogueEntry>& entries) {
+  std::vector<const UnitTable*> tables;
+  for (const CatalogueEntry& entry : entries) {
+    if (entry.Table) tables.push_back(entry.Table);
+    const std::vector<const UnitTable*> inner = AllTables(entry.Entries);
+    tables.insert(tables.end(), inner.begin(), inner.end());
+  }
+  return tables;
+}
+
+// A double's smallest and largest normal magnitudes, with a margin where a result worked out in doubles may fall on
+// either side.
+constexpr double kMargin = 1e-12;
+const Exact kSmallestNormal = Exact(std::numeric_limits<double>::min());
+const Exact kLargest = Exact(std::numeric_limits<double>::max());
+
+enum class Range { Inside, Below, Above, OnAnEdge };
+
+Range RangeOf(const Exact& value) {
+  const Exact magnitude = abs(value);
+  if (magnitude == 0) return Range::Inside;
+  if (magnitude < kSmallestNormal * (1 - kMargin)) return Range::Below;
+  if (magnitude > kLargest * (1 + kMargin)) return Range::Above;
+  if (magnitude < kSmallestNormal * (1 + kMargin) || magnitude > kLargest * (1 - kMargin)) return Range::OnAnEdge;
+  return Range::Inside;
+}
+
+// The digits and the power of ten of a value rounded to `significant` digits, halves away from zero: "59999700001-4".
+std::string Rounded(const Exact& value, int significant) {
+  std::string text = abs(value).str(significant + 30, std::ios_base::scientific);
+  const std::size_t e = text.find('e');
+  int exponent = std::stoi(text.substr(e + 1));
+  std::string digits = text.substr(0, 1) + text.substr(2, significant - 1);
+  if (text[significant + 1] >= '5') {
+    int at = significant - 1;
+    for (; at >= 0 && digits[at] == '9'; --at) digits[at] = '0';
+    if (at < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[at];
+    }
+  }
+  return (value < 0 ? "-" : "") + digits + std::to_string(exponent);
+}
+
+// The exponent form "5,9999700001e-04" shows the value rounded once, to as many digits as it shows.
+testing::AssertionResult ExponentShown(const QString& shown, const Exact& exact, double roundings) {
+  const qsizetype e = shown.indexOf('e');
+  if (e < 0) return testing::AssertionFailure() << "shows " << shown.toStdString();
+  QString digits = shown.left(e);
+  digits.remove(',').remove('-');
+  const std::string read =
+      (shown.startsWith('-') ? "-" : "") + digits.toStdString() + std::to_string(shown.mid(e + 1).toInt());
+  const int significant = static_cast<int>(digits.size());
+  const Exact reach = abs(exact) * roundings * oracle::kRoundoff;
+  for (const Exact& near : {exact, exact - reach, exact + reach}) {
+    if (Rounded(near, significant) == read) return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "shows " << shown.toStdString() << " for " << Rounded(exact, significant);
+}
+
+// The factors are doubles, so the exact ratio is that of the doubles; the program rounds the ratio, half a unit, then
+// the product, another half.
+constexpr double kRatioRoundings = 0.5;
+constexpr double kRoundings = 1;
+
+TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
+  constexpr std::uint64_t kSeed = 27005;
+  std::mt19937_64 random(kSeed);
+  const auto typed = [&] {
+    const double mantissa = std::uniform_real_distribution<double>(1, 10)(random);
+    const int exponent = std::uniform_int_distribution<int>(-300, 300)(random);
+    return kComma.Text(mantissa * std::pow(10.0, exponent));
+  };
+  Converter converter({.Numbers = kComma}, [] { return QString("0"); });
+  int pairs = 0;
+  for (const UnitTable* table : AllTables(UnitCatalogue({}))) {
+    converter.ChooseTable(*table);
+    const int count = static_cast<int>(table->Units.size());
+    for (int from = 0; from < count; ++from) {
+      for (int to = 0; to < count; ++to) {
+        if (from == to) continue;
+        ++pairs;
+        converter.ToggleUnit(from);
+        converter.ToggleUnit(to);
+        const Exact ratio = Exact(table->Units[from].Factor) / table->Units[to].Factor;
+        const std::string pair = table->Units[from].Caption.toString().toStdString() + " in " +
+                                 table->Units[to].Caption.toString().toStdString();
+        for (const QString& entry : {QString("1E-300"), QString("1E-280"), QString("1"), typed(), typed()}) {
+          const Exact exact = ratio * std::strtod(QString(entry).replace(',', '.').toStdString().c_str(), nullptr);
+          converter.SetEntry(entry);
+          converter.ConvertEntry();
+          const Range range = RangeOf(exact);
+          if (range == Range::OnAnEdge) continue;
+          if (range != Range::Inside) {
+            EXPECT_EQ(converter.Result(), "Error") << entry.toStdString() << " " << pair;
+            continue;
+          }
+          EXPECT_TRUE(oracle::ShownWithin(converter.Result(), exact, kRoundings, kComma))
+              << entry.toStdString() << " " << pair;
+          if (entry == "1") {
+            converter.ShowExponents();
+            EXPECT_TRUE(ExponentShown(converter.FactorText(), ratio, kRatioRoundings)) << pair;
+            EXPECT_TRUE(ExponentShown(converter.Result(), exact, kRatioRoundings)) << pair;
+          }
+        }
+        converter.ToggleUnit(to);
+        converter.ToggleUnit(from);
+        converter.ClearHistory();
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 24830);
+}
+
+// Finds the units by the start of their captions.
+Converter Converting(const QString& from, const QString& to, const QString& entry) {
+  Converter converter({.Numbers = kComma}, [] { return QString("0"); });
+  for (const UnitTable* table : AllTables(UnitCatalogue({}))) {
+    const auto find = [&](const QString& start) {
+      for (int k = 0; k < std::ssize(table->Units); ++k) {
+        if (table->Units[k].Caption.startsWith(start)) return k;
+      }
+      return -1;
+    };
+    if (find(from) < 0 || find(to) < 0) continue;
+    converter.ChooseTable(*table);
+    converter.ToggleUnit(find(from));
+    converter.ToggleUnit(find(to));
+    converter.SetEntry(entry);
+    converter.ConvertEntry();
+    return converter;
+  }
+  ADD_FAILURE() << "No table has " << from.toStdString() << " and " << to.toStdString();
+  return converter;
+}
+
+TEST(ConverterOracle, ResultsBelowTheNormalRangeAreErrorsAndExpRoundsOnce) {
+  const struct {
+    const char* From;
+    const char* To;
+    const char* Entry;
+    const char* Result;
+  } kCases[] = {
+      {"Electrón-voltio", "Quads", "1E-280", "Error"},
+      {"Electrón-voltio", "Quads", "1E-300", "Error"},
+      {"Milímetros/h²", "Kilómetros/s²", "1E-300", "Error"},
+      {"Milímetros/h²", "Kilómetros/s²", "0", "0"},
+      {"Electrón-voltio", "Quads", "1E-250", "1,51866274881517E-287"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Converting(c.From, c.To, c.Entry).Result(), c.Result) << c.Entry;
+
+  Converter historical = Converting("Estadales", "Leguas", "1");
+  historical.ShowExponents();
+  EXPECT_EQ(historical.FactorText(), "5,9999700001e-04");
+  EXPECT_EQ(historical.Result(), "5,9999700001e-04");
+}
+
+}  // namespace
+}  // namespace velquo::units

@@ -1,7 +1,10 @@
 // The figures whose values turn on an angle or on Heron's product, against high precision, compared as shown.
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,13 @@ Figure Named(const QString& name) {
     if (figure.Name.In({}) == name) return figure;
   }
   throw std::runtime_error("No figure is called " + name.toStdString());
+}
+
+// The angle as the user typed it: the shortest decimal that reads back to the double, which is what the figures turn.
+Exact Typed(double angle) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), angle, std::chars_format::scientific).ptr;
+  return Exact(std::string(digits, end));
 }
 
 Exact Radians(const Exact& degrees) { return degrees * oracle::Pi() / 180; }
@@ -81,7 +91,7 @@ TEST(FigureOracle, AQuadrilateralsAreaAtAnyAngle) {
   const Figure quadrilateral = Named("Cuadrilátero");
   for (int k = 0; k < kDrawsPerFigure; ++k) {
     const double a = draws.Scaled(-100, 100), b = draws.Scaled(-100, 100), n = draws.Angle();
-    const Exact area = Exact(a) * b / 2 * SineOfDegrees(n);
+    const Exact area = Exact(a) * b / 2 * SineOfDegrees(Typed(n));
     if (!InRange(area)) continue;
     EXPECT_TRUE(ShownAs(ComputeFigure(quadrilateral, {a, b, n}), 1, area, 4)) << a << " " << b << " at " << n;
   }
@@ -92,9 +102,9 @@ TEST(FigureOracle, ACircularSegmentAtAnyAngle) {
   const Figure segment = Named("Segmento Circular");
   for (int k = 0; k < kDrawsPerFigure; ++k) {
     const double r = draws.Scaled(-100, 100), n = draws.Angle();
-    const Exact t = Radians(n);
-    const Exact perimeter = r * (t + 2 * abs(SineOfDegrees(Exact(n) / 2)));
-    const Exact area = Exact(r) * r / 2 * (t - SineOfDegrees(n));
+    const Exact t = Radians(Typed(n));
+    const Exact perimeter = r * (t + 2 * abs(SineOfDegrees(Typed(n) / 2)));
+    const Exact area = Exact(r) * r / 2 * (t - SineOfDegrees(Typed(n)));
     if (!InRange(perimeter) || !InRange(area)) continue;
     const Outcome outcome = ComputeFigure(segment, {r, n});
     EXPECT_TRUE(ShownAs(outcome, 0, perimeter, 8)) << r << " at " << n;

@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "platform/core/checked_math.h"
+#include "platform/core/wide_number.h"
 
 namespace velquo::scientific {
 namespace {
@@ -25,65 +26,6 @@ constexpr double kWideRoundoff = 0x1p-104;
 constexpr int kMostNewtonSteps = 60;
 // A bound on the relative rounding of a few operations on wide numbers.
 constexpr double kWideError = 0x1p-100;
-
-// A number carried as an unevaluated sum of two doubles, with about 106 bits.
-struct Wide {
-  Wide() = default;
-  Wide(double value) : Hi(value) {}  // NOLINT(google-explicit-constructor): a double is an exact Wide.
-  Wide(double hi, double lo) : Hi(hi), Lo(lo) {}
-
-  double Hi = 0;
-  double Lo = 0;
-};
-
-Wide TwoSum(double a, double b) {
-  const double sum = a + b;
-  const double part = sum - a;
-  return {sum, (a - (sum - part)) + (b - part)};
-}
-
-// For |a| ≥ |b|.
-Wide FastTwoSum(double a, double b) {
-  const double sum = a + b;
-  return {sum, b - (sum - a)};
-}
-
-Wide TwoProduct(double a, double b) {
-  const double product = a * b;
-  return {product, std::fma(a, b, -product)};
-}
-
-Wide operator-(Wide x) { return {-x.Hi, -x.Lo}; }
-
-Wide operator+(Wide x, Wide y) {
-  Wide high = TwoSum(x.Hi, y.Hi);
-  const Wide low = TwoSum(x.Lo, y.Lo);
-  high = FastTwoSum(high.Hi, high.Lo + low.Hi);
-  return FastTwoSum(high.Hi, high.Lo + low.Lo);
-}
-
-Wide operator-(Wide x, Wide y) { return x + -y; }
-
-Wide operator*(Wide x, Wide y) {
-  const Wide product = TwoProduct(x.Hi, y.Hi);
-  return FastTwoSum(product.Hi, product.Lo + (x.Hi * y.Lo + x.Lo * y.Hi));
-}
-
-Wide operator/(Wide x, Wide y) {
-  const double first = x.Hi / y.Hi;
-  const Wide rest = x - y * first;
-  const double second = rest.Hi / y.Hi;
-  const double third = (rest - y * second).Hi / y.Hi;
-  return FastTwoSum(first, second) + third;
-}
-
-Wide SquareRoot(Wide x) {
-  if (x.Hi <= 0) return {};
-  const double root = std::sqrt(x.Hi);
-  return FastTwoSum(root, (x - TwoProduct(root, root)).Hi / (2 * root));
-}
-
-double Abs(Wide x) { return std::abs(x.Hi); }
 
 // The coefficients multiplied by 2^Level and the unknown divided by 2^Shift: the leading coefficient lies in [1, 2)
 // and no coefficient is above 2, so the largest roots are of the order of 1.

@@ -470,7 +470,8 @@ CubicRoots SolveOnTwoScales(const std::array<double, 4>& typed) {
     const QuadraticRoots rest = SolveQuadratic(b, c, d);
     if (rest.IsComplex) {
       // The pair's real part from the sum of the products of the roots, which takes the large one into account.
-      const Extended real = (c + Extended(d) / large) / (2 * Extended(a) * large);
+      const Extended exactLarge = -Extended(b) / a;
+      const Extended real = (c + d / exactLarge) / (2 * a * exactLarge);
       return {CubicRootKind::OneRealTwoComplex,
               {large, Unscaled(static_cast<double>(real), 0, true), std::abs(rest.X1)}};
     }

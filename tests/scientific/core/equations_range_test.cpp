@@ -92,6 +92,8 @@ void ExpectShown(double shown, const Huge& exact, const Huge& modulus, int index
   const double nearest = static_cast<double>(exact);
   const double unit = static_cast<double>(modulus) * 0x1p-52;
   if (kPoint.Text(shown) == kPoint.Text(nearest)) return;
+  // A part far smaller than its root's modulus holds no more than the modulus allows.
+  if (abs(exact) * 2 < modulus && abs(Huge(shown) - exact) <= 2 * unit) return;
   for (const double near : {nearest - unit, nearest + unit, nearest - 2 * unit, nearest + 2 * unit}) {
     if (kPoint.Text(shown) == kPoint.Text(near)) return;
   }
@@ -154,6 +156,24 @@ TEST(CubicRange, AgreesWithTheExactRootsOverTheWholeRange) {
   }
   // Most such equations have a root beyond the range; not all do.
   EXPECT_LT(refused, 1000);
+}
+
+TEST(CubicRange, TellsAClosePairFarBelowALargeRoot) {
+  std::mt19937_64 engine(1660);
+  std::uniform_real_distribution<double> uniform(0, 1);
+  for (int i = 0; i < 400; ++i) {
+    // a (x − r)(x² − 2 u x + u² ± δ²), the pair 16 to 60 orders below r and δ up to 6 orders below u: far wider
+    // than the rounding of the coefficients can close, which a double root would be taken for.
+    const Huge a = std::pow(10.0, -20 + 40 * uniform(engine));
+    const Huge r = (uniform(engine) < 0.5 ? -1 : 1) * std::pow(10.0, -100 + 200 * uniform(engine));
+    const Huge u = r * (uniform(engine) < 0.5 ? -1 : 1) * pow(Huge(10), -16 - 44 * uniform(engine));
+    const Huge square = u * u * (1 + (uniform(engine) < 0.5 ? -1 : 1) * pow(Huge(10), -12 * uniform(engine)));
+    const std::array<double, 4> k = {static_cast<double>(a), static_cast<double>(-a * (r + 2 * u)),
+                                     static_cast<double>(a * (2 * r * u + square)),
+                                     static_cast<double>(-a * r * square)};
+    CheckCubic(k);
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(QuadraticRange, AgreesWithTheExactRootsOverTheWholeRange) {

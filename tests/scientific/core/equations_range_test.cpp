@@ -26,12 +26,6 @@ using Huge =
 
 const NumberFormat kPoint('.');
 
-bool IsBeyondRange(const Huge& value) {
-  const Huge magnitude = abs(value);
-  return magnitude > std::numeric_limits<double>::max() ||
-         (magnitude != 0 && magnitude < std::numeric_limits<double>::min());
-}
-
 struct Exact {
   CubicRootKind Kind = CubicRootKind::ThreeReal;
   // As the solver lists them: three real as the smallest, the largest and the one between; x0, then the pair's
@@ -105,7 +99,8 @@ void ExpectShown(double shown, const Huge& exact, const Huge& modulus, int index
 bool CheckCubic(const std::array<double, 4>& k) {
   SCOPED_TRACE(testing::Message() << std::setprecision(17) << k[0] << ", " << k[1] << ", " << k[2] << ", " << k[3]);
   const Exact exact = SolveExactly(k);
-  const bool isBeyondRange = std::ranges::any_of(exact.Roots, [](const Huge& root) { return IsBeyondRange(root); });
+  const bool isBeyondRange =
+      std::ranges::any_of(exact.Roots, [](const Huge& root) { return oracle::IsBeyondRange(root); });
   CubicRoots roots;
   try {
     roots = SolveCubic(k[0], k[1], k[2], k[3]);
@@ -120,6 +115,19 @@ bool CheckCubic(const std::array<double, 4>& k) {
   for (std::size_t i = 0; i < roots.Roots.size(); ++i) ExpectShown(roots.Roots[i], exact.Roots[i], exact.Moduli[i], i);
   return false;
 }
+
+// Seeded draws, of coefficients of any sign from 1E-300 to 1E300.
+class Draws {
+ public:
+  explicit Draws(std::uint64_t seed) : engine_(seed) {}
+  double Uniform() { return uniform_(engine_); }
+  double Sign() { return Uniform() < 0.5 ? -1 : 1; }
+  double Coefficient() { return Sign() * std::pow(10.0, -300 + 600 * Uniform()); }
+
+ private:
+  std::mt19937_64 engine_;
+  std::uniform_real_distribution<double> uniform_{0, 1};
+};
 
 TEST(CubicRange, SolvesTheCasesThatWentWrong) {
   const struct {
@@ -144,14 +152,10 @@ TEST(CubicRange, SolvesTheCasesThatWentWrong) {
 }
 
 TEST(CubicRange, AgreesWithTheExactRootsOverTheWholeRange) {
-  std::mt19937_64 engine(300300);
-  std::uniform_real_distribution<double> uniform(0, 1);
-  const auto coefficient = [&] {
-    return (uniform(engine) < 0.5 ? -1 : 1) * std::pow(10.0, -300 + 600 * uniform(engine));
-  };
+  Draws draw(300300);
   int refused = 0;
   for (int i = 0; i < 1200; ++i) {
-    refused += CheckCubic({coefficient(), coefficient(), coefficient(), coefficient()}) ? 1 : 0;
+    refused += CheckCubic({draw.Coefficient(), draw.Coefficient(), draw.Coefficient(), draw.Coefficient()}) ? 1 : 0;
     if (testing::Test::HasFailure()) return;
   }
   // Most such equations have a root beyond the range; not all do.
@@ -159,15 +163,14 @@ TEST(CubicRange, AgreesWithTheExactRootsOverTheWholeRange) {
 }
 
 TEST(CubicRange, TellsAClosePairFarBelowALargeRoot) {
-  std::mt19937_64 engine(1660);
-  std::uniform_real_distribution<double> uniform(0, 1);
+  Draws draw(1660);
   for (int i = 0; i < 400; ++i) {
     // a (x − r)(x² − 2 u x + u² ± δ²), the pair 16 to 60 orders below r and δ up to 6 orders below u: far wider
     // than the rounding of the coefficients can close, which a double root would be taken for.
-    const Huge a = std::pow(10.0, -20 + 40 * uniform(engine));
-    const Huge r = (uniform(engine) < 0.5 ? -1 : 1) * std::pow(10.0, -100 + 200 * uniform(engine));
-    const Huge u = r * (uniform(engine) < 0.5 ? -1 : 1) * pow(Huge(10), -16 - 44 * uniform(engine));
-    const Huge square = u * u * (1 + (uniform(engine) < 0.5 ? -1 : 1) * pow(Huge(10), -12 * uniform(engine)));
+    const Huge a = std::pow(10.0, -20 + 40 * draw.Uniform());
+    const Huge r = draw.Sign() * std::pow(10.0, -100 + 200 * draw.Uniform());
+    const Huge u = r * draw.Sign() * pow(Huge(10), -16 - 44 * draw.Uniform());
+    const Huge square = u * u * (1 + draw.Sign() * pow(Huge(10), -12 * draw.Uniform()));
     const std::array<double, 4> k = {static_cast<double>(a), static_cast<double>(-a * (r + 2 * u)),
                                      static_cast<double>(a * (2 * r * u + square)),
                                      static_cast<double>(-a * r * square)};
@@ -177,14 +180,10 @@ TEST(CubicRange, TellsAClosePairFarBelowALargeRoot) {
 }
 
 TEST(QuadraticRange, AgreesWithTheExactRootsOverTheWholeRange) {
-  std::mt19937_64 engine(200200);
-  std::uniform_real_distribution<double> uniform(0, 1);
-  const auto coefficient = [&] {
-    return (uniform(engine) < 0.5 ? -1 : 1) * std::pow(10.0, -300 + 600 * uniform(engine));
-  };
+  Draws draw(200200);
   int refused = 0;
   for (int i = 0; i < 2000; ++i) {
-    const double a = coefficient(), b = coefficient(), c = coefficient();
+    const double a = draw.Coefficient(), b = draw.Coefficient(), c = draw.Coefficient();
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << a << ", " << b << ", " << c);
     const Huge discriminant = Huge(b) * b - 4 * Huge(a) * c;
     const Huge root = sqrt(abs(discriminant));
@@ -199,7 +198,7 @@ TEST(QuadraticRange, AgreesWithTheExactRootsOverTheWholeRange) {
     try {
       found = SolveQuadratic(a, b, c);
     } catch (const MathError&) {
-      EXPECT_TRUE(IsBeyondRange(roots[1]) || (discriminant >= 0 && IsBeyondRange(roots[0])))
+      EXPECT_TRUE(oracle::IsBeyondRange(roots[1]) || (discriminant >= 0 && oracle::IsBeyondRange(roots[0])))
           << "refused, though every root is a double";
       ++refused;
       continue;

@@ -20,12 +20,6 @@ using oracle::Exact;
 
 const NumberFormat kPoint('.');
 
-bool IsBeyondRange(const Exact& value) {
-  const Exact magnitude = abs(value);
-  return magnitude > std::numeric_limits<double>::max() ||
-         (magnitude != 0 && magnitude < std::numeric_limits<double>::min());
-}
-
 // The exact coefficient, or whether it lies beyond the range of a double.
 struct ExactCoefficient {
   Exact Value;
@@ -39,7 +33,7 @@ ExactCoefficient Exponential(const Exact& x) {
   return {beyond ? Exact(0) : exp(x), beyond};
 }
 
-ExactCoefficient Plain(const Exact& x) { return {x, IsBeyondRange(x)}; }
+ExactCoefficient Plain(const Exact& x) { return {x, oracle::IsBeyondRange(x)}; }
 
 struct ExactFit {
   ExactCoefficient A;

@@ -1,8 +1,9 @@
-// The quadratic and the cubic are solved on copies scaled by powers of two, which change no digit, so that every
-// intermediate stays far inside the range of a double whatever the size of the coefficients. The cubic's discriminant
-// and its roots are worked out with sums and products carried to twice the precision of a double: the coefficients
-// are exact, and the figures that decide the kind of roots (or sit in a cluster of roots) come from the cancellation
-// of numbers far larger than themselves.
+// The quadratic works on the coefficients' mantissas and powers of two, and the cubic on a copy scaled by powers of
+// two, which change no digit, so that every intermediate stays far inside the range of a double whatever the size of
+// the coefficients; a cubic whose roots lie too far apart for one scale is solved by groups of roots of one size. The
+// cubic's discriminant and its roots are worked out with sums and products carried to twice the precision of a double:
+// the coefficients are exact, and the figures that decide the kind of roots (or sit in a cluster of roots) come from
+// the cancellation of numbers far larger than themselves.
 
 #include "scientific/core/equations.h"
 
@@ -12,10 +13,6 @@
 #include <complex>
 #include <limits>
 #include <numbers>
-#include <optional>
-#include <span>
-#include <tuple>
-#include <utility>
 
 #include "platform/core/checked_math.h"
 #include "platform/core/wide_number.h"
@@ -57,7 +54,8 @@ Scaling ScalingOf(const std::array<double, N>& coefficients) {
 }
 
 // A coefficient that falls below the normal range is taken as 0: it is too small beside the others to move a root
-// of the order of 1 by a digit, and the roots that it stands for are found on the other scale (SolveCubic).
+// of the order of 1 by a digit. Where that is the constant term, the roots that it stands for are found by
+// themselves (SolveOnTwoScales).
 template <std::size_t N>
 std::array<double, N> Scaled(const std::array<double, N>& coefficients, const Scaling& scaling) {
   constexpr int kDegree = static_cast<int>(N) - 1;

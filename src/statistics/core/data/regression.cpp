@@ -68,9 +68,9 @@ std::optional<double> InRange(long double value) {
   return static_cast<double>(value);
 }
 
-// x · 2^exponent.
+// x · 2^exponent. The high part of a wide number is its value rounded to a double.
 std::optional<double> Unscaled(Wide x, int exponent) {
-  return InRange(std::ldexp(static_cast<long double>(x.Hi) + x.Lo, exponent));
+  return InRange(std::ldexp(static_cast<long double>(x.Hi), exponent));
 }
 
 // e^(x · 2^exponent).

@@ -12,6 +12,7 @@
 #include "shell/core/error_catalogue.h"
 #include "statistics/core/data/regression.h"
 #include "support/oracle/exact.h"
+#include "support/oracle/shown_text.h"
 
 namespace velquo::statistics {
 namespace {
@@ -67,21 +68,9 @@ ExactFit FitExactly(const std::vector<double>& x, const std::vector<double>& y, 
           model == RegressionModel::Linear ? Plain(intercept) : Exponential(intercept)};
 }
 
-// The shown text is that of the exact figure, or, where the exact figure lies within two units of the last bit of a
-// change of text, that of a double as near.
+// The shown text is that of a double within two units of rounding of the exact figure.
 void ExpectShown(const char* name, double shown, const Exact& exact) {
-  const double nearest = static_cast<double>(exact);
-  const QString expected = kPoint.Text(nearest);
-  const QString text = kPoint.Text(shown);
-  if (text == expected) return;
-  double below = nearest;
-  double above = nearest;
-  for (int step = 0; step < 2; ++step) {
-    below = std::nextafter(below, -INFINITY);
-    above = std::nextafter(above, INFINITY);
-    if (text == kPoint.Text(below) || text == kPoint.Text(above)) return;
-  }
-  ADD_FAILURE() << name << " shows " << text.toStdString() << " for " << expected.toStdString();
+  EXPECT_TRUE(oracle::ShownWithin(kPoint.Text(shown), exact, 2, kPoint)) << name;
 }
 
 void CheckFit(const std::vector<double>& x, const std::vector<double>& y, RegressionModel model) {

@@ -2,6 +2,7 @@
 
 #include "calculator/ui/keys.h"
 #include "platform/core/files.h"
+#include "statistics/core/data/regression.h"
 #include "statistics/core/files/stat_files.h"
 #include "statistics/ui/register_statistics.h"
 #include "support/calculator/calculator_desk.h"
@@ -16,6 +17,15 @@ std::vector<double> Scattered(int count, double scale) {
   for (int i = 0; i < count; ++i) values.push_back(scale * ((i * 7919) % 6007) / 3.0);
   return values;
 }
+
+// Target: under 100 ms for any model, the key's figure at once.
+void FittingAllPairs(benchmark::State& state) {
+  const std::vector<double> x = Scattered(kPairs, 1.5);
+  const std::vector<double> y = Scattered(kPairs, 2.25);
+  const auto model = static_cast<RegressionModel>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeRegression(x, y, model));
+}
+BENCHMARK(FittingAllPairs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Target: under 100 ms.
 void OpeningAFileOfAllPairs(benchmark::State& state) {

@@ -68,9 +68,10 @@ void RegressionOverlay::Refresh() {
     if (answer.MessageBoxResult == 1) return Abandon();
   }
   const std::optional<statistics::Regression> fit = statistics::ComputeRegression(f.X, f.Y, model);
-  if (!fit) {
+  if (!fit || fit->IsBeyondRange()) {
     // Given up first, so that a redraw behind the box does not fit again.
     Abandon();
+    if (fit) return context_.ShowError(ErrorCode::OutOfRange);
     return context_.ShowError(usable < statistics::kFewestPairsToFit ? ErrorCode::TooFewPairs
                                                                      : ErrorCode::RegressionIncompatible);
   }

@@ -1,8 +1,9 @@
-// The quadratic and the cubic are solved on copies scaled by powers of two, which change no digit, so that every
-// intermediate stays far inside the range of a double whatever the size of the coefficients. The cubic's discriminant
-// and its roots are worked out with sums and products carried to twice the precision of a double: the coefficients
-// are exact, and the figures that decide the kind of roots (or sit in a cluster of roots) come from the cancellation
-// of numbers far larger than themselves.
+// The quadratic works on the coefficients' mantissas and powers of two, and the cubic on a copy scaled by powers of
+// two, which change no digit, so that every intermediate stays far inside the range of a double whatever the size of
+// the coefficients; a cubic whose roots lie too far apart for one scale is solved by groups of roots of one size. The
+// cubic's discriminant and its roots are worked out with sums and products carried to twice the precision of a double:
+// the coefficients are exact, and the figures that decide the kind of roots (or sit in a cluster of roots) come from
+// the cancellation of numbers far larger than themselves.
 
 #include "scientific/core/equations.h"
 
@@ -14,6 +15,7 @@
 #include <numbers>
 
 #include "platform/core/checked_math.h"
+#include "platform/core/wide_number.h"
 
 namespace velquo::scientific {
 namespace {
@@ -25,65 +27,6 @@ constexpr double kWideRoundoff = 0x1p-104;
 constexpr int kMostNewtonSteps = 60;
 // A bound on the relative rounding of a few operations on wide numbers.
 constexpr double kWideError = 0x1p-100;
-
-// A number carried as an unevaluated sum of two doubles, with about 106 bits.
-struct Wide {
-  Wide() = default;
-  Wide(double value) : Hi(value) {}  // NOLINT(google-explicit-constructor): a double is an exact Wide.
-  Wide(double hi, double lo) : Hi(hi), Lo(lo) {}
-
-  double Hi = 0;
-  double Lo = 0;
-};
-
-Wide TwoSum(double a, double b) {
-  const double sum = a + b;
-  const double part = sum - a;
-  return {sum, (a - (sum - part)) + (b - part)};
-}
-
-// For |a| ≥ |b|.
-Wide FastTwoSum(double a, double b) {
-  const double sum = a + b;
-  return {sum, b - (sum - a)};
-}
-
-Wide TwoProduct(double a, double b) {
-  const double product = a * b;
-  return {product, std::fma(a, b, -product)};
-}
-
-Wide operator-(Wide x) { return {-x.Hi, -x.Lo}; }
-
-Wide operator+(Wide x, Wide y) {
-  Wide high = TwoSum(x.Hi, y.Hi);
-  const Wide low = TwoSum(x.Lo, y.Lo);
-  high = FastTwoSum(high.Hi, high.Lo + low.Hi);
-  return FastTwoSum(high.Hi, high.Lo + low.Lo);
-}
-
-Wide operator-(Wide x, Wide y) { return x + -y; }
-
-Wide operator*(Wide x, Wide y) {
-  const Wide product = TwoProduct(x.Hi, y.Hi);
-  return FastTwoSum(product.Hi, product.Lo + (x.Hi * y.Lo + x.Lo * y.Hi));
-}
-
-Wide operator/(Wide x, Wide y) {
-  const double first = x.Hi / y.Hi;
-  const Wide rest = x - y * first;
-  const double second = rest.Hi / y.Hi;
-  const double third = (rest - y * second).Hi / y.Hi;
-  return FastTwoSum(first, second) + third;
-}
-
-Wide SquareRoot(Wide x) {
-  if (x.Hi <= 0) return {};
-  const double root = std::sqrt(x.Hi);
-  return FastTwoSum(root, (x - TwoProduct(root, root)).Hi / (2 * root));
-}
-
-double Abs(Wide x) { return std::abs(x.Hi); }
 
 // The coefficients multiplied by 2^Level and the unknown divided by 2^Shift: the leading coefficient lies in [1, 2)
 // and no coefficient is above 2, so the largest roots are of the order of 1.
@@ -110,27 +53,30 @@ Scaling ScalingOf(const std::array<double, N>& coefficients) {
   return {shift, -(leading + kDegree * shift)};
 }
 
+// A coefficient that falls below the normal range is taken as 0: it is too small beside the others to move a root
+// of the order of 1 by a digit. Where that is the constant term, the roots that it stands for are found by
+// themselves (SolveOnTwoScales).
 template <std::size_t N>
 std::array<double, N> Scaled(const std::array<double, N>& coefficients, const Scaling& scaling) {
   constexpr int kDegree = static_cast<int>(N) - 1;
   std::array<double, N> scaled{};
   for (int index = 0; index <= kDegree; ++index) {
-    const double coefficient = coefficients[index];
-    scaled[index] = std::ldexp(coefficient, scaling.Level + (kDegree - index) * scaling.Shift);
-    // A coefficient that falls out of the normal range would lose its digits.
-    if (coefficient != 0 && !(std::abs(scaled[index]) >= std::numeric_limits<double>::min())) {
-      throw MathError(MathFault::Overflow);
-    }
+    const double value = std::ldexp(coefficients[index], scaling.Level + (kDegree - index) * scaling.Shift);
+    scaled[index] = std::abs(value) >= std::numeric_limits<double>::min() ? value : 0;
   }
   return scaled;
 }
 
 // A root of the scaled equation as a root of the typed one. `mayBeZero` when the constant term is 0; otherwise a root
 // that comes out as 0 or below the normal range has left the range of a double.
-double Unscaled(double root, const Scaling& scaling, bool mayBeZero) {
-  const double value = Checked(std::ldexp(root, scaling.Shift));
+double Unscaled(double root, int exponent, bool mayBeZero) {
+  const double value = Checked(std::ldexp(root, exponent));
   if (!mayBeZero && std::abs(value) < std::numeric_limits<double>::min()) throw MathError(MathFault::Overflow);
   return value + 0.0;
+}
+
+double Unscaled(double root, const Scaling& scaling, bool mayBeZero) {
+  return Unscaled(root, scaling.Shift, mayBeZero);
 }
 
 // The scaled cubic A x³ + B x² + C x + D.
@@ -218,7 +164,15 @@ struct Quadratic {
 };
 
 Quadratic Deflated(const Cubic& cubic, Wide root) {
-  const Wide linear = cubic.B + cubic.A * root;
+  // The linear coefficient is B + A·root, which cancels when the two roots left lie far below `root`, or
+  // −(C + D / root) / root, which cancels when they lie far above it. Each is as exact as its terms are small.
+  Wide linear = cubic.B + cubic.A * root;
+  if (root.Hi != 0) {
+    const Wide quotient = Wide(cubic.D) / root;
+    const double fromAbove = std::max(std::abs(cubic.B), Abs(cubic.A * root));
+    const double fromBelow = std::max(std::abs(cubic.C), Abs(quotient)) / Abs(root);
+    if (fromBelow < fromAbove) linear = -(cubic.C + quotient) / root;
+  }
   // The product of the roots gives the constant without cancellation when `root` is the largest; the sum of the
   // products of pairs does when it is the smallest.
   const bool isLargest = Abs(root) * Abs(root) * Abs(root) >= std::abs(cubic.D / cubic.A);
@@ -355,39 +309,53 @@ CubicRoots WithZeroRoot(double a, double b, double c) {
 
 QuadraticRoots SolveQuadratic(double a, double b, double c) {
   if (a == 0) throw MathError(MathFault::InvalidArgument);
-  const Scaling scaling = ScalingOf<3>({a, b, c});
-  const auto [sa, sb, sc] = Scaled<3>({a, b, c}, scaling);
-  const bool mayBeZero = c == 0;
-
-  // b² − 4ac to the rounding of its own result, and 0 where the rounding of the typed coefficients can explain it.
-  const Wide square = TwoProduct(sb, sb);
-  const Wide product = TwoProduct(4 * sa, sc);
+  if (b == 0 && c == 0) return {};
+  // Each coefficient as a mantissa in [0.5, 1) times a power of two, so that b² − 4ac never leaves the range of a
+  // double, however far apart the coefficients lie: it is 2^twice times square − product.
+  int aExponent = 0;
+  int bExponent = 0;
+  int cExponent = 0;
+  const double ma = std::frexp(a, &aExponent);
+  const double mb = std::frexp(b, &bExponent);
+  const double mc = std::frexp(c, &cExponent);
+  int twice = std::max(b == 0 ? std::numeric_limits<int>::min() : 2 * bExponent,
+                       c == 0 ? std::numeric_limits<int>::min() : aExponent + cExponent);
+  twice += twice & 1;
+  const int half = twice / 2;
+  const Wide square = ScaledByPowerOfTwo(TwoProduct(mb, mb), 2 * bExponent - twice);
+  const Wide product = ScaledByPowerOfTwo(TwoProduct(4 * ma, mc), aExponent + cExponent - twice);
+  // To the rounding of its own result, and 0 where the rounding of the typed coefficients can explain it.
   double discriminant = (square.Hi - product.Hi) + (square.Lo - product.Lo);
   if (std::abs(discriminant) <= 2 * kRoundoff * (square.Hi + std::abs(product.Hi))) discriminant = 0;
+  const bool mayBeZero = c == 0;
 
+  // −b / 2a, and √|Δ| / 2a.
+  const auto mean = [&](bool zeroAllowed) { return Unscaled(-mb / (2 * ma), bExponent - aExponent, zeroAllowed); };
   if (discriminant < 0) {
     return {.IsComplex = true,
-            .X0 = Unscaled(-sb / (2 * sa), scaling, true),
-            .X1 = Unscaled(std::sqrt(-discriminant) / (2 * sa), scaling, false)};
+            .X0 = mean(true),
+            .X1 = Unscaled(std::sqrt(-discriminant) / (2 * ma), half - aExponent, false)};
   }
   if (discriminant == 0) {
-    const double root = Unscaled(-sb / (2 * sa), scaling, mayBeZero);
+    const double root = mean(mayBeZero);
     return {.X0 = root, .X1 = root};
   }
   // Adding terms of the same sign loses nothing; the other root comes from the product of the roots, c / a.
-  const double q = -(sb + std::copysign(std::sqrt(discriminant), sb)) / 2;
-  const double larger = Unscaled(q / sa, scaling, false);
-  const double smaller = Unscaled(sc / q, scaling, mayBeZero);
+  // q = −(b + sign(b) √Δ) / 2 = qm · 2^top.
+  const int top = b == 0 ? half : std::max(bExponent, half);
+  const double qm =
+      -(std::ldexp(mb, bExponent - top) + std::copysign(std::ldexp(std::sqrt(discriminant), half - top), b)) / 2;
+  const double larger = Unscaled(qm / ma, top - aExponent, false);
+  const double smaller = Unscaled(mc / qm, cExponent - top, mayBeZero);
   // x0 takes +√Δ: that is q / a for a negative b and c / q otherwise.
-  return std::signbit(sb) ? QuadraticRoots{.X0 = larger, .X1 = smaller} : QuadraticRoots{.X0 = smaller, .X1 = larger};
+  return std::signbit(b) ? QuadraticRoots{.X0 = larger, .X1 = smaller} : QuadraticRoots{.X0 = smaller, .X1 = larger};
 }
 
-CubicRoots SolveCubic(double a, double b, double c, double d) {
-  if (a == 0) throw MathError(MathFault::InvalidArgument);
-  if (d == 0) return WithZeroRoot(a, b, c);
-  const Scaling scaling = ScalingOf<4>({a, b, c, d});
-  const auto [sa, sb, sc, sd] = Scaled<4>({a, b, c, d}, scaling);
-  const Cubic cubic{sa, sb, sc, sd};
+namespace {
+
+// The roots of the scaled cubic, none of whose coefficients fell out of the normal range but for the middle ones.
+CubicRoots SolveScaled(const Cubic& cubic, const Scaling& scaling) {
+  const auto [sa, sb, sc, sd] = cubic;
   const Roots roots(cubic, scaling, false);
 
   const Classification kind = Classify(cubic);
@@ -436,6 +404,105 @@ CubicRoots SolveCubic(double a, double b, double c, double d) {
   std::sort(guesses.begin(), guesses.end(), [](double x, double y) { return std::abs(x) > std::abs(y); });
   const Wide largest = PolishedRoot(cubic, guesses[0]);
   return roots.ThreeReal(largest, Deflated(cubic, largest), {guesses[1], guesses[2]});
+}
+
+// Whether each of b and c stands between two groups of roots of different sizes: the points (k, log |coefficient of
+// x^k|) that lie above the line through their neighbours on the upper hull.
+std::array<bool, 2> MiddleVertices(const std::array<double, 4>& typed) {
+  using Extended = long double;
+  std::array<int, 4> hull{};
+  int count = 0;
+  const auto height = [&](int power) { return std::log2(Extended(std::abs(typed[3 - power]))); };
+  for (int power = 0; power <= 3; ++power) {
+    if (typed[3 - power] == 0) continue;
+    // The last point stays only while it lies above the line from the one before to this one.
+    while (count >= 2) {
+      const int first = hull[count - 2];
+      const int middle = hull[count - 1];
+      const Extended line =
+          height(first) + (height(power) - height(first)) * Extended(middle - first) / Extended(power - first);
+      if (height(middle) > line) break;
+      --count;
+    }
+    hull[count++] = power;
+  }
+  // Only a corner where the sizes of the roots change by far more than the precision of a double parts them: the
+  // terms left out of each group then move its roots by nothing a double holds.
+  constexpr Extended kApart = 120;
+  // The binary order of the roots that the upper terms from x^from to x^to give.
+  const auto slope = [&](int from, int to) { return (height(from) - height(to)) / Extended(to - from); };
+  std::array<bool, 2> vertices = {false, false};
+  for (int i = 1; i + 1 < count; ++i) {
+    if (slope(hull[i], hull[i + 1]) - slope(hull[i - 1], hull[i]) > kApart) vertices[hull[i] == 2 ? 0 : 1] = true;
+  }
+  return vertices;
+}
+
+// Where roots lie so far apart that the constant term falls below the normal range on the scale of the largest, each
+// group of roots of one size is found from the terms that weigh at its size: the large roots from the upper terms,
+// the small ones from the lower terms, and a root of the middle order from the middle ones.
+CubicRoots SolveOnTwoScales(const std::array<double, 4>& typed) {
+  using Extended = long double;
+  const auto [a, b, c, d] = typed;
+  const auto [afterB, afterC] = MiddleVertices(typed);
+  const auto ordinary = [](Extended x) { return Unscaled(static_cast<double>(x), 0, false); };
+  const auto byMagnitude = [](double x, double y) { return std::abs(x) > std::abs(y); };
+  const auto threeReal = [](std::array<double, 3> roots) {
+    std::sort(roots.begin(), roots.end());
+    return CubicRoots{CubicRootKind::ThreeReal, {roots[0], roots[2], roots[1]}};
+  };
+  if (afterB && afterC) {
+    // Three sizes. The middle root m is on both quadratics: the upper one leaves out d, the lower one a. It is taken
+    // from the one whose term left out weighs less beside the others there: |d| / |c m| above, |a m| / |b| below.
+    const QuadraticRoots upper = SolveQuadratic(a, b, c);
+    const QuadraticRoots lower = SolveQuadratic(b, c, d);
+    const auto [large, middleAbove] = std::minmax(upper.X0, upper.X1, byMagnitude);
+    const auto [middleBelow, small] = std::minmax(lower.X0, lower.X1, byMagnitude);
+    const Extended m = middleAbove;
+    const bool isBelowBetter = std::abs(a * m) * std::abs(Extended(c) * m) < std::abs(Extended(d) * b);
+    return threeReal({large, isBelowBetter ? middleBelow : middleAbove, small});
+  }
+  if (afterB) {
+    // One large root, and two small ones from b x² + c x + d.
+    const double large = ordinary(-Extended(b) / a);
+    const QuadraticRoots rest = SolveQuadratic(b, c, d);
+    if (rest.IsComplex) {
+      // The pair's real part from the sum of the products of the roots, which takes the large one into account.
+      const Extended exactLarge = -Extended(b) / a;
+      const Extended real = (c + d / exactLarge) / (2 * a * exactLarge);
+      return {CubicRootKind::OneRealTwoComplex,
+              {large, Unscaled(static_cast<double>(real), 0, true), std::abs(rest.X1)}};
+    }
+    if (rest.X0 == rest.X1) return {CubicRootKind::SimpleAndDouble, {large, rest.X0}};
+    return threeReal({large, rest.X0, rest.X1});
+  }
+  if (afterC) {
+    // Two large roots from a x² + b x + c, and one small one.
+    const double small = ordinary(-Extended(d) / c);
+    const QuadraticRoots rest = SolveQuadratic(a, b, c);
+    if (rest.IsComplex) {
+      // The pair's real part from the sum of the roots.
+      const Extended real = -(Extended(b) / a + small) / 2;
+      return {CubicRootKind::OneRealTwoComplex,
+              {small, Unscaled(static_cast<double>(real), 0, true), std::abs(rest.X1)}};
+    }
+    if (rest.X0 == rest.X1) return {CubicRootKind::SimpleAndDouble, {small, rest.X0}};
+    return threeReal({small, rest.X0, rest.X1});
+  }
+  // All of one size, which one scale holds.
+  throw MathError(MathFault::Overflow);
+}
+
+}  // namespace
+
+CubicRoots SolveCubic(double a, double b, double c, double d) {
+  if (a == 0) throw MathError(MathFault::InvalidArgument);
+  if (d == 0) return WithZeroRoot(a, b, c);
+  const std::array<double, 4> typed = {a, b, c, d};
+  const Scaling scaling = ScalingOf<4>(typed);
+  const std::array<double, 4> scaled = Scaled<4>(typed, scaling);
+  if (scaled[3] == 0) return SolveOnTwoScales(typed);
+  return SolveScaled({scaled[0], scaled[1], scaled[2], scaled[3]}, scaling);
 }
 
 }  // namespace velquo::scientific

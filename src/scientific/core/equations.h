@@ -26,7 +26,8 @@ struct CubicRoots {
 };
 CubicRoots SolveCubic(double a, double b, double c, double d);
 
-// Both throw MathError when a root, or a step on the way to it, lies beyond the range of a double. Two roots closer
-// than the rounding of the typed coefficients can tell apart count as one double root.
+// Both throw MathError (an overflow) when a root lies beyond the range of a double, above it or below its normal
+// numbers, whatever the size of the coefficients. Two roots closer than the rounding of the typed coefficients can tell
+// apart count as one double root.
 
 }  // namespace velquo::scientific

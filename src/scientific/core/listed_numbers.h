@@ -6,8 +6,9 @@
 
 namespace velquo::scientific {
 
-// A number as the auxiliary display lists it: rounded to 8 decimals, halves to the even digit, and in fixed form
-// below 10^15, so that 0.00001 does not turn into an exponent.
+// A number as the auxiliary display lists it: its exact value rounded once to 8 decimals (to fewer where 15
+// significant digits do not reach the 8th), halves to the even digit, and in fixed form below 10^15, so that 0.00001
+// does not turn into an exponent.
 QString ListedNumber(double value, const NumberFormat& numbers);
 
 }  // namespace velquo::scientific

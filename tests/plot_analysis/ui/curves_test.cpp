@@ -39,6 +39,16 @@ TEST(Regression, KeepsAPowerFitWhereTheCurveHasNoValue) {
   EXPECT_FALSE(plot.IsChecked("PlotRegression(2)") || plot.IsVisible("Picture1"));
 }
 
+TEST(Regression, RefusesACurveWhoseCoefficientIsBeyondTheRange) {
+  AnalysisDesk desk;
+  // Through these points the power curve's b is about 1.7E-426.
+  WindowDriver plot = desk.ShowSeries(
+      {.Points = {{2015, 120}, {2016, 131}, {2017, 139}, {2018, 150}, {2019, 158}, {2020, 167}, {2021, 178}}});
+  plot.Choose("PlotRegression(1)");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::OutOfRange));
+  EXPECT_FALSE(plot.IsChecked("PlotRegression(1)") || plot.IsVisible("Picture1"));
+}
+
 TEST(Lagrange, RetabulatesALongTableWithSixtyPoints) {
   AnalysisDesk desk;
   WindowDriver plot = desk.TabulateAndPlot("x^2", "0", "9", "100");

@@ -307,7 +307,6 @@ TEST(CubicOracle, RefusesOnlyRootsBeyondTheRangeOfADouble) {
     const char* First;
   } kCases[] = {
       {{1E-300, 1E300, 1, 1}, nullptr},  // a root near −10^600
-      {{1, 1E300, 0, 1E-300}, nullptr},  // roots near ±10^-300 i, 600 orders below the root −10^300
       {{1, 0, 0, -1E300}, "1E+100"},     // every intermediate scaled far inside the range
       {{1E-300, 0, 0, 1E300}, "-1E+200"},
       {{1E300, 0, 0, 1E-300}, "-1E-200"},

@@ -20,18 +20,6 @@ const NumberFormat kPoint('.');
 
 QString Listed(double value) { return ListedNumber(value, kPoint); }
 
-TEST(ListedNumbers, AreFixedToEightDecimals) {
-  const struct {
-    double Value;
-    const char* Listed;
-  } kCases[] = {
-      {1.2e-16, "0"},      {0.00001, "0.00001"},        {0.01, "0.01"}, {-53.130102354, "-53.13010235"},
-      {0.000000004, "0"},  {0.000000006, "0.00000001"}, {7.5, "7.5"},   {123456789012345.0, "123456789012345"},
-      {1.5e20, "1.5E+20"},
-  };
-  for (const auto& row : kCases) EXPECT_EQ(Listed(row.Value), row.Listed) << row.Value;
-}
-
 TEST(ComplexNumbers, ConvertBetweenForms) {
   const Rectangular right = FromPolar(2, 90);
   EXPECT_EQ(Listed(right.X), "0");

@@ -38,6 +38,10 @@ TEST_F(ComplexKeys, PolarEntryListsBothForms) {
   Take("1E10", Key::ComplexPolar);
   EXPECT_THAT(Rectangular(), ElementsAre("Coordenadas Rectangulares", "x = 0.86824089", "y = -4.92403877 i"));
   EXPECT_THAT(calculator.History(), testing::Contains("0.868240888334652"));
+  // x = 16164.528825585033…, whose 15-digit text ends in 5.
+  Take("16206.41", Key::ComplexPolar);
+  Take("-4.12", Key::ComplexPolar);
+  EXPECT_EQ(Rectangular().value(1), "x = 16164.52882559");
 }
 
 TEST_F(ComplexKeys, RectangularEntryGivesTheAngleOfEachQuadrant) {

@@ -15,7 +15,8 @@ using testing::IsSupersetOf;
 
 class SolverKeys : public testing::Test {
  protected:
-  explicit SolverKeys(char decimalSeparator = '.') : scientific(Language::Spanish, decimalSeparator) {}
+  explicit SolverKeys(char decimalSeparator = '.', Language language = Language::Spanish)
+      : scientific(language, decimalSeparator) {}
 
   QStringList Operands() { return desk.Window().Rows("List3(0)"); }
   QStringList Results() { return desk.Window().Rows("List3(1)"); }
@@ -35,6 +36,11 @@ class SolverKeys : public testing::Test {
 class SolverKeysWithComma : public SolverKeys {
  protected:
   SolverKeysWithComma() : SolverKeys(',') {}
+};
+
+class SolverKeysInFrench : public SolverKeys {
+ protected:
+  SolverKeysInFrench() : SolverKeys(',', Language::French) {}
 };
 
 const KeyCase kWholeNumberCases[] = {
@@ -288,6 +294,28 @@ TEST_F(SolverKeys, OneEntryOfSeveralStepsAtATime) {
   desk.Keys({Key::ClearAuxiliary});
   Press(Key::Cubic, {"1", "-3", "3", "-1"});
   EXPECT_THAT(Results(), ElementsAre("1 Raíz Real: x0", "x0 = 1"));
+}
+
+TEST_F(SolverKeysInFrench, EquationsListEveryRootAtEveryScale) {
+  // The kind of roots heads the list, and the roots follow it.
+  const auto roots = [&](const char* kind) {
+    EXPECT_TRUE(Results().value(0).startsWith(kind)) << Results().value(0).toStdString();
+    return Results().mid(Results().size() - 3);
+  };
+  // The root is -103446.450638485346…: its 15-digit text ends in 5, but the 8th decimal rounds up.
+  Press(Key::Cubic, {"0,0044585", "461,216", "-0,01774", "2,1102"});
+  EXPECT_THAT(roots("1 Racine réelle"), ElementsAre("x0 = -103446,45063849", "x1 = 0,00001925", "x2 = 0,06764094"));
+  EXPECT_TRUE(Results().value(1).startsWith("2 Racines complexes"));
+  // A pair 22 orders below the real root.
+  Press(Key::Cubic, {"86,6735930477519", "8,69888495689872E17", "1865879802309,64", "1000561,40929704"});
+  EXPECT_THAT(roots("1 Racine réelle"), ElementsAre("x0 = -1,00363728455404E+16", "x1 = -0,00000107", "x2 = 0"));
+  EXPECT_TRUE(Results().value(1).startsWith("2 Racines complexes"));
+  EXPECT_THAT(desk.History(), IsSupersetOf({"-1,07248216958536E-06", "3,97811795612385E-12"}));
+  // Coefficients 400 orders apart, and roots ±1E-50.
+  Press(Key::Quadratic, {"1E200", "1E-200", "-1E100"});
+  EXPECT_THAT(Results().mid(1), ElementsAre("x0 = 0", "x1 = 0"));
+  EXPECT_TRUE(Results().value(0).startsWith("2 Racines réelles"));
+  EXPECT_THAT(desk.History(), IsSupersetOf({"1E-50", "-1E-50"}));
 }
 
 TEST_F(SolverKeysWithComma, TwoPointsGiveDistanceAndLine) {

@@ -4,6 +4,7 @@
 
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+#include <limits>
 
 namespace velquo::oracle {
 
@@ -22,6 +23,14 @@ inline Exact Pi() {
 // |computed − exact| ≤ units · 2⁻⁵³ · |exact|, for the given number of units of rounding.
 inline bool WithinRoundings(double computed, const Exact& exact, double units) {
   return static_cast<double>(abs(Exact(computed) - exact)) <= units * kRoundoff * static_cast<double>(abs(exact));
+}
+
+// Whether a double cannot hold the value: beyond the largest, or below the normal range but for 0.
+template <typename Number>
+bool IsBeyondRange(const Number& value) {
+  const Number magnitude = abs(value);
+  return magnitude > std::numeric_limits<double>::max() ||
+         (magnitude != 0 && magnitude < std::numeric_limits<double>::min());
 }
 
 }  // namespace velquo::oracle

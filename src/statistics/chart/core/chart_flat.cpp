@@ -455,7 +455,7 @@ std::vector<double> StatisticLevels(StatisticLine statistic, const std::vector<d
 
 void DrawRegressionLine(QPainter& painter, const FlatFrame& frame, const ChartPairs& pairs, bool isXy, int rows) {
   const auto fit = ComputeRegression(pairs.X, pairs.Y, RegressionModel::Linear);
-  if (!fit) return;
+  if (!fit || fit->IsBeyondRange()) return;
   const auto at = [&](double x) {
     const double y = fit->RegressionA * x + fit->RegressionB;
     return QPointF(isXy ? frame.PixelX(x) : frame.RowCentre(static_cast<int>(x) - 1), frame.PixelY(y));

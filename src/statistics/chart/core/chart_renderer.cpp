@@ -40,7 +40,10 @@ ChartPairs PairsShown(SeriesKind kind, const ChartData& data) {
 
 std::optional<Regression> FitShownPairs(SeriesKind kind, const ChartData& data) {
   const ChartPairs pairs = PairsShown(kind, data);
-  return ComputeRegression(pairs.X, pairs.Y, RegressionModel::Linear);
+  std::optional<Regression> fit = ComputeRegression(pairs.X, pairs.Y, RegressionModel::Linear);
+  // A line whose figures a double cannot hold is not drawn, and its boxes stay empty.
+  if (fit && fit->IsBeyondRange()) return std::nullopt;
+  return fit;
 }
 
 namespace chart_parts {

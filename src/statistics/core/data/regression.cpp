@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/checked_math.h"
-#include "statistics/core/data/compensated_sum.h"
+#include "platform/core/wide_number.h"
+#include "shell/core/error_catalogue.h"
 
 namespace velquo::statistics {
 namespace {
 
-using Column = std::vector<long double>;
+using Column = std::vector<Wide>;
 
 bool FitsLogOfX(RegressionModel model) { return model == RegressionModel::Power; }
 bool FitsLogOfY(RegressionModel model) { return model != RegressionModel::Linear; }
@@ -20,23 +22,65 @@ bool IsUsable(double x, double y, RegressionModel model) {
   return (x > 0 || !FitsLogOfX(model)) && (y > 0 || !FitsLogOfY(model));
 }
 
-long double Fitted(long double value, bool logarithm) { return logarithm ? std::log(value) : value; }
+// A fitted column divided by a power of two that brings its largest value near 1, so that no sum of its products
+// leaves the range of a double.
+struct ScaledColumn {
+  Column Values;
+  int Exponent = 0;
+};
+
+ScaledColumn Fitted(const std::vector<double>& values, bool logarithm) {
+  ScaledColumn column;
+  double largest = 0;
+  for (const double value : values) {
+    column.Values.push_back(logarithm ? WideLogarithm(value) : Wide(value));
+    largest = std::max(largest, std::abs(column.Values.back().Hi));
+  }
+  column.Exponent = largest == 0 ? 0 : std::ilogb(largest);
+  for (Wide& value : column.Values) value = ScaledByPowerOfTwo(value, -column.Exponent);
+  return column;
+}
+
+Wide Sum(const Column& values) {
+  Wide sum;
+  for (const Wide& value : values) sum = sum + value;
+  return sum;
+}
 
 // Subtracts the mean, and returns it. Sums about the mean do not cancel as raw sums do, and equal values become 0.
-long double Centre(Column& values) {
-  const long double mean = PreciseMean(values);
-  for (long double& value : values) value -= mean;
+Wide Centre(Column& values) {
+  const Wide mean = Sum(values) / Wide(static_cast<double>(values.size()));
+  for (Wide& value : values) value = value - mean;
   return mean;
 }
 
-long double Dot(const Column& first, const Column& second) {
-  return CompensatedSum(first.size(), [&](std::size_t i) { return first[i] * second[i]; });
+Wide Dot(const Column& first, const Column& second) {
+  Wide sum;
+  for (std::size_t i = 0; i < first.size(); ++i) sum = sum + first[i] * second[i];
+  return sum;
 }
 
-// The difference, or 0 when all that is left of it is the rounding of its terms.
-long double DifferenceWithoutNoise(long double first, long double second) {
-  constexpr long double kNoise = 4 * std::numeric_limits<long double>::epsilon();
-  return std::abs(first - second) <= kNoise * std::abs(first) ? 0 : first - second;
+// The figure as a double, or nothing where it lies beyond the range of one.
+std::optional<double> InRange(long double value) {
+  const long double magnitude = std::abs(value);
+  if (!(magnitude <= std::numeric_limits<double>::max())) return std::nullopt;
+  if (magnitude != 0 && magnitude < std::numeric_limits<double>::min()) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+// x · 2^exponent. The high part of a wide number is its value rounded to a double.
+std::optional<double> Unscaled(Wide x, int exponent) {
+  return InRange(std::ldexp(static_cast<long double>(x.Hi), exponent));
+}
+
+// e^(x · 2^exponent).
+std::optional<double> UnscaledExponential(Wide x, int exponent) {
+  // Far beyond the range of a double whichever way: e^±1000 is.
+  constexpr long double kFarBeyondRange = 1000;
+  const long double power = std::ldexp(static_cast<long double>(x.Hi), exponent);
+  if (!(std::abs(power) <= kFarBeyondRange)) return std::nullopt;
+  // e^(hi + lo) = e^hi · (1 + lo) to far below the rounding of the result.
+  return InRange(std::exp(power) * (1 + std::ldexp(static_cast<long double>(x.Lo), exponent)));
 }
 
 double Logarithm(double value) {
@@ -46,16 +90,26 @@ double Logarithm(double value) {
 
 }  // namespace
 
+double Regression::A() const {
+  if (IsABeyondRange) throw MathWarning{ErrorCode::OutOfRange};
+  return RegressionA;
+}
+
+double Regression::B() const {
+  if (IsBBeyondRange) throw MathWarning{ErrorCode::OutOfRange};
+  return RegressionB;
+}
+
 double Regression::EstimateY(double x) const {
-  if (Model == RegressionModel::Linear) return Checked(RegressionA * x + RegressionB);
-  return Checked(RegressionB * (Model == RegressionModel::Power ? Power(x, RegressionA) : Power(RegressionA, x)));
+  if (Model == RegressionModel::Linear) return Checked(A() * x + B());
+  return Checked(B() * (Model == RegressionModel::Power ? Power(x, A()) : Power(A(), x)));
 }
 
 double Regression::EstimateX(double y) const {
-  if (Model == RegressionModel::Linear) return Divide(y - RegressionB, RegressionA);
-  const double ratio = Divide(y, RegressionB);
-  if (Model == RegressionModel::Power) return Power(ratio, Divide(1, RegressionA));
-  return Divide(Logarithm(ratio), Logarithm(RegressionA));
+  if (Model == RegressionModel::Linear) return Divide(y - B(), A());
+  const double ratio = Divide(y, B());
+  if (Model == RegressionModel::Power) return Power(ratio, Divide(1, A()));
+  return Divide(Logarithm(ratio), Logarithm(A()));
 }
 
 int CountUsablePairs(std::span<const double> x, std::span<const double> y, RegressionModel model) {
@@ -66,28 +120,45 @@ int CountUsablePairs(std::span<const double> x, std::span<const double> y, Regre
 
 std::optional<Regression> ComputeRegression(std::span<const double> x, std::span<const double> y,
                                             RegressionModel model) {
-  Column fittedX;
-  Column fittedY;
+  std::vector<double> usableX;
+  std::vector<double> usableY;
   for (std::size_t i = 0; i < x.size(); ++i) {
     if (!IsUsable(x[i], y[i], model)) continue;
-    fittedX.push_back(Fitted(x[i], FitsLogOfX(model)));
-    fittedY.push_back(Fitted(y[i], FitsLogOfY(model)));
+    usableX.push_back(x[i]);
+    usableY.push_back(y[i]);
   }
-  const int pairCount = static_cast<int>(fittedX.size());
-  if (pairCount < kFewestPairsToFit || std::ranges::min(fittedX) == std::ranges::max(fittedX)) return std::nullopt;
+  const int pairCount = static_cast<int>(usableX.size());
+  if (pairCount < kFewestPairsToFit || std::ranges::min(usableX) == std::ranges::max(usableX)) return std::nullopt;
 
-  const long double meanX = Centre(fittedX);
-  const long double meanY = Centre(fittedY);
-  const long double sumXY = Dot(fittedX, fittedY);
-  const long double sumYY = Dot(fittedY, fittedY);
-  const long double slope = sumXY / Dot(fittedX, fittedX);
-  const long double intercept = DifferenceWithoutNoise(meanY, slope * meanX);
+  // The logarithms and the sums are carried to twice the precision of a double: the intercept of x clustered far
+  // from 0 is the mean of y less the slope times the mean of x, so it takes the rounding of each logarithm of y
+  // multiplied by that mean over the spread of x.
+  ScaledColumn fittedX = Fitted(usableX, FitsLogOfX(model));
+  ScaledColumn fittedY = Fitted(usableY, FitsLogOfY(model));
+  const Wide meanX = Centre(fittedX.Values);
+  const Wide meanY = Centre(fittedY.Values);
+  const Wide sumXY = Dot(fittedX.Values, fittedY.Values);
+  const Wide sumYY = Dot(fittedY.Values, fittedY.Values);
+  // Slope and intercept of the scaled columns.
+  const Wide slope = sumXY / Dot(fittedX.Values, fittedX.Values);
+  const Wide product = slope * meanX;
+  Wide intercept = meanY - product;
+  // What is left of exactly equal terms is their rounding.
+  constexpr double kNoise = 0x1p-100;
+  if (Abs(intercept) <= kNoise * std::max(Abs(meanY), Abs(product))) intercept = {};
 
-  Regression fit{.Model = model, .RegressionPairCount = pairCount};
-  fit.RegressionA = static_cast<double>(model == RegressionModel::Exponential ? std::exp(slope) : slope);
-  fit.RegressionB = static_cast<double>(FitsLogOfY(model) ? std::exp(intercept) : intercept);
-  if (!std::isfinite(fit.RegressionA) || !std::isfinite(fit.RegressionB)) return std::nullopt;
-  if (sumYY > 0) fit.RegressionR2 = std::min(1.0, static_cast<double>(slope * sumXY / sumYY));
+  const int slopeExponent = fittedY.Exponent - fittedX.Exponent;
+  const std::optional<double> a = model == RegressionModel::Exponential ? UnscaledExponential(slope, slopeExponent)
+                                                                        : Unscaled(slope, slopeExponent);
+  const std::optional<double> b =
+      FitsLogOfY(model) ? UnscaledExponential(intercept, fittedY.Exponent) : Unscaled(intercept, fittedY.Exponent);
+  Regression fit{.Model = model,
+                 .RegressionA = a.value_or(0),
+                 .RegressionB = b.value_or(0),
+                 .RegressionPairCount = pairCount,
+                 .IsABeyondRange = !a,
+                 .IsBBeyondRange = !b};
+  if (sumYY.Hi > 0) fit.RegressionR2 = std::min(1.0, (slope * sumXY / sumYY).Hi);
   return fit;
 }
 

@@ -123,8 +123,8 @@ bool StatisticsPlugIn::ShowXYStatistic(int index) {
     Log(RegressionModelNames[static_cast<int>(model_)] + QString("   // ") + kModelLines[index - kA]);
     const std::optional<Regression> fit = FitPairs();
     if (!fit) throw MathWarning{ErrorCode::RegressionIncompatible};
-    if (index == kA) engine_.ShowValue(fit->RegressionA);
-    if (index == kB) engine_.ShowValue(fit->RegressionB);
+    if (index == kA) engine_.ShowValue(fit->A());
+    if (index == kB) engine_.ShowValue(fit->B());
     if (index == kR2) {
       if (!fit->RegressionR2) throw MathWarning{ErrorCode::RegressionIncompatible};
       engine_.ShowValue(*fit->RegressionR2);

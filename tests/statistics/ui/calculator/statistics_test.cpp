@@ -201,6 +201,23 @@ TEST_F(CalculatorStatistics, EstimatesWithTheChosenModel) {
   EXPECT_EQ(desk.Result(), desk.ErrorText(ErrorCode::RegressionIncompatible));
 }
 
+TEST_F(CalculatorStatistics, ACoefficientBeyondTheRangeIsToldOnEveryKeyThatUsesIt) {
+  // The power curve through these years has b = e^-957.6.
+  store.Assign(Side::X, {2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024});
+  store.Assign(Side::Y, {120, 131, 139, 150, 158, 167, 178, 190, 201, 214});
+  desk.Keys({Key::RegressionModel});
+  desk.Window().Choose("Regresion(1)");
+  desk.Keys({Key::RegressionA});
+  EXPECT_EQ(desk.Result(), "126.492800199909");
+  for (const auto& keys : {std::vector<CalculatorDesk::Input>{Key::RegressionB},
+                           std::vector<CalculatorDesk::Input>{"2025", Key::EstimateY},
+                           std::vector<CalculatorDesk::Input>{"220", Key::EstimateX}}) {
+    desk.Keys(keys);
+    EXPECT_EQ(desk.Result(), desk.ErrorText(ErrorCode::OutOfRange));
+    EXPECT_EQ(desk.Display(), "0");
+  }
+}
+
 TEST_F(CalculatorStatistics, InterpolatesThroughThePairs) {
   store.Assign(Side::X, {0, 1, 2});
   store.Assign(Side::Y, {0, 1, 4});

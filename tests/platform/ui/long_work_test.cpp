@@ -1,5 +1,6 @@
 #include "platform/ui/long_work.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -29,20 +30,24 @@ TEST(ProgressDialog, StaysHiddenForQuickWorkAndCancelsLongWork) {
     EXPECT_EQ(owner.findChild<QProgressDialog*>(), nullptr);
   }
 
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   ProgressDialog progress(&owner, "Working", "Cancel");
   QString shownText;
+  qint64 shownAfter = -1;
   QTimer cancel;
   cancel.setInterval(20);
   QObject::connect(&cancel, &QTimer::timeout, [&] {
     auto* dialog = owner.findChild<QProgressDialog*>();
     if (dialog == nullptr || !dialog->isVisible()) return;
     shownText = dialog->labelText() + '|' + dialog->windowTitle();
+    shownAfter = sinceStart.elapsed();
     dialog->cancel();
   });
   cancel.start();
-  const int stoppedAt = WorkUntilCancelled(progress);
-  // Shown only after half a second, which is 50 steps.
-  EXPECT_GE(stoppedAt, 50);
+  EXPECT_NE(WorkUntilCancelled(progress), -1);
+  // A slow machine can only show it later, never sooner.
+  EXPECT_GE(shownAfter, 500);
   EXPECT_EQ(shownText, "Working|Owner");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
 
 namespace velquo::matrices {
@@ -99,6 +100,12 @@ struct Reduction {
     }
   }
 
+  int Rank() const {
+    int rank = 0;
+    for (int row = 0; row < Rows; ++row) rank += RowIsZero(row) ? 0 : 1;
+    return rank;
+  }
+
   void Reduce() {
     for (int step = 0; step + 1 < Rows && step < Columns; ++step) {
       if (!FindPivot(step)) break;
@@ -110,8 +117,16 @@ struct Reduction {
 }  // namespace
 
 Echelon ReduceToEchelon(const Matrix& matrix) {
+  // The rows found independent are so, since a non-zero residue proves its value non-zero; the rank, proved by
+  // enough primes, then proves the others dependent. Primes that took a non-zero value for 0 are drawn again.
+  const int exactRank = Rank(matrix);
   Reduction reduction(matrix);
   reduction.Reduce();
+  while (reduction.Rank() < exactRank) {
+    Residues::DrawPrimes();
+    reduction = Reduction(matrix);
+    reduction.Reduce();
+  }
   Echelon echelon{.Reduced = Matrix(matrix.Rows(), matrix.Columns())};
   for (int row = 0; row < matrix.Rows(); ++row) {
     if (reduction.RowIsZero(row)) {

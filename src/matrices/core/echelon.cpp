@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "matrices/core/double_double.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/modular.h"
 
 namespace velquo::matrices {
 namespace {
@@ -14,8 +17,11 @@ const Quad kLargestKept = PowerOfTen(15);
 const Quad kSmallestKept = PowerOfTen(-15);
 
 // The value shown, and the exact value that decides whether it is 0.
+// The value shown, the same worked in DoubleDouble, whose difference tells whether the digits shown hold where the
+// exact values would take too long, and the exact value that decides whether it is 0.
 struct Entry {
   Quad Value = 0;
+  DoubleDouble Check;
   Residues Exact;
 };
 
@@ -24,13 +30,26 @@ struct Reduction {
   int Columns;
   std::vector<Entry> M;
   std::vector<int> Origin;
+  // The column of the matrix that stands at each place of the reduced one.
+  std::vector<int> ColumnOrigin;
+  int Steps = 0;
+  // The power of ten by which each step divided each row, and whether it changed the row at all, by row of the final
+  // order, step by step.
+  std::vector<std::vector<int>> Divisions;
+  std::vector<std::vector<char>> Changed;
 
-  explicit Reduction(const Matrix& matrix) : Rows(matrix.Rows()), Columns(matrix.Columns()) {
+  explicit Reduction(const Matrix& matrix)
+      : Rows(matrix.Rows()),
+        Columns(matrix.Columns()),
+        Divisions(Rows, std::vector<int>(Rows, 0)),
+        Changed(Rows, std::vector<char>(Rows, 0)) {
+    for (int column = 0; column < Columns; ++column) ColumnOrigin.push_back(column);
     for (int row = 0; row < Rows; ++row) {
       Origin.push_back(row + 1);
       for (int column = 0; column < Columns; ++column) {
         Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column))};
         if (entry.Exact.IsZero()) entry.Value = 0;
+        entry.Check = FromQuad<DoubleDouble>(entry.Value);
         M.push_back(entry);
       }
     }
@@ -49,10 +68,13 @@ struct Reduction {
   void SwapRows(int first, int second) {
     for (int column = 0; column < Columns; ++column) std::swap(At(first, column), At(second, column));
     std::swap(Origin[first], Origin[second]);
+    std::swap(Divisions[first], Divisions[second]);
+    std::swap(Changed[first], Changed[second]);
   }
 
   void SwapColumns(int first, int second) {
     for (int row = 0; row < Rows; ++row) std::swap(At(row, first), At(row, second));
+    std::swap(ColumnOrigin[first], ColumnOrigin[second]);
   }
 
   // Brings a non-zero entry to (step, step), searching column by column from it. False when there is none.
@@ -81,23 +103,29 @@ struct Reduction {
         const Entry& taken = At(step, column);
         entry.Exact = Residues::ProductDifference(pivot.Exact, entry.Exact, factor.Exact, taken.Exact);
         entry.Value = entry.Exact.IsZero() ? 0 : pivot.Value * entry.Value - factor.Value * taken.Value;
+        entry.Check = entry.Exact.IsZero() ? DoubleDouble() : pivot.Check * entry.Check - factor.Check * taken.Check;
       }
-      KeepInRange(row);
+      Changed[row][step] = 1;
+      Divisions[row][step] = KeepInRange(row);
     }
   }
 
-  void KeepInRange(int row) {
+  // The power of ten that the row was divided by.
+  int KeepInRange(int row) {
     Quad largest = 0;
     for (int column = 0; column < Columns; ++column) largest = std::max(largest, Abs(At(row, column).Value));
-    if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return;
+    if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return 0;
     const int exponent = static_cast<int>(std::floor(std::log10(static_cast<long double>(largest))));
     const Quad scale = PowerOfTen(-exponent);
     const Residues exactScale = Residues(1.0).TimesPowerOfTen(-exponent);
+    const DoubleDouble checkScale = FromQuad<DoubleDouble>(scale);
     for (int column = 0; column < Columns; ++column) {
       Entry& entry = At(row, column);
       entry.Value *= scale;
+      entry.Check *= checkScale;
       entry.Exact = entry.Exact * exactScale;
     }
+    return exponent;
   }
 
   int Rank() const {
@@ -110,9 +138,107 @@ struct Reduction {
     for (int step = 0; step + 1 < Rows && step < Columns; ++step) {
       if (!FindPivot(step)) break;
       EliminateBelow(step);
+      Steps = step + 1;
     }
   }
 };
+
+// The values of the reduction worked exactly, for the row and column order and the divisions that it took: after
+// step t, row i holds g(i) times the minor of the rows 0..t, i and the columns 0..t, j (Bareiss), where
+// g(i) = g(t) g(i) p(t - 1) 10^-division, p(t) being the minor of rows and columns 0..t. The minors come from their
+// residues modulo primes that divide none of the pivots. Nothing when that work would take too long.
+std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const Reduction& reduction) {
+  const int rows = reduction.Rows;
+  const int columns = reduction.Columns;
+  const int steps = reduction.Steps;
+  Matrix ordered(rows, columns);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      ordered(row, column) = matrix(reduction.Origin[row] - 1, reduction.ColumnOrigin[column]);
+    }
+  }
+  const DecimalIntegers integers(ordered, columns);
+  const int needed = PrimesFor(integers);
+  constexpr double kAffordableWork = 4E7;
+  if (static_cast<double>(needed) * rows * columns * (steps + needed) > kAffordableWork) return std::nullopt;
+
+  std::vector<std::uint32_t> primes;
+  std::vector<std::vector<std::uint32_t>> residues(static_cast<size_t>(rows) * columns);
+  for (int index = 0; static_cast<int>(primes.size()) < needed + 2; ++index) {
+    const std::uint32_t prime = ModularPrime(index);
+    std::vector<std::uint32_t> m = integers.Modulo(prime);
+    const auto at = [&](int row, int column) -> std::uint32_t& {
+      return m[static_cast<size_t>(row) * columns + column];
+    };
+    bool usable = true;
+    std::uint32_t previous = 1;
+    for (int step = 0; step < steps && usable; ++step) {
+      const std::uint32_t pivot = at(step, step);
+      if (pivot == 0) {
+        usable = false;
+        break;
+      }
+      const std::uint32_t divisor = InverseModulo(previous, prime);
+      for (int row = step + 1; row < rows; ++row) {
+        const std::uint32_t factor = at(row, step);
+        for (int column = 0; column < columns; ++column) {
+          const std::uint64_t kept = MultiplyModulo(pivot, at(row, column), prime);
+          const std::uint64_t taken = MultiplyModulo(factor, at(step, column), prime);
+          at(row, column) = MultiplyModulo(static_cast<std::uint32_t>((kept + prime - taken) % prime), divisor, prime);
+        }
+      }
+      previous = pivot;
+    }
+    if (!usable) continue;
+    primes.push_back(prime);
+    for (size_t entry = 0; entry < m.size(); ++entry) residues[entry].push_back(m[entry]);
+  }
+
+  const ChineseRemainders remainders(primes);
+  std::vector<ScaledQuad> minors;
+  for (const std::vector<std::uint32_t>& entry : residues) minors.push_back(remainders.Value(entry));
+  // The minors of the decimals: those of the whole numbers times 10^(exponents of their rows and columns).
+  std::vector<long> leading(static_cast<size_t>(steps) + 1, 0);
+  for (int step = 0; step < steps; ++step) {
+    leading[step + 1] = leading[step] + integers.RowExponent(step) + integers.ColumnExponent(step);
+  }
+  const auto minorAt = [&](int row, int column) {
+    const int level = std::min(row, steps);
+    ScaledQuad value = minors[static_cast<size_t>(row) * columns + column];
+    MultiplyByPowerOfTen(value, leading[level] + integers.RowExponent(row) + integers.ColumnExponent(column));
+    return value;
+  };
+  std::vector<ScaledQuad> factors(rows);
+  ScaledQuad previousPivot;
+  for (int step = 0; step < steps; ++step) {
+    const ScaledQuad pivotFactor = factors[step];
+    const ScaledQuad pivot = minorAt(step, step);
+    for (int row = step + 1; row < rows; ++row) {
+      ScaledQuad& factor = factors[row];
+      factor.MultiplyBy(previousPivot.Mantissa);
+      factor.Exponent += previousPivot.Exponent;
+      if (reduction.Changed[row][step]) {
+        factor.MultiplyBy(pivotFactor.Mantissa);
+        factor.Exponent += pivotFactor.Exponent;
+        MultiplyByPowerOfTen(factor, -reduction.Divisions[row][step]);
+      } else {
+        // A row with 0 under the pivot is left as it was, which is the next minor times p(t - 1) / p(t).
+        factor = DividedBy(factor, pivot);
+      }
+    }
+    previousPivot = pivot;
+  }
+  std::vector<ScaledQuad> values;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      ScaledQuad value = minorAt(row, column);
+      value.MultiplyBy(factors[row].Mantissa);
+      value.Exponent += factors[row].Exponent;
+      values.push_back(value);
+    }
+  }
+  return values;
+}
 
 }  // namespace
 
@@ -127,7 +253,26 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     reduction = Reduction(matrix);
     reduction.Reduce();
   }
+  std::optional<std::vector<ScaledQuad>> exact = ExactValues(matrix, reduction);
+  // A value that the primes took for 0 and is not: the same again with other primes.
+  while (exact && std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
+           return entry.Exact.IsZero() && exact->at(static_cast<size_t>(&entry - reduction.M.data())).Mantissa != 0;
+         })) {
+    Residues::DrawPrimes();
+    reduction = Reduction(matrix);
+    reduction.Reduce();
+    exact = ExactValues(matrix, reduction);
+  }
   Echelon echelon{.Reduced = Matrix(matrix.Rows(), matrix.Columns())};
+  if (!exact) {
+    // The DoubleDouble values err some 2^7 times as much as the Quad ones: where they differ by less than 1E-16 of the
+    // value, the Quad ones hold their 15 digits.
+    const Quad allowed = PowerOfTen(-16);
+    echelon.LastDigitsUncertain = std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
+      const Quad difference = Abs(entry.Value - ToQuad(entry.Check));
+      return !(difference <= allowed * Abs(entry.Value));
+    });
+  }
   for (int row = 0; row < matrix.Rows(); ++row) {
     if (reduction.RowIsZero(row)) {
       echelon.DependentRows.push_back(reduction.Origin[row]);
@@ -135,7 +280,9 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
       ++echelon.Rank;
     }
     for (int column = 0; column < matrix.Columns(); ++column) {
-      echelon.Reduced(row, column) = static_cast<double>(reduction.At(row, column).Value);
+      const size_t index = static_cast<size_t>(row) * matrix.Columns() + column;
+      echelon.Reduced(row, column) =
+          exact ? (*exact)[index].ToDouble() : static_cast<double>(reduction.At(row, column).Value);
     }
   }
   return echelon;

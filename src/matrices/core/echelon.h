@@ -14,6 +14,8 @@ struct Echelon {
   std::vector<int> DependentRows;
   // The non-zero rows of `Reduced`.
   int Rank = 0;
+  // Whether an entry of `Reduced` may be wrong in its last digits.
+  bool LastDigitsUncertain = false;
 };
 
 // Reduces without dividing, row by row in the order of the matrix, so that small cases look as they do on paper: a

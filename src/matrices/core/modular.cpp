@@ -79,45 +79,11 @@ class BigInteger {
   std::vector<std::uint32_t> limbs_;
 };
 
-// Values known by their residues modulo the primes 0 .. n - 1, rebuilt by mixed radix (Garner) and taken symmetric
-// about 0: exact for every value whose magnitude is below half the product of the primes.
-class ChineseRemainders {
- public:
-  explicit ChineseRemainders(std::vector<std::uint32_t> primes) : primes_(std::move(primes)), product_(1) {
-    const size_t count = primes_.size();
-    inverses_.resize(count * count);
-    for (size_t k = 0; k < count; ++k) {
-      for (size_t j = 0; j < k; ++j) inverses_[k * count + j] = InverseModulo(primes_[j] % primes_[k], primes_[k]);
-    }
-    for (const std::uint32_t prime : primes_) product_.MultiplyAdd(prime, 0);
-  }
-
-  ScaledQuad Value(const std::vector<std::uint32_t>& residues) const {
-    const size_t count = primes_.size();
-    std::vector<std::uint32_t> digits(count);
-    for (size_t k = 0; k < count; ++k) {
-      const std::uint64_t prime = primes_[k];
-      std::uint64_t digit = residues[k];
-      for (size_t j = 0; j < k; ++j) {
-        digit = (digit + prime - digits[j] % prime) * inverses_[k * count + j] % prime;
-      }
-      digits[k] = static_cast<std::uint32_t>(digit);
-    }
-    BigInteger value(digits[count - 1]);
-    for (size_t k = count - 1; k-- > 0;) value.MultiplyAdd(primes_[k], digits[k]);
-    const BigInteger complement = product_ - value;
-    return complement < value ? complement.ToScaledQuad(true) : value.ToScaledQuad(false);
-  }
-
- private:
-  std::vector<std::uint32_t> primes_;
-  std::vector<std::uint32_t> inverses_;
-  BigInteger product_;
-};
-
 // The bits that a bound on the minors needs of the product of the primes: twice the bound, so that the symmetric
 // value is exact, and one more for the rounding of the logarithms.
 double BitsFor(const DecimalIntegers& integers) { return integers.Log2OfMinorBound() + 2; }
+
+}  // namespace
 
 int PrimesFor(const DecimalIntegers& integers) {
   const double bits = BitsFor(integers);
@@ -126,7 +92,32 @@ int PrimesFor(const DecimalIntegers& integers) {
   return count;
 }
 
-}  // namespace
+ChineseRemainders::ChineseRemainders(std::vector<std::uint32_t> primes) : primes_(std::move(primes)) {
+  const size_t count = primes_.size();
+  inverses_.resize(count * count);
+  for (size_t k = 0; k < count; ++k) {
+    for (size_t j = 0; j < k; ++j) inverses_[k * count + j] = InverseModulo(primes_[j] % primes_[k], primes_[k]);
+  }
+}
+
+ScaledQuad ChineseRemainders::Value(const std::vector<std::uint32_t>& residues) const {
+  const size_t count = primes_.size();
+  std::vector<std::uint32_t> digits(count);
+  for (size_t k = 0; k < count; ++k) {
+    const std::uint64_t prime = primes_[k];
+    std::uint64_t digit = residues[k];
+    for (size_t j = 0; j < k; ++j) {
+      digit = (digit + prime - digits[j] % prime) * inverses_[k * count + j] % prime;
+    }
+    digits[k] = static_cast<std::uint32_t>(digit);
+  }
+  BigInteger value(digits[count - 1]);
+  for (size_t k = count - 1; k-- > 0;) value.MultiplyAdd(primes_[k], digits[k]);
+  BigInteger product(1);
+  for (const std::uint32_t prime : primes_) product.MultiplyAdd(prime, 0);
+  const BigInteger complement = product - value;
+  return complement < value ? complement.ToScaledQuad(true) : value.ToScaledQuad(false);
+}
 
 std::uint32_t ModularPrime(int index) {
   static std::vector<std::uint32_t> primes;

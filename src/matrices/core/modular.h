@@ -68,6 +68,22 @@ class ModularElimination {
   std::uint32_t determinant_ = 0;
 };
 
+// The number of primes from ModularPrime(0) whose product passes twice the bound on the minors of `integers`.
+int PrimesFor(const DecimalIntegers& integers);
+
+// Values known by their residues modulo some primes, rebuilt by mixed radix (Garner) and taken symmetric about 0:
+// exact for every value whose magnitude is below half the product of the primes, and then rounded to a Quad.
+class ChineseRemainders {
+ public:
+  explicit ChineseRemainders(std::vector<std::uint32_t> primes);
+  // `residues` has one residue for each prime, in their order.
+  ScaledQuad Value(const std::vector<std::uint32_t>& residues) const;
+
+ private:
+  std::vector<std::uint32_t> primes_;
+  std::vector<std::uint32_t> inverses_;
+};
+
 // The exact rank, from as many primes as a bound on the minors asks: a minor whose residues are all 0 is 0.
 int ExactRank(const DecimalIntegers& integers);
 

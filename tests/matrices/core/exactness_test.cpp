@@ -102,10 +102,10 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
   for (const std::vector<std::uint32_t>& diagonal : diagonals) {
     const int order = static_cast<int>(diagonal.size());
     for (const Matrix& matrix : {TrianglesAround(diagonal), [&] {
-           Matrix alone(order, order);
-           for (int index = 0; index < order; ++index) alone(index, index) = diagonal[index];
-           return alone;
-         }()}) {
+                                   Matrix alone(order, order);
+                                   for (int index = 0; index < order; ++index) alone(index, index) = diagonal[index];
+                                   return alone;
+                                 }()}) {
       EXPECT_EQ(Shown(Determinant(matrix)), ProductText(diagonal)) << diagonal[0];
       EXPECT_EQ(Rank(matrix), order);
       const Echelon echelon = ReduceToEchelon(matrix);
@@ -132,8 +132,8 @@ TEST(ExactZeros, TheRowsWhoseDeterminantIsTheProductOfThreeLargePrimes) {
   EXPECT_THAT(Shown(solution.Unknowns), ElementsAre("9.99999999999992E-15", "7.81210188652658E-15"));
   const SystemSolution diagonal =
       SolveSystem(Of({{2147483647, 0, 0, 1}, {0, 2147483629, 0, 1}, {0, 0, 2147483587, 1}}));
-  EXPECT_THAT(Shown(diagonal.Unknowns), ElementsAre("4.6566128752458E-10", "4.65661291427708E-10",
-                                                    "4.65661300535006E-10"));
+  EXPECT_THAT(Shown(diagonal.Unknowns),
+              ElementsAre("4.6566128752458E-10", "4.65661291427708E-10", "4.65661300535006E-10"));
 }
 
 // The exact determinant of 0.999999999999999² − 0.999999999999998 is 1E-30.
@@ -165,8 +165,8 @@ TEST(RoundedDigits, AllowTheLowerRankThatTheyHold) {
   const Matrix outer = Product(column, Of({{0.7, 1.1, 2.3}}));
   const DigitsCase cases[] = {
       {"thirds", Of({{1, 2}, {0.333333333333333, 0.666666666666667}}), 2, 1},
-      {"thirds scaled by rows and columns", Of({{1E-150, 2E150}, {0.333333333333333E-150, 0.666666666666667E150}}),
-       2, 1},
+      {"thirds scaled by rows and columns", Of({{1E-150, 2E150}, {0.333333333333333E-150, 0.666666666666667E150}}), 2,
+       1},
       {"column times row of roundings", outer, 2, 1},
       {"a small entry that shows 15 digits", Of({{1.23456789012345E-20, 0}, {0, 1}}), 2, 2},
       {"the same with its row scaled", Of({{1.23456789012345E-300, 0}, {0, 1}}), 2, 2},
@@ -175,8 +175,7 @@ TEST(RoundedDigits, AllowTheLowerRankThatTheyHold) {
   };
   for (const DigitsCase& digits : cases) {
     EXPECT_EQ(Rank(digits.Entries), digits.ExactRank) << digits.Name;
-    EXPECT_EQ(LowestRankTheDigitsAllow(digits.Entries, digits.Entries.Columns(), digits.ExactRank),
-              digits.AllowedRank)
+    EXPECT_EQ(LowestRankTheDigitsAllow(digits.Entries, digits.Entries.Columns(), digits.ExactRank), digits.AllowedRank)
         << digits.Name;
   }
 }

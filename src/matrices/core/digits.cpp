@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
 
 namespace velquo::matrices {
@@ -62,15 +63,17 @@ class Roundings {
   bool anyRounded_ = false;
 };
 
-// Gaussian elimination with complete pivoting for `steps` steps, whole rows and columns exchanged, so that L and U
-// lie in `lu` in the final order of both.
+// Gaussian elimination with complete pivoting for `steps` steps, whole rows and columns exchanged, so that L and U lie
+// in `lu` in the final order of both. DoubleDouble holds the rests, of a few units of the 15th digit of the scaled
+// entries, to far more digits than the judgement asks.
 class CompletePivoting {
  public:
   CompletePivoting(const Roundings& roundings, int steps)
       : roundings_(roundings), rows_(roundings.Rows()), columns_(roundings.Columns()) {
     for (int row = 0; row < rows_; ++row) {
       rowOrder_.push_back(row);
-      for (int column = 0; column < columns_; ++column) lu_.push_back(roundings.Value(row, column));
+      for (int column = 0; column < columns_; ++column)
+        lu_.push_back(FromQuad<DoubleDouble>(roundings.Value(row, column)));
     }
     for (int column = 0; column < columns_; ++column) columnOrder_.push_back(column);
     for (int step = 0; step < steps; ++step) {
@@ -84,16 +87,16 @@ class CompletePivoting {
           }
         }
       }
-      if (At(pivotRow, pivotColumn) == 0) break;
+      if (At(pivotRow, pivotColumn) == DoubleDouble()) break;
       for (int column = 0; column < columns_; ++column) std::swap(At(step, column), At(pivotRow, column));
       for (int row = 0; row < rows_; ++row) std::swap(At(row, step), At(row, pivotColumn));
       std::swap(rowOrder_[step], rowOrder_[pivotRow]);
       std::swap(columnOrder_[step], columnOrder_[pivotColumn]);
-      const Quad pivot = At(step, step);
+      const DoubleDouble pivot = At(step, step);
       for (int row = step + 1; row < rows_; ++row) {
-        const Quad factor = At(row, step) / pivot;
+        const DoubleDouble factor = At(row, step) / pivot;
         At(row, step) = factor;
-        if (factor == 0) continue;
+        if (factor == DoubleDouble()) continue;
         for (int column = step + 1; column < columns_; ++column) At(row, column) -= factor * At(step, column);
       }
       steps_ = step + 1;
@@ -114,18 +117,17 @@ class CompletePivoting {
     const auto xAt = [&](int row, int column) -> double& { return x[static_cast<size_t>(row) * restColumns + column]; };
     for (int column = 0; column < restColumns; ++column) {
       for (int row = k - 1; row >= 0; --row) {
-        double value = static_cast<double>(At(row, k + column));
-        for (int other = row + 1; other < k; ++other) value -= static_cast<double>(At(row, other)) * xAt(other, column);
-        xAt(row, column) = value / static_cast<double>(At(row, row));
+        double value = At(row, k + column).High;
+        for (int other = row + 1; other < k; ++other) value -= At(row, other).High * xAt(other, column);
+        xAt(row, column) = value / At(row, row).High;
       }
     }
     std::vector<double> y(static_cast<size_t>(rows_ - k) * k);
     const auto yAt = [&](int row, int column) -> double& { return y[static_cast<size_t>(row) * k + column]; };
     for (int row = 0; row < rows_ - k; ++row) {
       for (int column = k - 1; column >= 0; --column) {
-        double value = static_cast<double>(At(k + row, column));
-        for (int other = column + 1; other < k; ++other)
-          value -= yAt(row, other) * static_cast<double>(At(other, column));
+        double value = At(k + row, column).High;
+        for (int other = column + 1; other < k; ++other) value -= yAt(row, other) * At(other, column).High;
         yAt(row, column) = value;
       }
     }
@@ -145,7 +147,7 @@ class CompletePivoting {
     for (int row = k; row < rows_; ++row) {
       for (int column = k; column < columns_; ++column) {
         double reach = Radius(row, column);
-        Quad rest = roundings_.Value(rowOrder_[row], columnOrder_[column]);
+        DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
         for (int step = 0; step < k; ++step) {
           rest -= At(row, step) * At(step, column);
           const double across = yAt(row - k, step);
@@ -153,21 +155,21 @@ class CompletePivoting {
                    across * w[static_cast<size_t>(step) * restColumns + column - k];
         }
         // The reach is worked to first order and in doubles; a part in 1E-9 more keeps a rest that equals it.
-        if (static_cast<double>(Abs(rest)) > reach * (1 + 1E-9)) return false;
+        if (std::abs(rest.High) > reach * (1 + 1E-9)) return false;
       }
     }
     return true;
   }
 
  private:
-  Quad& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }
-  const Quad& At(int row, int column) const { return lu_[static_cast<size_t>(row) * columns_ + column]; }
+  DoubleDouble& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }
+  const DoubleDouble& At(int row, int column) const { return lu_[static_cast<size_t>(row) * columns_ + column]; }
   double Radius(int row, int column) const { return roundings_.Radius(rowOrder_[row], columnOrder_[column]); }
 
   const Roundings& roundings_;
   int rows_;
   int columns_;
-  std::vector<Quad> lu_;
+  std::vector<DoubleDouble> lu_;
   std::vector<int> rowOrder_;
   std::vector<int> columnOrder_;
   int steps_ = 0;

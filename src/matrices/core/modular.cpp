@@ -21,6 +21,32 @@ bool IsPrime(std::uint32_t candidate) {
 // The bits that the primes from index 0 on contribute, summed while the bound asks for more.
 double Log2OfPrime(int index) { return std::log2(static_cast<double>(ModularPrime(index))); }
 
+// Reduction modulo a prime below 2^26 without dividing (Barrett): x - floor(x m / 2^64) p, corrected once.
+class Reducer {
+ public:
+  explicit Reducer(std::uint32_t prime) : Reducer(prime, ReciprocalOf(prime)) {}
+  Reducer(std::uint32_t prime, std::uint64_t reciprocal) : prime_(prime), reciprocal_(reciprocal) {}
+  static std::uint64_t ReciprocalOf(std::uint32_t prime) { return ~std::uint64_t{0} / prime; }
+  std::uint32_t operator()(std::uint64_t value) const {
+    __extension__ typedef unsigned __int128 Wide;
+    const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocal_) >> 64);
+    std::uint64_t rest = value - quotient * prime_;
+    while (rest >= prime_) rest -= prime_;
+    return static_cast<std::uint32_t>(rest);
+  }
+
+ private:
+  std::uint64_t prime_;
+  std::uint64_t reciprocal_;
+};
+
+// changed += factor x taken, over `count` entries: the inner loop of every elimination, in the widest vectors that the
+// processor offers.
+__attribute__((target_clones("avx2", "default"))) void AddMultiple(std::uint64_t* changed, const std::uint32_t* taken,
+                                                                   std::uint32_t factor, int count) {
+  for (int index = 0; index < count; ++index) changed[index] += static_cast<std::uint64_t>(factor) * taken[index];
+}
+
 // A whole number of any size, in limbs of 32 bits from the lowest.
 class BigInteger {
  public:
@@ -205,11 +231,15 @@ std::vector<std::uint32_t> DecimalIntegers::Modulo(std::uint32_t prime) const {
 
 ModularElimination::ModularElimination(const std::vector<std::uint32_t>& residues, int rows, int columns,
                                        std::uint32_t prime)
-    : rows_(rows), columns_(columns), prime_(prime), values_(residues.begin(), residues.end()) {}
+    : rows_(rows),
+      columns_(columns),
+      prime_(prime),
+      reciprocal_(Reducer::ReciprocalOf(prime)),
+      values_(residues.begin(), residues.end()) {}
 
 std::uint32_t ModularElimination::Reduced(int row, int column) {
   std::uint64_t& value = values_[static_cast<size_t>(row) * columns_ + column];
-  value %= prime_;
+  value = Reducer(prime_, reciprocal_)(value);
   return static_cast<std::uint32_t>(value);
 }
 
@@ -231,8 +261,9 @@ int ModularElimination::Eliminate(int pivotColumns, bool andAbove) {
     const std::uint32_t pivotValue = Reduced(rank, column);
     determinant = determinant * pivotValue % prime_;
     const std::uint64_t inverse = InverseModulo(pivotValue, prime_);
+    const Reducer reduce(prime_, reciprocal_);
     for (int other = column; other < columns_; ++other) {
-      pivotRow[other] = static_cast<std::uint32_t>(Reduced(rank, other) * inverse % prime_);
+      pivotRow[other] = reduce(Reduced(rank, other) * inverse);
       values_[static_cast<size_t>(rank) * columns_ + other] = pivotRow[other];
     }
     const std::uint32_t* taken = pivotRow.data();
@@ -241,10 +272,8 @@ int ModularElimination::Eliminate(int pivotColumns, bool andAbove) {
       const std::uint32_t factor = Reduced(row, column);
       if (factor == 0) continue;
       const std::uint32_t negated = prime_ - factor;
-      std::uint64_t* changed = values_.data() + static_cast<size_t>(row) * columns_;
-      for (int other = column; other < columns_; ++other) {
-        changed[other] += static_cast<std::uint64_t>(negated) * taken[other];
-      }
+      AddMultiple(values_.data() + static_cast<size_t>(row) * columns_ + column, taken + column, negated,
+                  columns_ - column);
     }
     ++rank;
   }

@@ -64,6 +64,7 @@ class ModularElimination {
   int rows_;
   int columns_;
   std::uint32_t prime_;
+  std::uint64_t reciprocal_;
   std::vector<std::uint64_t> values_;
   std::uint32_t determinant_ = 0;
 };

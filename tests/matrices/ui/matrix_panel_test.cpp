@@ -324,5 +324,41 @@ TEST_F(MatrixPanelTest, InHelpModeEveryControlOpensTheTopicOfTheMatrices) {
   EXPECT_EQ(std::ssize(desk.Boxes), 0);
 }
 
+// In French, with the decimal comma: the thirds as the display shows them allow a singular matrix, and say so in a
+// line of its own, which every other operation takes away.
+TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
+  RandomKey random{.Draw = [] { return 0.0; }};
+  CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
+  desk.Keys({Key::Matrices});
+  WindowDriver window = desk.Window();
+  window.Fill("Text6(0)", "2");
+  window.Fill("Text7(0)", "2");
+  window.Click("Command54(0)");
+  const char* values[] = {"1", "2", "0,333333333333333", "0,666666666666667"};
+  for (int cell = 0; cell < 4; ++cell) {
+    desk.Enter(values[cell]);
+    window.ClickCell("MSFlexGrid2(0)", cell / 2, cell % 2);
+  }
+  const auto choose = [&](const char* entry) {
+    window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+    window.Choose(entry);
+  };
+  choose("MatrizOp(5)");
+  EXPECT_EQ(window.Text("Label8"), "1E-15");
+  EXPECT_TRUE(window.IsVisible("Label9"));
+  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, cette matrice peut aussi être singulière.");
+  EXPECT_FALSE(window.Find<Label>("Label9").IsClipped());
+  choose("MatrizOp(6)");
+  EXPECT_EQ(window.Text("Label8"), "2");
+  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être 1.");
+  choose("MatrizOp(1)");
+  EXPECT_FALSE(window.IsVisible("Label9"));
+
+  // A cell keeps no more digits than the operations read.
+  desk.Enter("10000000000000001");
+  window.ClickCell("MSFlexGrid2(0)", 0, 0);
+  EXPECT_EQ(window.Cell("MSFlexGrid2(0)", 0, 0), "1E+16");
+}
+
 }  // namespace
 }  // namespace velquo::matrices

@@ -10,6 +10,7 @@
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/matrix_literal.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
 
@@ -19,17 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Integer = boost::multiprecision::mpz_int;
-
-Matrix Of(std::initializer_list<std::initializer_list<double>> rows) {
-  Matrix matrix(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-  int row = 0;
-  for (const auto& values : rows) {
-    int column = 0;
-    for (const double value : values) matrix(row, column++) = value;
-    ++row;
-  }
-  return matrix;
-}
 
 const NumberFormat kNumbers('.');
 

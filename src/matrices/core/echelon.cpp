@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -158,45 +159,49 @@ std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const R
     }
   }
   const DecimalIntegers integers(ordered, columns);
-  const int needed = PrimesFor(integers);
-  constexpr double kAffordableWork = 4E7;
-  if (static_cast<double>(needed) * rows * columns * (steps + needed) > kAffordableWork) return std::nullopt;
+  // The minors of a row are bounded by the norms of the rows that make them: the pivot rows above and its own.
+  std::vector<int> primesOfRow(rows);
+  double above = 0;
+  for (int row = 0; row < rows; ++row) {
+    if (row > 0 && row <= steps) above += integers.Log2OfRowNorm(row - 1);
+    primesOfRow[row] = PrimesForBound(above + integers.Log2OfRowNorm(row));
+  }
+  const int needed = *std::max_element(primesOfRow.begin(), primesOfRow.end());
+  constexpr double kAffordableWork = 3E7;
+  const double eliminations = static_cast<double>(rows) * columns * (std::min(rows, columns) / 3.0 + 8);
+  if (needed * eliminations > kAffordableWork) return std::nullopt;
 
+  // Gaussian elimination modulo each prime that leaves every pivot non-zero: after it, row i of the pivots holds its
+  // minor divided by p(i), and each row below the pivots its minor divided by the last p.
   std::vector<std::uint32_t> primes;
   std::vector<std::vector<std::uint32_t>> residues(static_cast<size_t>(rows) * columns);
-  for (int index = 0; static_cast<int>(primes.size()) < needed + 2; ++index) {
+  for (int index = 0; static_cast<int>(primes.size()) < needed; ++index) {
     const std::uint32_t prime = ModularPrime(index);
-    std::vector<std::uint32_t> m = integers.Modulo(prime);
-    const auto at = [&](int row, int column) -> std::uint32_t& {
-      return m[static_cast<size_t>(row) * columns + column];
-    };
-    bool usable = true;
-    std::uint32_t previous = 1;
-    for (int step = 0; step < steps && usable; ++step) {
-      const std::uint32_t pivot = at(step, step);
-      if (pivot == 0) {
-        usable = false;
-        break;
-      }
-      const std::uint32_t divisor = InverseModulo(previous, prime);
-      for (int row = step + 1; row < rows; ++row) {
-        const std::uint32_t factor = at(row, step);
-        for (int column = 0; column < columns; ++column) {
-          const std::uint64_t kept = MultiplyModulo(pivot, at(row, column), prime);
-          const std::uint64_t taken = MultiplyModulo(factor, at(step, column), prime);
-          at(row, column) = MultiplyModulo(static_cast<std::uint32_t>((kept + prime - taken) % prime), divisor, prime);
-        }
-      }
-      previous = pivot;
-    }
-    if (!usable) continue;
+    ModularElimination elimination(integers.Modulo(prime), rows, columns, prime);
+    elimination.Eliminate(columns, false, steps);
+    if (!elimination.PivotsOnTheDiagonal() || static_cast<int>(elimination.Pivots().size()) < steps) continue;
     primes.push_back(prime);
-    for (size_t entry = 0; entry < m.size(); ++entry) residues[entry].push_back(m[entry]);
+    std::uint32_t leading = 1;
+    for (int row = 0; row < rows; ++row) {
+      if (row < steps) leading = MultiplyModulo(leading, elimination.Pivots()[row], prime);
+      for (int column = 0; column < columns; ++column) {
+        residues[static_cast<size_t>(row) * columns + column].push_back(
+            MultiplyModulo(leading, elimination(row, column), prime));
+      }
+    }
   }
 
-  const ChineseRemainders remainders(primes);
+  std::vector<std::unique_ptr<ChineseRemainders>> remainders(static_cast<size_t>(needed) + 1);
   std::vector<ScaledQuad> minors;
-  for (const std::vector<std::uint32_t>& entry : residues) minors.push_back(remainders.Value(entry));
+  for (int row = 0; row < rows; ++row) {
+    const int count = primesOfRow[row];
+    std::unique_ptr<ChineseRemainders>& crt = remainders[static_cast<size_t>(count)];
+    if (!crt)
+      crt = std::make_unique<ChineseRemainders>(std::vector<std::uint32_t>(primes.begin(), primes.begin() + count));
+    for (int column = 0; column < columns; ++column) {
+      minors.push_back(crt->Value(residues[static_cast<size_t>(row) * columns + column]));
+    }
+  }
   // The minors of the decimals: those of the whole numbers times 10^(exponents of their rows and columns).
   std::vector<long> leading(static_cast<size_t>(steps) + 1, 0);
   for (int step = 0; step < steps; ++step) {

@@ -111,29 +111,97 @@ double BitsFor(const DecimalIntegers& integers) { return integers.Log2OfMinorBou
 
 }  // namespace
 
-int PrimesFor(const DecimalIntegers& integers) {
-  const double bits = BitsFor(integers);
+int PrimesFor(const DecimalIntegers& integers) { return PrimesForBound(integers.Log2OfMinorBound()); }
+
+int PrimesForBound(double log2OfBound) {
+  const double bits = log2OfBound + 2;
   int count = 0;
   for (double product = 0; product <= bits; ++count) product += Log2OfPrime(count);
   return count;
 }
 
 ChineseRemainders::ChineseRemainders(std::vector<std::uint32_t> primes) : primes_(std::move(primes)) {
+  __extension__ typedef unsigned __int128 Wide;
   const size_t count = primes_.size();
-  inverses_.resize(count * count);
   for (size_t k = 0; k < count; ++k) {
-    for (size_t j = 0; j < k; ++j) inverses_[k * count + j] = InverseModulo(primes_[j] % primes_[k], primes_[k]);
+    const std::uint32_t prime = primes_[k];
+    const Reducer reduce(prime);
+    reciprocals_.push_back(Reducer::ReciprocalOf(prime));
+    std::uint64_t cofactor = 1;
+    for (size_t j = 0; j < count; ++j) {
+      if (j != k) cofactor = reduce(cofactor * (primes_[j] % prime));
+    }
+    cofactorInverses_.push_back(InverseModulo(static_cast<std::uint32_t>(cofactor), prime));
+    std::array<std::uint64_t, kLimbs> fraction{};
+    Wide rest = 1;
+    for (int limb = kLimbs - 1; limb >= 0; --limb) {
+      rest <<= 64;
+      fraction[limb] = static_cast<std::uint64_t>(rest / prime);
+      rest %= prime;
+    }
+    fractions_.push_back(fraction);
+    product_.MultiplyBy(prime);
   }
 }
 
 ScaledQuad ChineseRemainders::Value(const std::vector<std::uint32_t>& residues) const {
+  __extension__ typedef unsigned __int128 Wide;
   const size_t count = primes_.size();
+  std::array<std::uint64_t, kLimbs> sum{};
+  bool allZero = true;
+  for (size_t k = 0; k < count; ++k) {
+    if (residues[k] == 0) continue;
+    allZero = false;
+    const std::uint64_t share = Reducer(primes_[k], reciprocals_[k])(std::uint64_t{residues[k]} * cofactorInverses_[k]);
+    std::uint64_t carry = 0;
+    for (int limb = 0; limb < kLimbs; ++limb) {
+      const Wide term = static_cast<Wide>(fractions_[k][limb]) * share + sum[limb] + carry;
+      sum[limb] = static_cast<std::uint64_t>(term);
+      carry = static_cast<std::uint64_t>(term >> 64);
+    }
+  }
+  ScaledQuad value;
+  if (allZero) {
+    value.Mantissa = 0;
+    return value;
+  }
+  // Above one half the value is negative: its magnitude is 1 - the sum.
+  const bool negative = (sum[kLimbs - 1] >> 63) != 0;
+  if (negative) {
+    std::uint64_t borrow = 1;
+    for (std::uint64_t& limb : sum) {
+      limb = ~limb + borrow;
+      borrow = borrow != 0 && limb == 0 ? 1 : 0;
+    }
+  }
+  int top = kLimbs - 1;
+  while (top > 0 && sum[top] == 0) --top;
+  // The terms err by less than 2^-350 each: a magnitude below 2^-200 is rebuilt exactly.
+  constexpr int kLowestLimb = 3;
+  if (top < kLowestLimb) return ByMixedRadix(residues);
+  const Quad mantissa = static_cast<Quad>(sum[top]) * 18446744073709551616.0 + static_cast<Quad>(sum[top - 1]) +
+                        static_cast<Quad>(sum[top - 2]) / 18446744073709551616.0;
+  value = product_;
+  value.MultiplyBy(negative ? -mantissa : mantissa);
+  value.Exponent += 64L * (top - 1) - 64L * kLimbs;
+  return value;
+}
+
+ScaledQuad ChineseRemainders::ByMixedRadix(const std::vector<std::uint32_t>& residues) const {
+  const size_t count = primes_.size();
+  std::vector<std::uint32_t>& inverses = mixedRadixInverses_;
+  if (inverses.empty()) {
+    inverses.resize(count * count);
+    for (size_t k = 0; k < count; ++k) {
+      for (size_t j = 0; j < k; ++j) inverses[k * count + j] = InverseModulo(primes_[j] % primes_[k], primes_[k]);
+    }
+  }
   std::vector<std::uint32_t> digits(count);
   for (size_t k = 0; k < count; ++k) {
     const std::uint64_t prime = primes_[k];
     std::uint64_t digit = residues[k];
     for (size_t j = 0; j < k; ++j) {
-      digit = (digit + prime - digits[j] % prime) * inverses_[k * count + j] % prime;
+      digit = (digit + prime - digits[j] % prime) * inverses[k * count + j] % prime;
     }
     digits[k] = static_cast<std::uint32_t>(digit);
   }
@@ -197,7 +265,7 @@ DecimalIntegers::DecimalIntegers(const Matrix& matrix, int columns)
       log2s[at(row, column)] = std::log2(static_cast<double>(entry.Digits)) + entry.Shift * kLog2OfTen;
     }
   }
-  const auto log2OfNorms = [&](int lines, int length, auto index) {
+  const auto log2OfNorms = [&](int lines, int length, auto index, std::vector<double>* norms) {
     double sum = 0;
     for (int line = 0; line < lines; ++line) {
       double largest = -std::numeric_limits<double>::infinity();
@@ -205,12 +273,17 @@ DecimalIntegers::DecimalIntegers(const Matrix& matrix, int columns)
       if (!std::isfinite(largest)) continue;
       double squares = 0;
       for (int place = 0; place < length; ++place) squares += std::exp2(2 * (log2s[index(line, place)] - largest));
-      sum += std::max(0.0, largest + 0.5 * std::log2(squares));
+      const double norm = std::max(0.0, largest + 0.5 * std::log2(squares));
+      if (norms) (*norms)[line] = norm;
+      sum += norm;
     }
     return sum;
   };
-  const double byRows = log2OfNorms(rows_, columns_, [&](int row, int column) { return at(row, column); });
-  const double byColumns = log2OfNorms(columns_, rows_, [&](int column, int row) { return at(row, column); });
+  log2OfRowNorms_.assign(rows_, 0);
+  const double byRows = log2OfNorms(
+      rows_, columns_, [&](int row, int column) { return at(row, column); }, &log2OfRowNorms_);
+  const double byColumns = log2OfNorms(
+      columns_, rows_, [&](int column, int row) { return at(row, column); }, nullptr);
   log2OfBound_ = std::min(byRows, byColumns) * (1 + 1E-12) + 1;
 }
 
@@ -243,22 +316,27 @@ std::uint32_t ModularElimination::Reduced(int row, int column) {
   return static_cast<std::uint32_t>(value);
 }
 
-int ModularElimination::Eliminate(int pivotColumns, bool andAbove) {
+int ModularElimination::Eliminate(int pivotColumns, bool andAbove, int steps) {
   // Each entry takes one product below 2^52 at each step, so that a sum of 4000 steps stays below 2^64.
   std::vector<std::uint32_t> pivotRow(static_cast<size_t>(columns_));
   std::uint64_t determinant = 1;
   int rank = 0;
-  for (int column = 0; column < pivotColumns && rank < rows_; ++column) {
+  for (int column = 0; column < pivotColumns && rank < rows_ && rank < steps; ++column) {
     int pivot = rank;
     while (pivot < rows_ && Reduced(pivot, column) == 0) ++pivot;
-    if (pivot == rows_) continue;
+    if (pivot == rows_) {
+      onTheDiagonal_ = false;
+      continue;
+    }
     if (pivot != rank) {
+      onTheDiagonal_ = false;
       std::swap_ranges(values_.begin() + static_cast<long>(rank) * columns_,
                        values_.begin() + static_cast<long>(rank + 1) * columns_,
                        values_.begin() + static_cast<long>(pivot) * columns_);
       determinant = determinant == 0 ? 0 : prime_ - determinant;
     }
     const std::uint32_t pivotValue = Reduced(rank, column);
+    pivots_.push_back(pivotValue);
     determinant = determinant * pivotValue % prime_;
     const std::uint64_t inverse = InverseModulo(pivotValue, prime_);
     const Reducer reduce(prime_, reciprocal_);

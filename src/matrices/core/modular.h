@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,8 @@ class DecimalIntegers {
   std::vector<std::uint32_t> Modulo(std::uint32_t prime) const;
   // log2 of a bound on the magnitude of every minor, from the norms of the rows or of the columns (Hadamard).
   double Log2OfMinorBound() const { return log2OfBound_; }
+  // log2 of the norm of a row, or 0 for a row of zeros.
+  double Log2OfRowNorm(int row) const { return log2OfRowNorms_[row]; }
 
  private:
   struct Entry {
@@ -43,6 +47,7 @@ class DecimalIntegers {
   std::vector<int> rowExponents_;
   std::vector<int> columnExponents_;
   double log2OfBound_ = 0;
+  std::vector<double> log2OfRowNorms_;
 };
 
 // Gaussian elimination modulo one prime. Products are added unreduced to 64-bit entries, which hold the sums of
@@ -54,8 +59,13 @@ class ModularElimination {
   // Elimination over the first `pivotColumns` columns; returns their rank. `andAbove` clears each pivot column above
   // its pivot too: when the rank equals the rows, the later columns then hold the solutions of the systems that they
   // form, and Determinant() the determinant of the first columns.
-  int Eliminate(int pivotColumns, bool andAbove);
+  // It stops after `steps` pivots, leaving the rows below as they then stand.
+  int Eliminate(int pivotColumns, bool andAbove, int steps = std::numeric_limits<int>::max());
   std::uint32_t Determinant() const { return determinant_; }
+  // The pivots, before each pivot row was divided by its own.
+  const std::vector<std::uint32_t>& Pivots() const { return pivots_; }
+  // Whether every pivot stood on the diagonal, so that no row was exchanged and no column passed over.
+  bool PivotsOnTheDiagonal() const { return onTheDiagonal_; }
   std::uint32_t operator()(int row, int column) { return Reduced(row, column); }
 
  private:
@@ -67,22 +77,38 @@ class ModularElimination {
   std::uint64_t reciprocal_;
   std::vector<std::uint64_t> values_;
   std::uint32_t determinant_ = 0;
+  std::vector<std::uint32_t> pivots_;
+  bool onTheDiagonal_ = true;
 };
 
 // The number of primes from ModularPrime(0) whose product passes twice the bound on the minors of `integers`.
 int PrimesFor(const DecimalIntegers& integers);
+// The same for a bound of 2^log2OfBound.
+int PrimesForBound(double log2OfBound);
 
-// Values known by their residues modulo some primes, rebuilt by mixed radix (Garner) and taken symmetric about 0:
-// exact for every value whose magnitude is below half the product of the primes, and then rounded to a Quad.
+// Values known by their residues modulo some primes, taken symmetric about 0: exact for every value whose magnitude
+// is below half the product P of the primes, and then rounded to a Quad. The value is P times the fractional part of
+// the sum of c(k) / p(k), each c(k) a residue; that sum is worked in 384 bits, enough for 113 where the value is no
+// smaller than 2^-200 P, and smaller ones are rebuilt by mixed radix (Garner), digit by digit.
 class ChineseRemainders {
  public:
   explicit ChineseRemainders(std::vector<std::uint32_t> primes);
-  // `residues` has one residue for each prime, in their order.
+  // `residues` has one residue for each prime, in their order; those beyond are not read.
   ScaledQuad Value(const std::vector<std::uint32_t>& residues) const;
 
  private:
+  static constexpr int kLimbs = 6;
+  ScaledQuad ByMixedRadix(const std::vector<std::uint32_t>& residues) const;
+
   std::vector<std::uint32_t> primes_;
-  std::vector<std::uint32_t> inverses_;
+  std::vector<std::uint64_t> reciprocals_;
+  // 1 / (P / p(k)) modulo p(k).
+  std::vector<std::uint32_t> cofactorInverses_;
+  // floor(2^384 / p(k)), limb by limb from the lowest.
+  std::vector<std::array<std::uint64_t, kLimbs>> fractions_;
+  ScaledQuad product_;
+  // p(j)^-1 modulo p(k), made when the mixed radix is first needed.
+  mutable std::vector<std::uint32_t> mixedRadixInverses_;
 };
 
 // The exact rank, from as many primes as a bound on the minors asks: a minor whose residues are all 0 is 0.

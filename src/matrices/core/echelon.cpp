@@ -245,6 +245,15 @@ std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const R
   return values;
 }
 
+// An entry of a row whose largest lies within 1E-15..1E15: one far below it may lie below the normal doubles, and is
+// then rounded as the grid's own conversion would.
+double WithinTheRow(const ScaledQuad& value) {
+  if (value.Mantissa == 0 || value.Exponent > -1000) return value.ToDouble();
+  const double tiny =
+      std::ldexp(static_cast<double>(value.Mantissa), static_cast<int>(std::max(value.Exponent, -1100L)));
+  return tiny == 0 ? 0 : tiny;
+}
+
 }  // namespace
 
 Echelon ReduceToEchelon(const Matrix& matrix) {
@@ -287,7 +296,7 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     for (int column = 0; column < matrix.Columns(); ++column) {
       const size_t index = static_cast<size_t>(row) * matrix.Columns() + column;
       echelon.Reduced(row, column) =
-          exact ? (*exact)[index].ToDouble() : static_cast<double>(reduction.At(row, column).Value);
+          exact ? WithinTheRow((*exact)[index]) : static_cast<double>(reduction.At(row, column).Value);
     }
   }
   return echelon;

@@ -354,6 +354,9 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   choose("MatrizOp(6)");
   EXPECT_EQ(window.Text("Label8"), "2");
   EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être 1.");
+  choose("MatrizOp(7)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(), testing::EndsWith("\n\nÀ l'arrondi de ses chiffres près, son rang peut "
+                                                                  "aussi être 1."));
   choose("MatrizOp(1)");
   EXPECT_FALSE(window.IsVisible("Label9"));
 

@@ -29,6 +29,7 @@ struct Entry {
 struct Reduction {
   int Rows;
   int Columns;
+  bool Precise;
   std::vector<Entry> M;
   std::vector<int> Origin;
   // The column of the matrix that stands at each place of the reduced one.
@@ -39,9 +40,12 @@ struct Reduction {
   std::vector<std::vector<int>> Divisions;
   std::vector<std::vector<char>> Changed;
 
-  explicit Reduction(const Matrix& matrix)
+  // Without `precise`, the values are worked in DoubleDouble alone: enough to choose the divisions by powers of ten,
+  // where the exact values are rebuilt afterwards.
+  Reduction(const Matrix& matrix, bool precise)
       : Rows(matrix.Rows()),
         Columns(matrix.Columns()),
+        Precise(precise),
         Divisions(Rows, std::vector<int>(Rows, 0)),
         Changed(Rows, std::vector<char>(Rows, 0)) {
     for (int column = 0; column < Columns; ++column) ColumnOrigin.push_back(column);
@@ -103,7 +107,7 @@ struct Reduction {
         Entry& entry = At(row, column);
         const Entry& taken = At(step, column);
         entry.Exact = Residues::ProductDifference(pivot.Exact, entry.Exact, factor.Exact, taken.Exact);
-        entry.Value = entry.Exact.IsZero() ? 0 : pivot.Value * entry.Value - factor.Value * taken.Value;
+        if (Precise) entry.Value = entry.Exact.IsZero() ? 0 : pivot.Value * entry.Value - factor.Value * taken.Value;
         entry.Check = entry.Exact.IsZero() ? DoubleDouble() : pivot.Check * entry.Check - factor.Check * taken.Check;
       }
       Changed[row][step] = 1;
@@ -114,7 +118,10 @@ struct Reduction {
   // The power of ten that the row was divided by.
   int KeepInRange(int row) {
     Quad largest = 0;
-    for (int column = 0; column < Columns; ++column) largest = std::max(largest, Abs(At(row, column).Value));
+    for (int column = 0; column < Columns; ++column) {
+      const Entry& entry = At(row, column);
+      largest = std::max(largest, Precise ? Abs(entry.Value) : static_cast<Quad>(std::abs(entry.Check.High)));
+    }
     if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return 0;
     const int exponent = static_cast<int>(std::floor(std::log10(static_cast<long double>(largest))));
     const Quad scale = PowerOfTen(-exponent);
@@ -122,7 +129,7 @@ struct Reduction {
     const DoubleDouble checkScale = FromQuad<DoubleDouble>(scale);
     for (int column = 0; column < Columns; ++column) {
       Entry& entry = At(row, column);
-      entry.Value *= scale;
+      if (Precise) entry.Value *= scale;
       entry.Check *= checkScale;
       entry.Exact = entry.Exact * exactScale;
     }
@@ -144,11 +151,45 @@ struct Reduction {
   }
 };
 
+constexpr double kAffordableWork = 6E7;
+
+// The work of the eliminations modulo the primes, for `steps` steps.
+double ExactWork(int rows, int columns, int steps, int primes) {
+  return primes * static_cast<double>(rows) * columns * (steps / 3.0 + 8);
+}
+
+bool ExactValuesAffordable(const Matrix& matrix) {
+  const int rows = matrix.Rows();
+  const int columns = matrix.Columns();
+  const DecimalIntegers integers(matrix, columns);
+  double bound = 0;
+  for (int row = 0; row < rows; ++row) bound += integers.Log2OfRowNorm(row);
+  return ExactWork(rows, columns, std::min(rows, columns), PrimesForBound(bound)) <= kAffordableWork;
+}
+
+// Divides the values by the power of ten that brings the largest magnitude into [1, 10).
+void LeadWithOneDigit(std::vector<ScaledQuad>::iterator begin, std::vector<ScaledQuad>::iterator end) {
+  const auto log2Of = [](const ScaledQuad& value) {
+    return static_cast<double>(value.Exponent) + std::log2(std::abs(static_cast<double>(value.Mantissa)));
+  };
+  const auto largest = std::max_element(begin, end, [&](const ScaledQuad& x, const ScaledQuad& y) {
+    return x.Mantissa == 0 || (y.Mantissa != 0 && log2Of(x) < log2Of(y));
+  });
+  if (largest == end || largest->Mantissa == 0) return;
+  long exponent = static_cast<long>(std::floor(log2Of(*largest) * std::log10(2.0)));
+  ScaledQuad lead = *largest;
+  MultiplyByPowerOfTen(lead, -exponent);
+  const Quad magnitude = Abs(lead.Mantissa) * static_cast<Quad>(std::ldexp(1.0L, static_cast<int>(lead.Exponent)));
+  if (magnitude >= 10) ++exponent;
+  if (magnitude < 1) --exponent;
+  for (auto value = begin; value != end; ++value) MultiplyByPowerOfTen(*value, -exponent);
+}
+
 // The values of the reduction worked exactly, for the row and column order and the divisions that it took: after
 // step t, row i holds g(i) times the minor of the rows 0..t, i and the columns 0..t, j (Bareiss), where
 // g(i) = g(t) g(i) p(t - 1) 10^-division, p(t) being the minor of rows and columns 0..t. The minors come from their
-// residues modulo primes that divide none of the pivots. Nothing when that work would take too long.
-std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const Reduction& reduction) {
+// residues modulo primes that divide none of the pivots.
+std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduction) {
   const int rows = reduction.Rows;
   const int columns = reduction.Columns;
   const int steps = reduction.Steps;
@@ -167,26 +208,26 @@ std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const R
     primesOfRow[row] = PrimesForBound(above + integers.Log2OfRowNorm(row));
   }
   const int needed = *std::max_element(primesOfRow.begin(), primesOfRow.end());
-  constexpr double kAffordableWork = 3E7;
-  const double eliminations = static_cast<double>(rows) * columns * (std::min(rows, columns) / 3.0 + 8);
-  if (needed * eliminations > kAffordableWork) return std::nullopt;
 
   // Gaussian elimination modulo each prime that leaves every pivot non-zero: after it, row i of the pivots holds its
   // minor divided by p(i), and each row below the pivots its minor divided by the last p.
   std::vector<std::uint32_t> primes;
-  std::vector<std::vector<std::uint32_t>> residues(static_cast<size_t>(rows) * columns);
+  // Entry by entry, the residues of each prime.
+  std::vector<std::uint32_t> residues(static_cast<size_t>(rows) * columns * needed);
   for (int index = 0; static_cast<int>(primes.size()) < needed; ++index) {
     const std::uint32_t prime = ModularPrime(index);
     ModularElimination elimination(integers.Modulo(prime), rows, columns, prime);
     elimination.Eliminate(columns, false, steps);
     if (!elimination.PivotsOnTheDiagonal() || static_cast<int>(elimination.Pivots().size()) < steps) continue;
+    const size_t primeIndex = primes.size();
     primes.push_back(prime);
-    std::uint32_t leading = 1;
+    const Reducer reduce(prime);
+    std::uint64_t leading = 1;
     for (int row = 0; row < rows; ++row) {
-      if (row < steps) leading = MultiplyModulo(leading, elimination.Pivots()[row], prime);
+      if (row < steps) leading = reduce(leading * elimination.Pivots()[row]);
       for (int column = 0; column < columns; ++column) {
-        residues[static_cast<size_t>(row) * columns + column].push_back(
-            MultiplyModulo(leading, elimination(row, column), prime));
+        residues[(static_cast<size_t>(row) * columns + column) * needed + primeIndex] =
+            reduce(leading * elimination(row, column));
       }
     }
   }
@@ -199,7 +240,7 @@ std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const R
     if (!crt)
       crt = std::make_unique<ChineseRemainders>(std::vector<std::uint32_t>(primes.begin(), primes.begin() + count));
     for (int column = 0; column < columns; ++column) {
-      minors.push_back(crt->Value(residues[static_cast<size_t>(row) * columns + column]));
+      minors.push_back(crt->Value(residues.data() + (static_cast<size_t>(row) * columns + column) * needed));
     }
   }
   // The minors of the decimals: those of the whole numbers times 10^(exponents of their rows and columns).
@@ -235,11 +276,18 @@ std::optional<std::vector<ScaledQuad>> ExactValues(const Matrix& matrix, const R
   }
   std::vector<ScaledQuad> values;
   for (int row = 0; row < rows; ++row) {
+    const size_t first = values.size();
     for (int column = 0; column < columns; ++column) {
       ScaledQuad value = minorAt(row, column);
       value.MultiplyBy(factors[row].Mantissa);
       value.Exponent += factors[row].Exponent;
       values.push_back(value);
+    }
+    // A row that its last step divided by a power of ten shows its largest entry from 1 to 10, whatever the choice of
+    // that power, which the values worked in DoubleDouble may have made one off.
+    const int last = std::min(row, steps) - 1;
+    if (last >= 0 && reduction.Changed[row][last] && reduction.Divisions[row][last] != 0) {
+      LeadWithOneDigit(values.begin() + static_cast<long>(first), values.end());
     }
   }
   return values;
@@ -257,28 +305,43 @@ double WithinTheRow(const ScaledQuad& value) {
 }  // namespace
 
 Echelon ReduceToEchelon(const Matrix& matrix) {
-  // The rows found independent are so, since a non-zero residue proves its value non-zero; the rank, proved by
-  // enough primes, then proves the others dependent. Primes that took a non-zero value for 0 are drawn again.
-  const int exactRank = Rank(matrix);
-  Reduction reduction(matrix);
-  reduction.Reduce();
-  while (reduction.Rank() < exactRank) {
-    Residues::DrawPrimes();
-    reduction = Reduction(matrix);
-    reduction.Reduce();
+  // Values that the primes took for 0 and are not, which the exact values or the exact rank show, are worked again
+  // with other primes. Where the exact values are rebuilt, the rows found dependent are so; elsewhere the rows found
+  // independent are so, since a non-zero residue proves its value non-zero, and the rank, proved by enough primes,
+  // then proves the others dependent.
+  const bool rebuilt = ExactValuesAffordable(matrix);
+  // DoubleDouble holds the products of the reduction where no entry lies beyond 1E-100..1E100.
+  bool moderate = true;
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      const double magnitude = std::abs(matrix(row, column));
+      moderate = moderate && (magnitude == 0 || (magnitude >= 1E-100 && magnitude <= 1E100));
+    }
   }
-  std::optional<std::vector<ScaledQuad>> exact = ExactValues(matrix, reduction);
-  // A value that the primes took for 0 and is not: the same again with other primes.
-  while (exact && std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
-           return entry.Exact.IsZero() && exact->at(static_cast<size_t>(&entry - reduction.M.data())).Mantissa != 0;
-         })) {
-    Residues::DrawPrimes();
-    reduction = Reduction(matrix);
-    reduction.Reduce();
+  const bool precise = !rebuilt || !moderate;
+  Reduction reduction(matrix, precise);
+  reduction.Reduce();
+  std::optional<std::vector<ScaledQuad>> exact;
+  if (rebuilt) {
     exact = ExactValues(matrix, reduction);
+    while (std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
+      return entry.Exact.IsZero() && (*exact)[static_cast<size_t>(&entry - reduction.M.data())].Mantissa != 0;
+    })) {
+      Residues::DrawPrimes();
+      reduction = Reduction(matrix, precise);
+      reduction.Reduce();
+      exact = ExactValues(matrix, reduction);
+    }
+  } else {
+    const int exactRank = Rank(matrix);
+    while (reduction.Rank() < exactRank) {
+      Residues::DrawPrimes();
+      reduction = Reduction(matrix, true);
+      reduction.Reduce();
+    }
   }
   Echelon echelon{.Reduced = Matrix(matrix.Rows(), matrix.Columns())};
-  if (!exact) {
+  if (!rebuilt) {
     // The DoubleDouble values err some 2^7 times as much as the Quad ones: where they differ by less than 1E-16 of the
     // value, the Quad ones hold their 15 digits.
     const Quad allowed = PowerOfTen(-16);

@@ -80,6 +80,21 @@ std::array<std::uint32_t, Residues::kCount>& QuickPrimes() {
   return primes;
 }
 
+// floor((2^64 - 1) / p) for each of the primes, so that reductions multiply instead of dividing.
+std::array<std::uint64_t, Residues::kCount>& QuickReciprocals() {
+  static std::array<std::uint64_t, Residues::kCount> reciprocals{};
+  return reciprocals;
+}
+
+std::uint32_t QuickModulo(std::uint64_t value, int index) {
+  __extension__ typedef unsigned __int128 Wide;
+  const std::uint64_t prime = QuickPrimes()[index];
+  const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * QuickReciprocals()[index]) >> 64);
+  std::uint64_t rest = value - quotient * prime;
+  while (rest >= prime) rest -= prime;
+  return static_cast<std::uint32_t>(rest);
+}
+
 bool IsOddPrime(std::uint32_t candidate) {
   for (std::uint32_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
     if (candidate % divisor == 0) return false;
@@ -145,6 +160,7 @@ void Residues::DrawPrimes() {
       prime = 2 * odd(generator) + 1;
     } while (!IsOddPrime(prime) || std::count(primes.begin(), primes.end(), prime) > 1);
   }
+  for (int index = 0; index < kCount; ++index) QuickReciprocals()[index] = ~std::uint64_t{0} / primes[index];
   auto& powers = ResiduesOfPowersOfTen();
   powers.clear();
   for (int exponent = -kTabledExponent; exponent <= kTabledExponent; ++exponent) {
@@ -181,7 +197,7 @@ Residues Residues::ProductDifference(const Residues& a, const Residues& b, const
     const std::uint64_t prime = primes[index];
     const std::uint64_t kept = std::uint64_t{a.values_[index]} * b.values_[index];
     const std::uint64_t taken = (prime - c.values_[index]) * d.values_[index];
-    difference.values_[index] = static_cast<std::uint32_t>((kept + taken) % prime);
+    difference.values_[index] = QuickModulo(kept + taken, index);
   }
   return difference;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <immintrin.h>
 #include <limits>
 
 namespace velquo::matrices {
@@ -21,29 +22,24 @@ bool IsPrime(std::uint32_t candidate) {
 // The bits that the primes from index 0 on contribute, summed while the bound asks for more.
 double Log2OfPrime(int index) { return std::log2(static_cast<double>(ModularPrime(index))); }
 
-// Reduction modulo a prime below 2^26 without dividing (Barrett): x - floor(x m / 2^64) p, corrected once.
-class Reducer {
- public:
-  explicit Reducer(std::uint32_t prime) : Reducer(prime, ReciprocalOf(prime)) {}
-  Reducer(std::uint32_t prime, std::uint64_t reciprocal) : prime_(prime), reciprocal_(reciprocal) {}
-  static std::uint64_t ReciprocalOf(std::uint32_t prime) { return ~std::uint64_t{0} / prime; }
-  std::uint32_t operator()(std::uint64_t value) const {
-    __extension__ typedef unsigned __int128 Wide;
-    const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocal_) >> 64);
-    std::uint64_t rest = value - quotient * prime_;
-    while (rest >= prime_) rest -= prime_;
-    return static_cast<std::uint32_t>(rest);
+// changed += factor x taken, over `count` entries: the inner loop of every elimination. Four at a time where the
+// processor has 256-bit vectors, whose multiply takes the low 32 bits of each lane, as the residues are.
+__attribute__((target("avx2"))) void AddMultipleIn256Bits(std::uint64_t* __restrict changed,
+                                                          const std::uint32_t* __restrict taken, std::uint32_t factor,
+                                                          int count) {
+  const __m256i factors = _mm256_set1_epi64x(factor);
+  int index = 0;
+  for (; index + 4 <= count; index += 4) {
+    const __m256i wide = _mm256_cvtepu32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(taken + index)));
+    __m256i* place = reinterpret_cast<__m256i*>(changed + index);
+    _mm256_storeu_si256(place, _mm256_add_epi64(_mm256_loadu_si256(place), _mm256_mul_epu32(wide, factors)));
   }
+  for (; index < count; ++index) changed[index] += static_cast<std::uint64_t>(factor) * taken[index];
+}
 
- private:
-  std::uint64_t prime_;
-  std::uint64_t reciprocal_;
-};
-
-// changed += factor x taken, over `count` entries: the inner loop of every elimination, in the widest vectors that the
-// processor offers.
-__attribute__((target_clones("avx2", "default"))) void AddMultiple(std::uint64_t* changed, const std::uint32_t* taken,
-                                                                   std::uint32_t factor, int count) {
+void AddMultiple(std::uint64_t* changed, const std::uint32_t* taken, std::uint32_t factor, int count) {
+  static const bool hasWideVectors = __builtin_cpu_supports("avx2");
+  if (hasWideVectors) return AddMultipleIn256Bits(changed, taken, factor, count);
   for (int index = 0; index < count; ++index) changed[index] += static_cast<std::uint64_t>(factor) * taken[index];
 }
 
@@ -144,7 +140,7 @@ ChineseRemainders::ChineseRemainders(std::vector<std::uint32_t> primes) : primes
   }
 }
 
-ScaledQuad ChineseRemainders::Value(const std::vector<std::uint32_t>& residues) const {
+ScaledQuad ChineseRemainders::Value(const std::uint32_t* residues) const {
   __extension__ typedef unsigned __int128 Wide;
   const size_t count = primes_.size();
   std::array<std::uint64_t, kLimbs> sum{};
@@ -176,7 +172,7 @@ ScaledQuad ChineseRemainders::Value(const std::vector<std::uint32_t>& residues) 
   }
   int top = kLimbs - 1;
   while (top > 0 && sum[top] == 0) --top;
-  // The terms err by less than 2^-350 each: a magnitude below 2^-200 is rebuilt exactly.
+  // The terms err by less than 2^-600 each: a magnitude below 2^-448 is rebuilt exactly.
   constexpr int kLowestLimb = 3;
   if (top < kLowestLimb) return ByMixedRadix(residues);
   const Quad mantissa = static_cast<Quad>(sum[top]) * 18446744073709551616.0 + static_cast<Quad>(sum[top - 1]) +
@@ -187,7 +183,7 @@ ScaledQuad ChineseRemainders::Value(const std::vector<std::uint32_t>& residues) 
   return value;
 }
 
-ScaledQuad ChineseRemainders::ByMixedRadix(const std::vector<std::uint32_t>& residues) const {
+ScaledQuad ChineseRemainders::ByMixedRadix(const std::uint32_t* residues) const {
   const size_t count = primes_.size();
   std::vector<std::uint32_t>& inverses = mixedRadixInverses_;
   if (inverses.empty()) {

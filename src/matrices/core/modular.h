@@ -50,6 +50,25 @@ class DecimalIntegers {
   std::vector<double> log2OfRowNorms_;
 };
 
+// Reduction modulo a prime below 2^26 without dividing (Barrett): x - floor(x m / 2^64) p, corrected once.
+class Reducer {
+ public:
+  explicit Reducer(std::uint32_t prime) : Reducer(prime, ReciprocalOf(prime)) {}
+  Reducer(std::uint32_t prime, std::uint64_t reciprocal) : prime_(prime), reciprocal_(reciprocal) {}
+  static std::uint64_t ReciprocalOf(std::uint32_t prime) { return ~std::uint64_t{0} / prime; }
+  std::uint32_t operator()(std::uint64_t value) const {
+    __extension__ typedef unsigned __int128 Wide;
+    const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocal_) >> 64);
+    std::uint64_t rest = value - quotient * prime_;
+    while (rest >= prime_) rest -= prime_;
+    return static_cast<std::uint32_t>(rest);
+  }
+
+ private:
+  std::uint64_t prime_;
+  std::uint64_t reciprocal_;
+};
+
 // Gaussian elimination modulo one prime. Products are added unreduced to 64-bit entries, which hold the sums of
 // thousands of them, and an entry is reduced when it is read: the inner loop does nothing but multiply and add.
 class ModularElimination {
@@ -88,23 +107,24 @@ int PrimesForBound(double log2OfBound);
 
 // Values known by their residues modulo some primes, taken symmetric about 0: exact for every value whose magnitude
 // is below half the product P of the primes, and then rounded to a Quad. The value is P times the fractional part of
-// the sum of c(k) / p(k), each c(k) a residue; that sum is worked in 384 bits, enough for 113 where the value is no
-// smaller than 2^-200 P, and smaller ones are rebuilt by mixed radix (Garner), digit by digit.
+// the sum of c(k) / p(k), each c(k) a residue; that sum is worked in 640 bits, enough for 113 where the value is no
+// smaller than 2^-448 P, and smaller ones are rebuilt by mixed radix (Garner), digit by digit.
 class ChineseRemainders {
  public:
   explicit ChineseRemainders(std::vector<std::uint32_t> primes);
   // `residues` has one residue for each prime, in their order; those beyond are not read.
-  ScaledQuad Value(const std::vector<std::uint32_t>& residues) const;
+  ScaledQuad Value(const std::vector<std::uint32_t>& residues) const { return Value(residues.data()); }
+  ScaledQuad Value(const std::uint32_t* residues) const;
 
  private:
-  static constexpr int kLimbs = 6;
-  ScaledQuad ByMixedRadix(const std::vector<std::uint32_t>& residues) const;
+  static constexpr int kLimbs = 10;
+  ScaledQuad ByMixedRadix(const std::uint32_t* residues) const;
 
   std::vector<std::uint32_t> primes_;
   std::vector<std::uint64_t> reciprocals_;
   // 1 / (P / p(k)) modulo p(k).
   std::vector<std::uint32_t> cofactorInverses_;
-  // floor(2^384 / p(k)), limb by limb from the lowest.
+  // floor(2^640 / p(k)), limb by limb from the lowest.
   std::vector<std::array<std::uint64_t, kLimbs>> fractions_;
   ScaledQuad product_;
   // p(j)^-1 modulo p(k), made when the mixed radix is first needed.

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "matrices/core/echelon.h"
+#include "matrices/core/elimination.h"
+#include "matrices/core/exact.h"
 #include "matrices/ui/matrices_plug_in.h"
 #include "support/calculator/calculator_desk.h"
 
@@ -36,8 +39,9 @@ class LargestMatrices {
   }
 
   std::mt19937_64 generator{42};
-  // Whole numbers from 0 to 100, as the calculator's key draws by its first base.
-  RandomKey random{.Draw = [this] { return std::round(std::uniform_real_distribution<double>(0, 100)(generator)); }};
+  // Numbers of 15 significant digits from 10 to 100, as the calculator's key draws them with 13 decimals.
+  RandomKey random{.Draw = [this] { return std::uniform_real_distribution<double>(10, 100)(generator); },
+                   .Decimals = [] { return 13; }};
   CalculatorDesk desk{{calculator::FactoryOf<MatricesPlugIn>(random)}};
 };
 
@@ -63,6 +67,41 @@ void Product(benchmark::State& state) {
   for (auto _ : state) matrices.Click("Command75(2)");
 }
 BENCHMARK(Product)->Unit(benchmark::kMillisecond);
+
+// A matrix of order 99 of 15-digit entries whose last row is the sum of the first two: its rank and its zero
+// determinant are proved by residues modulo some 250 primes.
+Matrix SingularMatrix() {
+  std::mt19937_64 generator(7);
+  std::uniform_int_distribution<long long> digits(100000000000000LL, 499999999999999LL);
+  constexpr int kOrder = 99;
+  Matrix matrix(kOrder, kOrder);
+  for (int row = 0; row + 1 < kOrder; ++row) {
+    for (int column = 0; column < kOrder; ++column) matrix(row, column) = static_cast<double>(digits(generator)) / 1E13;
+  }
+  for (int column = 0; column < kOrder; ++column) {
+    matrix(kOrder - 1, column) =
+        static_cast<double>(ShownDecimalOf(matrix(0, column)).Digits + ShownDecimalOf(matrix(1, column)).Digits) / 1E13;
+  }
+  return matrix;
+}
+
+void SingularRank(benchmark::State& state) {
+  const Matrix matrix = SingularMatrix();
+  for (auto _ : state) benchmark::DoNotOptimize(Rank(matrix));
+}
+BENCHMARK(SingularRank)->Unit(benchmark::kMillisecond);
+
+void SingularDeterminant(benchmark::State& state) {
+  const Matrix matrix = SingularMatrix();
+  for (auto _ : state) benchmark::DoNotOptimize(Determinant(matrix));
+}
+BENCHMARK(SingularDeterminant)->Unit(benchmark::kMillisecond);
+
+void SingularDependence(benchmark::State& state) {
+  const Matrix matrix = SingularMatrix();
+  for (auto _ : state) benchmark::DoNotOptimize(ReduceToEchelon(matrix));
+}
+BENCHMARK(SingularDependence)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velquo::matrices

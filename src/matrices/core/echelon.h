@@ -14,14 +14,16 @@ struct Echelon {
   std::vector<int> DependentRows;
   // The non-zero rows of `Reduced`.
   int Rank = 0;
+  // Whether an entry of `Reduced` may be wrong in its last digits.
+  bool LastDigitsUncertain = false;
 };
 
 // Reduces without dividing, row by row in the order of the matrix, so that small cases look as they do on paper: a
 // zero pivot is replaced by the first non-zero entry found column by column, and each row below the pivot becomes
-// pivot x row - entry x pivot row. Each entry is taken for the decimal typed or shown (see Residues), and which
-// entries are 0 is decided exactly; the values are computed in Quad, and a row whose largest entry leaves 1E-15..1E15
-// is divided by a power of ten. A zero row of `Reduced` is thus a combination of the rows above it, and its non-zero
-// rows are independent.
+// pivot x row - entry x pivot row. Each entry is taken for the decimal typed or shown, and which entries are 0 is
+// decided by residues (see Residues) and the exact rank; the values are computed in Quad, and a row whose largest entry
+// leaves 1E-15..1E15 is divided by a power of ten. A zero row of `Reduced` is thus a combination of the rows above it,
+// and its non-zero rows are independent.
 Echelon ReduceToEchelon(const Matrix& matrix);
 
 }  // namespace velquo::matrices

@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "matrices/core/digits.h"
 #include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/modular.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {
@@ -15,16 +17,6 @@ namespace {
 // A computed entry below this share of the largest one may be an exact 0 that rounding has left behind; its residues
 // decide.
 const Quad kPossibleZeroShare = PowerOfTen(-25);
-
-// Rows of the residues of the first `columns` columns of `values`, which has `stride` columns.
-std::vector<Residues> FirstColumns(const std::vector<Residues>& values, int stride, int columns) {
-  std::vector<Residues> first;
-  for (size_t start = 0; start < values.size(); start += stride) {
-    first.insert(first.end(), values.begin() + static_cast<long>(start),
-                 values.begin() + static_cast<long>(start) + columns);
-  }
-  return first;
-}
 
 Quad PowerOfTwo(int exponent) { return static_cast<Quad>(std::ldexp(1.0L, exponent)); }
 
@@ -133,6 +125,9 @@ class ScaledLu {
     return unknowns;
   }
 
+  // The largest sum of magnitudes of a row of the scaled matrix.
+  Quad ScaledNorm() const { return scaledNorm_; }
+
   std::vector<int> RowExponents;
   std::vector<int> ColumnExponents;
 
@@ -186,6 +181,11 @@ class ScaledLu {
         fitsDoubleDouble = fitsDoubleDouble && (value == 0 || Abs(value) >= smallestFitting);
       }
     }
+    for (int row = 0; row < order_; ++row) {
+      Quad sum = 0;
+      for (int column = 0; column < order_; ++column) sum += Abs(scaled[static_cast<size_t>(row) * order_ + column]);
+      scaledNorm_ = std::max(scaledNorm_, sum);
+    }
     if (fitsDoubleDouble) return Elimination(std::in_place_type<Lu<DoubleDouble>>, scaled, order_);
     return Elimination(std::in_place_type<Lu<Quad>>, scaled, order_);
   }
@@ -194,13 +194,13 @@ class ScaledLu {
   bool withConstants_;
   std::vector<Quad> constants_;
   int constantsExponent_ = 0;
+  Quad scaledNorm_ = 0;
   Elimination lu_;
 };
 
-// Solutions computed in Quad, `columns` systems side by side, row by row. Where a solution lies so far below the
-// largest that it may be an exact 0 left over from rounding, the same systems are solved modulo each prime that
-// leaves the matrix regular: an exact 0 is 0 modulo every prime.
-void ClearExactZeros(std::vector<Quad>& solutions, const std::vector<Residues>& augmented, int order, int columns) {
+// Solutions computed by the elimination, `columns` systems side by side, row by row. Where a solution lies so far below
+// the largest that it may be an exact 0 left over from rounding, the exact residues decide.
+void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
   Quad largest = 0;
   for (const Quad value : solutions) largest = std::max(largest, Abs(value));
   const Quad possibleZero = largest * kPossibleZeroShare;
@@ -208,41 +208,55 @@ void ClearExactZeros(std::vector<Quad>& solutions, const std::vector<Residues>& 
                    [&](Quad value) { return value != 0 && Abs(value) < possibleZero; })) {
     return;
   }
-  std::vector<bool> isZero(solutions.size(), true);
-  bool anyPrime = false;
-  for (int prime = 0; prime < Residues::kCount; ++prime) {
-    ModularMatrix modular(augmented, order, order + columns, prime);
-    if (modular.Eliminate(order, true) < order) continue;
-    anyPrime = true;
-    for (int row = 0; row < order; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        if (modular(row, order + column) != 0) isZero[static_cast<size_t>(row) * columns + column] = false;
-      }
-    }
-  }
-  if (!anyPrime) return;
+  const std::optional<std::vector<bool>> zeros = ExactZeros(augmented);
+  if (!zeros) return;
   for (size_t index = 0; index < solutions.size(); ++index) {
-    if (isZero[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
+    if ((*zeros)[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
   }
+}
+
+// Whether an entry of the scaled inverse that the elimination gives, which works to 2^-104 of the largest of each row
+// and column, may be wrong in its 15th digit: an error of the order times the condition times that rounding, against
+// the smallest non-zero entry.
+bool MayMissDigits(const std::vector<Quad>& scaledInverse, Quad scaledNorm, int order) {
+  Quad largest = 0;
+  Quad smallest = 0;
+  for (const Quad value : scaledInverse) {
+    largest = std::max(largest, Abs(value));
+    if (value != 0 && (smallest == 0 || Abs(value) < smallest)) smallest = Abs(value);
+  }
+  const Quad error = static_cast<Quad>(order) * order * scaledNorm * largest * largest * PowerOfTwo(-100);
+  return smallest != 0 && error > smallest * PowerOfTen(-17);
 }
 
 }  // namespace
 
 int Rank(const Matrix& matrix) {
   if (matrix.Rows() == 0 || matrix.Columns() == 0) return 0;
-  return ExactRank(ResiduesOf(matrix, matrix.Columns()), matrix.Rows(), matrix.Columns());
+  return ExactRank(DecimalIntegers(matrix, matrix.Columns()));
 }
 
 double Determinant(const Matrix& square) {
-  const int order = square.Rows();
-  if (order == 0) return 1;
-  if (Rank(square) < order) return 0;
-  return ScaledLu(square, order).Determinant().ToDouble();
+  if (square.Rows() == 0) return 1;
+  return ExactDeterminant(square).ToDouble();
 }
 
-std::optional<Matrix> Inverse(const Matrix& square) {
+std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   const int order = square.Rows();
+  if (lastDigitsUncertain) *lastDigitsUncertain = false;
   if (order == 0 || Rank(square) < order) return std::nullopt;
+  Matrix result(order, order);
+  if (ExactSolutionsAffordable(square, order)) {
+    const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(square);
+    if (!exact) return std::nullopt;
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        result(row, column) = (*exact)[static_cast<size_t>(row) * order + column].ToDouble();
+      }
+    }
+    return result;
+  }
+
   // inverse = 2^ColumnExponents x inverse of the scaled matrix x 2^RowExponents.
   const ScaledLu lu(square, order);
   std::vector<Quad> inverse(static_cast<size_t>(order) * order);
@@ -253,16 +267,8 @@ std::optional<Matrix> Inverse(const Matrix& square) {
     unit[column] = 0;
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
-
-  std::vector<Residues> augmented;
-  augmented.reserve(static_cast<size_t>(order) * 2 * order);
-  for (int row = 0; row < order; ++row) {
-    for (int column = 0; column < order; ++column) augmented.emplace_back(square(row, column));
-    for (int column = 0; column < order; ++column) augmented.emplace_back(row == column ? 1.0 : 0.0);
-  }
-  ClearExactZeros(inverse, augmented, order, order);
-
-  Matrix result(order, order);
+  if (lastDigitsUncertain) *lastDigitsUncertain = MayMissDigits(inverse, lu.ScaledNorm(), order);
+  ClearExactZeros(inverse, square);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
@@ -276,15 +282,27 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   const int order = augmented.Rows();
   // Both ranks are exact, so a system is called incompatible only when its constants truly leave the span of its
   // coefficients.
-  const std::vector<Residues> exact = ResiduesOf(augmented, order + 1);
-  const int coefficientRank = ExactRank(FirstColumns(exact, order + 1, order), order, order);
-  const int augmentedRank = ExactRank(exact, order, order + 1);
-  if (coefficientRank != augmentedRank) return {.Kind = SystemKind::Incompatible};
-  if (coefficientRank < order) return {.Kind = SystemKind::Indeterminate};
-
-  std::vector<Quad> unknowns = ScaledLu(augmented, order, true).Unknowns();
-  ClearExactZeros(unknowns, exact, order, 1);
+  const int coefficientRank = ExactRank(DecimalIntegers(augmented, order));
+  const int augmentedRank = ExactRank(DecimalIntegers(augmented, order + 1));
   SystemSolution solution;
+  solution.Kind = coefficientRank != augmentedRank ? SystemKind::Incompatible
+                  : coefficientRank < order        ? SystemKind::Indeterminate
+                                                   : SystemKind::Unique;
+  const SystemKind allowed = VerdictTheDigitsAllow(augmented, coefficientRank, augmentedRank);
+  if (allowed != solution.Kind) solution.DigitsAllow = allowed;
+  if (solution.Kind != SystemKind::Unique) return solution;
+
+  if (ExactSolutionsAffordable(augmented, 1)) {
+    if (const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(augmented)) {
+      for (const ScaledQuad& unknown : *exact) solution.Unknowns.push_back(unknown.ToDouble());
+      return solution;
+    }
+  }
+  const ScaledLu lu(augmented, order, true);
+  std::vector<Quad> unknowns = lu.Unknowns();
+  // Only a system whose entries span thousands of orders of magnitude comes here: its digits are not certified.
+  solution.LastDigitsUncertain = true;
+  ClearExactZeros(unknowns, augmented);
   for (const Quad unknown : unknowns) solution.Unknowns.push_back(ShownDouble(unknown));
   return solution;
 }

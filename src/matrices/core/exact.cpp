@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <type_traits>
 
 #include "shell/core/error_catalogue.h"
@@ -34,17 +35,6 @@ ShownDecimal ShownDecimalOf(double value) {
 }
 
 namespace {
-
-template <int Index>
-constexpr std::uint64_t kPrime = Residues::kPrimes[Index];
-
-// Runs `each` with the index of every prime as a constant.
-template <typename Each>
-void ForEachPrime(Each each) {
-  each(std::integral_constant<int, 0>{});
-  each(std::integral_constant<int, 1>{});
-  each(std::integral_constant<int, 2>{});
-}
 
 std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t prime) {
   std::uint32_t result = 1;
@@ -79,20 +69,43 @@ class PowersOfTen {
   std::vector<Power> powers_;
 };
 
-const PowersOfTen<std::array<std::uint32_t, Residues::kCount>>& ResiduesOfPowersOfTen() {
-  static const PowersOfTen<std::array<std::uint32_t, Residues::kCount>> powers([](int exponent) {
-    std::array<std::uint32_t, Residues::kCount> residues{};
-    for (int index = 0; index < Residues::kCount; ++index) {
-      residues[index] = SignedPowerModulo(10, exponent, Residues::kPrimes[index]);
-    }
-    return residues;
-  });
+// Powers of ten modulo the primes of the residues, for the exponents of the table; drawn again with the primes.
+std::vector<std::array<std::uint32_t, Residues::kCount>>& ResiduesOfPowersOfTen() {
+  static std::vector<std::array<std::uint32_t, Residues::kCount>> powers;
   return powers;
+}
+
+std::array<std::uint32_t, Residues::kCount>& QuickPrimes() {
+  static std::array<std::uint32_t, Residues::kCount> primes{};
+  return primes;
+}
+
+// floor((2^64 - 1) / p) for each of the primes, so that reductions multiply instead of dividing.
+std::array<std::uint64_t, Residues::kCount>& QuickReciprocals() {
+  static std::array<std::uint64_t, Residues::kCount> reciprocals{};
+  return reciprocals;
+}
+
+std::uint32_t QuickModulo(std::uint64_t value, int index) {
+  __extension__ typedef unsigned __int128 Wide;
+  const std::uint64_t prime = QuickPrimes()[index];
+  const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * QuickReciprocals()[index]) >> 64);
+  std::uint64_t rest = value - quotient * prime;
+  while (rest >= prime) rest -= prime;
+  return static_cast<std::uint32_t>(rest);
+}
+
+bool IsOddPrime(std::uint32_t candidate) {
+  for (std::uint32_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
+    if (candidate % divisor == 0) return false;
+  }
+  return true;
 }
 
 std::uint32_t PowerOfTenModulo(int exponent, int index) {
   const auto& powers = ResiduesOfPowersOfTen();
-  return powers.Holds(exponent) ? powers[exponent][index] : SignedPowerModulo(10, exponent, Residues::kPrimes[index]);
+  return std::abs(exponent) <= kTabledExponent ? powers[static_cast<size_t>(exponent + kTabledExponent)][index]
+                                               : SignedPowerModulo(10, exponent, Residues::Primes()[index]);
 }
 
 Quad PowerOf(Quad base, int exponent) {
@@ -132,10 +145,36 @@ std::uint32_t MultiplyModulo(std::uint32_t a, std::uint32_t b, std::uint32_t pri
 
 std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime) { return PowerModulo(value, prime - 2, prime); }
 
+const std::array<std::uint32_t, Residues::kCount>& Residues::Primes() {
+  if (QuickPrimes()[0] == 0) DrawPrimes();
+  return QuickPrimes();
+}
+
+void Residues::DrawPrimes() {
+  std::random_device source;
+  std::mt19937 generator(source());
+  std::uniform_int_distribution<std::uint32_t> odd(1U << 24, (1U << 25) - 1);
+  std::array<std::uint32_t, kCount>& primes = QuickPrimes();
+  for (std::uint32_t& prime : primes) {
+    do {
+      prime = 2 * odd(generator) + 1;
+    } while (!IsOddPrime(prime) || std::count(primes.begin(), primes.end(), prime) > 1);
+  }
+  for (int index = 0; index < kCount; ++index) QuickReciprocals()[index] = ~std::uint64_t{0} / primes[index];
+  auto& powers = ResiduesOfPowersOfTen();
+  powers.clear();
+  for (int exponent = -kTabledExponent; exponent <= kTabledExponent; ++exponent) {
+    std::array<std::uint32_t, kCount> residues{};
+    for (int index = 0; index < kCount; ++index) residues[index] = SignedPowerModulo(10, exponent, primes[index]);
+    powers.push_back(residues);
+  }
+}
+
 Residues::Residues(double value) {
   const ShownDecimal exact = ShownDecimalOf(value);
+  const std::array<std::uint32_t, kCount>& primes = Primes();
   for (int index = 0; index < kCount; ++index) {
-    const std::uint32_t prime = kPrimes[index];
+    const std::uint32_t prime = primes[index];
     const std::uint32_t digits = static_cast<std::uint32_t>(exact.Digits % prime);
     const std::uint32_t residue = MultiplyModulo(digits, PowerOfTenModulo(exact.Exponent, index), prime);
     values_[index] = exact.Negative && residue != 0 ? prime - residue : residue;
@@ -144,31 +183,30 @@ Residues::Residues(double value) {
 
 Residues Residues::operator*(const Residues& other) const {
   Residues product;
-  ForEachPrime([&](auto index) {
-    constexpr int kIndex = decltype(index)::value;
-    product.values_[kIndex] =
-        static_cast<std::uint32_t>(std::uint64_t{values_[kIndex]} * other.values_[kIndex] % kPrime<kIndex>);
-  });
+  const std::array<std::uint32_t, kCount>& primes = Primes();
+  for (int index = 0; index < kCount; ++index) {
+    product.values_[index] = MultiplyModulo(values_[index], other.values_[index], primes[index]);
+  }
   return product;
 }
 
 Residues Residues::ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d) {
   Residues difference;
-  ForEachPrime([&](auto index) {
-    constexpr int kIndex = decltype(index)::value;
-    // Each term stays below 2^62, so that their sum fits.
-    const std::uint64_t kept = std::uint64_t{a.values_[kIndex]} * b.values_[kIndex];
-    const std::uint64_t taken = (kPrime<kIndex> - c.values_[kIndex]) * d.values_[kIndex];
-    difference.values_[kIndex] = static_cast<std::uint32_t>((kept + taken) % kPrime<kIndex>);
-  });
+  const std::array<std::uint32_t, kCount>& primes = Primes();
+  for (int index = 0; index < kCount; ++index) {
+    const std::uint64_t prime = primes[index];
+    const std::uint64_t kept = std::uint64_t{a.values_[index]} * b.values_[index];
+    const std::uint64_t taken = (prime - c.values_[index]) * d.values_[index];
+    difference.values_[index] = QuickModulo(kept + taken, index);
+  }
   return difference;
 }
 
 Residues Residues::TimesPowerOfTen(int exponent) const {
   Residues scaled;
+  const std::array<std::uint32_t, kCount>& primes = Primes();
   for (int index = 0; index < kCount; ++index) {
-    const std::uint32_t prime = kPrimes[index];
-    scaled.values_[index] = MultiplyModulo(values_[index], PowerOfTenModulo(exponent, index), prime);
+    scaled.values_[index] = MultiplyModulo(values_[index], PowerOfTenModulo(exponent, index), primes[index]);
   }
   return scaled;
 }
@@ -213,70 +251,6 @@ double ScaledQuad::ToDouble() const {
     throw MathWarning{ErrorCode::OutOfRange};
   }
   return value;
-}
-
-ModularMatrix::ModularMatrix(const std::vector<Residues>& values, int rows, int columns, int prime)
-    : rows_(rows), columns_(columns), prime_(prime) {
-  values_.reserve(values.size());
-  for (const Residues& value : values) values_.push_back(value[prime]);
-}
-
-int ModularMatrix::Eliminate(int pivotColumns, bool andAbove) {
-  switch (prime_) {
-    case 0:
-      return EliminateModulo<0>(pivotColumns, andAbove);
-    case 1:
-      return EliminateModulo<1>(pivotColumns, andAbove);
-    default:
-      return EliminateModulo<2>(pivotColumns, andAbove);
-  }
-}
-
-template <int Prime>
-int ModularMatrix::EliminateModulo(int pivotColumns, bool andAbove) {
-  constexpr std::uint64_t prime = kPrime<Prime>;
-  int rank = 0;
-  for (int column = 0; column < pivotColumns && rank < rows_; ++column) {
-    int pivot = rank;
-    while (pivot < rows_ && values_[Index(pivot, column)] == 0) ++pivot;
-    if (pivot == rows_) continue;
-    for (int other = 0; other < columns_; ++other) std::swap(values_[Index(rank, other)], values_[Index(pivot, other)]);
-    const std::uint64_t inverse = InverseModulo(values_[Index(rank, column)], static_cast<std::uint32_t>(prime));
-    for (int other = column; other < columns_; ++other) {
-      values_[Index(rank, other)] = static_cast<std::uint32_t>(values_[Index(rank, other)] * inverse % prime);
-    }
-    const std::uint32_t* pivotRow = &values_[Index(rank, 0)];
-    for (int row = andAbove ? 0 : rank + 1; row < rows_; ++row) {
-      std::uint32_t* changed = &values_[Index(row, 0)];
-      const std::uint64_t negated = prime - changed[column];
-      if (row == rank || negated == prime) continue;
-      for (int other = column; other < columns_; ++other) {
-        changed[other] = static_cast<std::uint32_t>((changed[other] + negated * pivotRow[other]) % prime);
-      }
-    }
-    ++rank;
-  }
-  return rank;
-}
-
-std::vector<Residues> ResiduesOf(const Matrix& matrix, int columns) {
-  std::vector<Residues> values;
-  values.reserve(static_cast<size_t>(matrix.Rows()) * columns);
-  for (int row = 0; row < matrix.Rows(); ++row) {
-    for (int column = 0; column < columns; ++column) values.emplace_back(matrix(row, column));
-  }
-  return values;
-}
-
-int ExactRank(const std::vector<Residues>& values, int rows, int columns) {
-  // A rank modulo a prime is never above the exact one, and is below it only where the prime divides every minor of
-  // that order: the largest of the three is the rank.
-  const int largest = std::min(rows, columns);
-  int rank = 0;
-  for (int prime = 0; prime < Residues::kCount && rank < largest; ++prime) {
-    rank = std::max(rank, ModularMatrix(values, rows, columns, prime).Eliminate(columns, false));
-  }
-  return rank;
 }
 
 }  // namespace velquo::matrices

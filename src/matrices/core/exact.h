@@ -21,13 +21,16 @@ ShownDecimal ShownDecimalOf(double value);
 // shown hold also where entries cancel.
 __extension__ typedef __float128 Quad;
 
-// An exact rational whose denominator holds no factors but 2 and 5, as its residues modulo three primes near 2^31.
-// Sums, differences and products are exact. A non-zero value has all three residues 0 only by an accident of odds
-// below 2^-90, so a value whose residues are all 0 is taken for 0.
+// An exact rational whose denominator holds no factors but 2 and 5, as its residues modulo a few primes near 2^26,
+// drawn at random when they are first used, so that no matrix can be made to fool them. Sums, differences and
+// products are exact. A non-zero value below 2^6000 has all its residues 0 only by an accident of odds below 1E-23,
+// and the rank that decisions so taken give is checked against the exact one (ExactRank).
 class Residues {
  public:
-  static constexpr int kCount = 3;
-  static constexpr std::array<std::uint32_t, kCount> kPrimes = {2147483647U, 2147483629U, 2147483587U};
+  static constexpr int kCount = 6;
+  static const std::array<std::uint32_t, kCount>& Primes();
+  // Draws other primes, for the rare matrix whose decisions the check refused.
+  static void DrawPrimes();
 
   Residues() = default;
   // The exact value of ShownDecimalOf(value).
@@ -36,7 +39,7 @@ class Residues {
   std::uint32_t operator[](int prime) const { return values_[prime]; }
   bool IsZero() const { return values_ == std::array<std::uint32_t, kCount>{}; }
   Residues operator*(const Residues& other) const;
-  // a x b - c x d, with one reduction for each prime.
+  // a x b - c x d.
   static Residues ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d);
   // Times 10^exponent, for any sign of the exponent.
   Residues TimesPowerOfTen(int exponent) const;
@@ -44,7 +47,6 @@ class Residues {
  private:
   std::array<std::uint32_t, kCount> values_{};
 };
-static_assert(Residues::kCount == 3);
 
 // The double nearest to `value`, never -0. Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as
 // above.
@@ -70,35 +72,5 @@ struct ScaledQuad {
 // Arithmetic modulo one of the primes.
 std::uint32_t MultiplyModulo(std::uint32_t a, std::uint32_t b, std::uint32_t prime);
 std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime);
-
-// The exact values of a matrix modulo one prime, row by row.
-class ModularMatrix {
- public:
-  ModularMatrix(const std::vector<Residues>& values, int rows, int columns, int prime);
-  ModularMatrix(const ModularMatrix&) = delete;
-
-  // Elimination over the first `pivotColumns` columns; returns their rank. `andAbove` clears the pivot columns above
-  // each pivot too: when the rank equals the pivot columns and the rows, the later columns then hold the solutions
-  // of the systems that they formed.
-  int Eliminate(int pivotColumns, bool andAbove);
-  std::uint32_t operator()(int row, int column) const { return values_[Index(row, column)]; }
-
- private:
-  size_t Index(int row, int column) const { return static_cast<size_t>(row) * columns_ + column; }
-  // With the prime known to the compiler, which then reduces without dividing.
-  template <int Prime>
-  int EliminateModulo(int pivotColumns, bool andAbove);
-
-  int rows_;
-  int columns_;
-  int prime_;
-  std::vector<std::uint32_t> values_;
-};
-
-// The residues of the first `columns` columns of `matrix`, row by row.
-std::vector<Residues> ResiduesOf(const Matrix& matrix, int columns);
-
-// The exact rank of a matrix, from the residues of its entries, row by row.
-int ExactRank(const std::vector<Residues>& values, int rows, int columns);
 
 }  // namespace velquo::matrices

@@ -200,6 +200,17 @@ TextMatrix TextMatrix::Transposed() const {
   return result;
 }
 
+QString CellText(const QString& display, double value, const NumberFormat& numbers) {
+  constexpr int kReadDigits = 15;
+  QString digits;
+  for (const QChar character : display) {
+    if (character == u'E' || character == u'e') break;
+    if (character.isDigit() && (!digits.isEmpty() || character != u'0')) digits += character;
+  }
+  while (digits.endsWith(u'0')) digits.chop(1);
+  return digits.size() > kReadDigits ? numbers.Text(value) : display;
+}
+
 std::optional<Matrix> ReadMatrix(const TextMatrix& texts, const NumberFormat& numbers) {
   Matrix matrix(texts.Rows(), texts.Columns());
   for (int row = 0; row < texts.Rows(); ++row) {

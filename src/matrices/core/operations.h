@@ -38,6 +38,10 @@ class TextMatrix {
   std::vector<QString> cells_;
 };
 
+// The text that a cell keeps of `value`, read from the display's `display`: the display's own, unless it holds more
+// significant digits than the 15 that every operation reads, when it is the number as read.
+QString CellText(const QString& display, double value, const NumberFormat& numbers);
+
 // Nothing when a cell is empty or holds no number.
 std::optional<Matrix> ReadMatrix(const TextMatrix& texts, const NumberFormat& numbers);
 // In the general form of the display: at most 15 significant digits.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calculator/ui/topics.h"
+#include "matrices/core/digits.h"
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/reports.h"
@@ -21,6 +22,7 @@ constexpr int kMatrixCount = 3;
 constexpr QColor kTitleText{255, 255, 192};
 constexpr QColor kLabelText{0, 0, 255};
 constexpr int kKeyHeight = 270;
+constexpr int kNoteHeight = 420;
 
 struct MatrixDesign {
   const char* Tag;
@@ -114,6 +116,14 @@ void MatrixPanel::AddControls() {
   operationLabel_ = addReadout("Label7", 2670);
   valueLabel_ = addReadout("Label8", 2970);
   valueLabel_->hide();
+  // A line under the matrices, in a strip that the panel grows by, for what the digits of the entries allow.
+  TwipRect place = PlaceOf(panel_);
+  place.Height += kNoteHeight;
+  Place(panel_, place);
+  noteLabel_ = Add<Label>(panel_, "Label9", {90, 3300, 5235, kNoteHeight - 60}, QString(), Qt::AlignCenter);
+  noteLabel_->setWordWrap(true);
+  SetTextColour(noteLabel_, kLabelText);
+  noteLabel_->hide();
   auto* print =
       Add<PictureButton>(panel_, "Image4", {4710, 2040, 525, 525}, "common/print", Text(Txt::CalcPrintCurrentSheet));
   OnClick(print, [this] { Print(); });
@@ -254,7 +264,23 @@ void MatrixPanel::SetMatrix(int index, TextMatrix cells) {
 void MatrixPanel::PrepareResult(int rows, int columns) {
   SetMatrix(kC, TextMatrix(rows, columns));
   matrices_[kC].Cells->View()->setEnabled(true);
+  HideValue();
+}
+
+void MatrixPanel::HideValue() {
   valueLabel_->hide();
+  noteLabel_->hide();
+}
+
+void MatrixPanel::ShowNote(const QString& note) {
+  noteLabel_->setText(note);
+  noteLabel_->show();
+}
+
+void MatrixPanel::NoteSingularDigits(const Matrix& square) {
+  if (LowestRankTheDigitsAllow(square, square.Columns(), square.Rows()) < square.Rows()) {
+    ShowNote(Text(Txt::MatDigitsAllowSingular));
+  }
 }
 
 std::optional<Matrix> MatrixPanel::ReadComplete(int index) {
@@ -329,7 +355,8 @@ void MatrixPanel::TakeDisplay(int index, int row, int column) {
   if (index != kC) {
     Log(Text(Txt::MatMatrix) + ' ' + matrices_[index].Tag + QString::number(row + 1) + QString::number(column + 1) +
         "  (^)");
-    matrices_[index].Cells->SetCell(row, column, engine.Display());
+    const NumberFormat& numbers = engine.UserLocale().Numbers;
+    matrices_[index].Cells->SetCell(row, column, CellText(engine.Display(), *numbers.Parse(engine.Display()), numbers));
     calculator_.Keys.FocusTotalKey();
   }
   engine.EndNumberEntry();
@@ -337,7 +364,7 @@ void MatrixPanel::TakeDisplay(int index, int row, int column) {
 
 void MatrixPanel::Combine(int key) {
   const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
-  valueLabel_->hide();
+  HideValue();
   const std::optional<Matrix> a = ReadComplete(kA);
   if (!a) return;
   const std::optional<Matrix> b = ReadComplete(kB);
@@ -359,7 +386,7 @@ void MatrixPanel::Combine(int key) {
 
 void MatrixPanel::DivideByB() {
   const OperationScope scope = calculator_.Window.BeginOperation(Txt::MatMatrices);
-  valueLabel_->hide();
+  HideValue();
   const std::optional<Matrix> a = ReadComplete(kA);
   if (!a) return;
   const std::optional<Matrix> b = ReadComplete(kB);
@@ -422,9 +449,11 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
       case MatrixOperation::InverseByCofactors:
       case MatrixOperation::InverseByGaussJordan:
         ShowOperation({});
-        if (const std::optional<Matrix> inverse = Inverse(*operand)) {
+        if (bool uncertain = false; const std::optional<Matrix> inverse = Inverse(*operand, &uncertain)) {
           SetMatrix(kC, WriteMatrix(*inverse, numbers));
           ShowOperation(Text(Txt::MatInverseOf) + ' ' + tag);
+          if (uncertain) ShowNote(Text(Txt::MatLastDigitsUncertain));
+          NoteSingularDigits(*operand);
         } else {
           ShowError(ErrorCode::SingularMatrix);
           ShowOperation(errorWord);
@@ -432,7 +461,9 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         break;
       case MatrixOperation::Determinant:
         ShowOperation({});
-        ShowValue(numbers.Text(Determinant(*operand)));
+        if (const double determinant = Determinant(*operand); ShowValue(numbers.Text(determinant)), determinant != 0) {
+          NoteSingularDigits(*operand);
+        }
         ShowOperation("| " + tag + " |");
         break;
       case MatrixOperation::Rank:
@@ -444,13 +475,22 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         } else {
           const Echelon echelon = ReduceToEchelon(*operand);
           rank = echelon.Rank;
+          const int allowed = LowestRankTheDigitsAllow(*operand, operand->Columns(), rank);
+          QString note;
+          if (allowed < rank) {
+            note = Text(Txt::MatDigitsAllowRank).arg(allowed);
+          } else if (echelon.LastDigitsUncertain) {
+            note = Text(Txt::MatLastDigitsUncertain);
+          }
+          if (!note.isEmpty()) ShowNote(note);
           if (operation == MatrixOperation::Dependence) {
-            calculator_.Services.Boxes.ShowMessageBox(
-                {.Text = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows),
-                 .Title = BoxTitle(),
-                 .Style = BoxStyle::Information,
-                 .Icon = BoxIcon::Information,
-                 .MessageSoundId = Sound::Info});
+            QString report = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows);
+            if (allowed < rank) report += "\n\n" + note;
+            calculator_.Services.Boxes.ShowMessageBox({.Text = report,
+                                                       .Title = BoxTitle(),
+                                                       .Style = BoxStyle::Information,
+                                                       .Icon = BoxIcon::Information,
+                                                       .MessageSoundId = Sound::Info});
           }
           SetMatrix(kC, WriteMatrix(echelon.Reduced, numbers));
         }
@@ -481,7 +521,7 @@ void MatrixPanel::CopyResultIntoMatrix() {
   if (!CheckMatrixCellsNumeric(kC)) return;
   SetMatrix(active_, matrices_[kC].Cells->Cells());
   ShowOperation({});
-  valueLabel_->hide();
+  HideValue();
   Log(matrices_[active_].Tag + " :" + copyCaption_);
 }
 
@@ -492,7 +532,7 @@ void MatrixPanel::SwapMatrices() {
   SetMatrix(kA, matrices_[kB].Cells->Cells());
   SetMatrix(kB, formerA);
   ShowOperation({});
-  valueLabel_->hide();
+  HideValue();
   for (const int index : {kA, kB}) matrices_[index].Cells->View()->setEnabled(true);
   Log(Text(Txt::MatSwapped));
 }

@@ -74,6 +74,10 @@ class MatrixPanel {
   void ShowError(ErrorCode code);
   void ShowOperation(const QString& caption) { operationLabel_->setText(caption); }
   void ShowValue(const QString& value);
+  void HideValue();
+  void ShowNote(const QString& note);
+  // The line that says so where the digits of a regular matrix allow a singular one.
+  void NoteSingularDigits(const Matrix& square);
   bool Failed() const { return operationLabel_->text() == Text(Txt::ErrorWord); }
   void Log(const QString& function);
   QString BoxTitle() const;
@@ -88,6 +92,7 @@ class MatrixPanel {
   QString copyCaption_;
   Label* operationLabel_ = nullptr;
   Label* valueLabel_ = nullptr;
+  Label* noteLabel_ = nullptr;
   // The grid pressed last.
   int active_ = kA;
   bool pressExplained_ = false;

@@ -192,12 +192,12 @@ void SystemPanel::TakeDisplay(int row, int column) {
   calculator::Engine& engine = calculator_.Engine;
   const std::optional<double> value = engine.UserLocale().Numbers.Parse(engine.Display());
   if (size_ == 0 || engine.ShowsMessage() || !value) return;
-  Take(row, column, *value, engine.Display());
+  Take(row, column, *value, CellText(engine.Display(), *value, engine.UserLocale().Numbers));
   engine.EndNumberEntry();
 }
 
-void SystemPanel::ShowFailure(Phrase text) {
-  calculator_.Services.Boxes.ShowMessageBox({.Text = Text(text),
+void SystemPanel::ShowFailure(const QString& text) {
+  calculator_.Services.Boxes.ShowMessageBox({.Text = text,
                                              .Title = Text(Txt::MatSystemsTitle),
                                              .Style = BoxStyle::Warning,
                                              .Icon = BoxIcon::Warning,
@@ -206,8 +206,17 @@ void SystemPanel::ShowFailure(Phrase text) {
 
 void SystemPanel::SolveAndReport(const Matrix& augmented) {
   const SystemSolution solution = SolveSystem(augmented);
-  if (solution.Kind == SystemKind::Indeterminate) return ShowFailure(Txt::MatIndeterminate);
-  if (solution.Kind == SystemKind::Incompatible) return ShowFailure(Txt::MatIncompatible);
+  // What the digits of rounded entries allow, or that the last digits are in doubt, in a line of its own.
+  QString note;
+  if (solution.DigitsAllow) {
+    note = Text(*solution.DigitsAllow == SystemKind::Incompatible ? Txt::MatDigitsAllowIncompatible
+                                                                  : Txt::MatDigitsAllowIndeterminate);
+  } else if (solution.LastDigitsUncertain) {
+    note = Text(Txt::MatLastDigitsUncertain);
+  }
+  const QString noteLines = note.isEmpty() ? QString() : "\n\n" + note;
+  if (solution.Kind == SystemKind::Indeterminate) return ShowFailure(Text(Txt::MatIndeterminate) + noteLines);
+  if (solution.Kind == SystemKind::Incompatible) return ShowFailure(Text(Txt::MatIncompatible) + noteLines);
 
   calculator::Engine& engine = calculator_.Engine;
   const Locale& locale = engine.UserLocale();
@@ -215,13 +224,13 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
     engine.LogOperation(locale.WithColon(Txt::CalcEquationSystem) + "   X" + QString::number(index + 1));
     engine.SetDisplay(locale.Numbers.Text(solution.Unknowns[index]));
   }
-  const BoxAnswer answer =
-      calculator_.Services.Boxes.ShowMessageBox({.Text = SolutionsText(locale.Numbers, solution.Unknowns),
-                                                 .Title = Text(Txt::MatSolutionsTitle),
-                                                 .Style = BoxStyle::DarkBlue,
-                                                 .Buttons = ButtonSet::OkPrint,
-                                                 .Icon = BoxIcon::Information,
-                                                 .MessageSoundId = Sound::Tick});
+  const BoxAnswer answer = calculator_.Services.Boxes.ShowMessageBox(
+      {.Text = SolutionsText(locale.Numbers, solution.Unknowns) + (note.isEmpty() ? QString() : "\n" + note),
+       .Title = Text(Txt::MatSolutionsTitle),
+       .Style = BoxStyle::DarkBlue,
+       .Buttons = ButtonSet::OkPrint,
+       .Icon = BoxIcon::Information,
+       .MessageSoundId = Sound::Tick});
   if (answer.MessageBoxResult == 1) {
     calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns),
                                calculator_.Window.ToolName());

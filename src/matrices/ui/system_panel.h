@@ -57,7 +57,7 @@ class SystemPanel {
   void Clear();
   void TakeDisplay(int row, int column);
   void EndPress();
-  void ShowFailure(Phrase text);
+  void ShowFailure(const QString& text);
 
   calculator::Socket& calculator_;
   std::unique_ptr<TextGrid> grid_;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "matrices/core/matrix_literal.h"
 #include "matrices/core/operations.h"
 #include "matrices/core/reports.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-Matrix Of(std::initializer_list<std::initializer_list<double>> rows) {
-  Matrix matrix(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-  int row = 0;
-  for (const auto& values : rows) {
-    int column = 0;
-    for (const double value : values) matrix(row, column++) = value;
-    ++row;
-  }
-  return matrix;
-}
 
 QStringList ShownRows(const Matrix& matrix) {
   const TextMatrix texts = WriteMatrix(matrix, NumberFormat('.'));

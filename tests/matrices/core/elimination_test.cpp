@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "matrices/core/matrix_literal.h"
 #include "matrices/core/operations.h"
 #include "shell/core/error_catalogue.h"
 
@@ -13,17 +14,6 @@ namespace velquo::matrices {
 namespace {
 
 using testing::ElementsAre;
-
-Matrix Of(std::initializer_list<std::initializer_list<double>> rows) {
-  Matrix matrix(static_cast<int>(rows.size()), static_cast<int>(rows.begin()->size()));
-  int row = 0;
-  for (const auto& values : rows) {
-    int column = 0;
-    for (const double value : values) matrix(row, column++) = value;
-    ++row;
-  }
-  return matrix;
-}
 
 // The texts that the grid shows: 15 significant digits.
 std::vector<QString> Shown(const Matrix& matrix) {

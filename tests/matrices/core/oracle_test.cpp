@@ -13,6 +13,7 @@
 
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
+#include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
 #include "shell/core/error_catalogue.h"
 
@@ -56,6 +57,32 @@ Decimal Normalised(Rational value) {
   return {digits.convert_to<long long>(), exponent};
 }
 
+// What the entries are: typed decimals of up to six digits, 15-digit roundings of fractions such as 1/3 or 5/7 (as
+// the calculator's keys leave them), or 15-digit numbers that share their first twelve digits.
+enum class EntryKind { Short, Roundings, NearlyEqual };
+
+// `value` rounded to 15 significant digits, halves away from 0.
+Decimal RoundedTo15(const Rational& value) {
+  if (value == 0) return {};
+  Rational magnitude = abs(value);
+  int exponent = 0;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++exponent;
+  }
+  while (magnitude < 1) {
+    magnitude *= 10;
+    --exponent;
+  }
+  const Rational scaled = magnitude * PowerOfTen(14) + Rational(1, 2);
+  Integer digits = numerator(scaled) / denominator(scaled);
+  if (digits == Integer("1000000000000000")) {
+    digits /= 10;
+    ++exponent;
+  }
+  return Normalised(Rational(value < 0 ? -digits : digits) * PowerOfTen(exponent - 14));
+}
+
 // Rows of typed decimals whose rank is chosen: `rank` rows of up to six digits, the others combinations of one or
 // two of them with coefficients of two digits, such as 0.4 or -6, or zero rows; then every row and every column is
 // multiplied by its own power of ten, from 1E-`scale` to 1E`scale`. The rows come in random order.
@@ -63,11 +90,14 @@ class DecimalMatrices {
  public:
   explicit DecimalMatrices(unsigned seed) : generator_(seed) {}
 
-  std::vector<std::vector<Decimal>> Draw(int rows, int columns, int rank, int scale) {
+  // With entries other than short ones, the combinations are rounded to 15 digits too: such a matrix is nearly
+  // singular, or singular where the rounding keeps the combination.
+  std::vector<std::vector<Decimal>> Draw(int rows, int columns, int rank, int scale,
+                                         EntryKind kind = EntryKind::Short) {
     std::vector<std::vector<Rational>> exact;
     for (int row = 0; row < rank; ++row) {
       std::vector<Rational> values;
-      for (int column = 0; column < columns; ++column) values.push_back(Entry());
+      for (int column = 0; column < columns; ++column) values.push_back(Entry(kind));
       exact.push_back(values);
     }
     for (int row = rank; row < rows; ++row) {
@@ -90,7 +120,8 @@ class DecimalMatrices {
       const int rowScale = Uniform(-scale, scale);
       std::vector<Decimal> row;
       for (int column = 0; column < columns; ++column) {
-        row.push_back(Normalised(values[column] * PowerOfTen(rowScale + columnScales[column])));
+        const Rational scaled = values[column] * PowerOfTen(rowScale + columnScales[column]);
+        row.push_back(kind == EntryKind::Short ? Normalised(scaled) : RoundedTo15(scaled));
       }
       matrix.push_back(row);
     }
@@ -100,8 +131,14 @@ class DecimalMatrices {
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator_); }
 
  private:
-  // Up to six digits, from 0.001 to 1E9, one in ten 0.
-  Rational Entry() {
+  // Short: up to six digits, from 0.001 to 1E9, one in ten 0.
+  Rational Entry(EntryKind kind) {
+    if (kind == EntryKind::Roundings) {
+      return RoundedTo15(Rational(Uniform(-999, 999), Uniform(1, 999)) * PowerOfTen(Uniform(-3, 3))).Exact();
+    }
+    if (kind == EntryKind::NearlyEqual) {
+      return Rational(Integer(999999999999000LL + Uniform(0, 1000)) * (Uniform(0, 3) == 0 ? -1 : 1)) * PowerOfTen(-15);
+    }
     if (Uniform(0, 9) == 0) return 0;
     const int digits = Uniform(1, 6);
     long long mantissa = Uniform(1, 9);
@@ -149,31 +186,46 @@ int ExactRank(RationalMatrix m) {
   return rank;
 }
 
-// The text of 15 significant digits that the window shows, read back exactly.
-Rational Shown(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.14e", value);
-  const std::string shown(text);
-  const size_t mark = shown.find('e');
-  std::string digits = shown.substr(0, mark);
-  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-  return Rational(Integer(digits)) * PowerOfTen(std::stoi(shown.substr(mark + 1)) - 14);
+// The text that the grids, labels and boxes show, read back exactly.
+QString ShownText(double value) { return NumberFormat('.').Text(value); }
+
+Rational OfText(const QString& text) {
+  const qsizetype mark = text.indexOf(u'E');
+  QString mantissa = mark < 0 ? text : text.left(mark);
+  const int exponent = mark < 0 ? 0 : text.mid(mark + 1).toInt();
+  const qsizetype point = mantissa.indexOf(u'.');
+  const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  mantissa.remove(u'.');
+  const bool negative = mantissa.startsWith(u'-');
+  if (negative) mantissa.remove(0, 1);
+  while (mantissa.size() > 1 && mantissa.startsWith(u'0')) mantissa.remove(0, 1);
+  const Rational magnitude = Rational(Integer(mantissa.toStdString())) * PowerOfTen(exponent - decimals);
+  return negative ? -magnitude : magnitude;
 }
 
-// The 15 digits shown are the exact value rounded, save where it lies within one rounding of a double of halfway.
+// floor(log10 |value|), for a value that is not 0.
+int DecimalExponent(Rational value) {
+  value = abs(value);
+  int exponent = 0;
+  for (; value >= 10; value /= 10) ++exponent;
+  for (; value < 1; value *= 10) --exponent;
+  return exponent;
+}
+
+// The text shown is the exact value rounded to 15 digits, save where that lies within one rounding of a double of
+// halfway between two, and never "-0", "nan" or "inf".
 ::testing::AssertionResult RightToTheDigitsShown(double computed, const Rational& exact) {
+  const QString text = ShownText(computed);
   if (exact == 0) {
-    if (computed == 0 && !std::signbit(computed)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << computed << " for 0";
+    if (text == "0") return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.toStdString() << " for 0";
   }
-  const Rational shown = Shown(computed);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.14e", exact.convert_to<double>());
-  const int exponent = std::stoi(std::string(text).substr(std::string(text).find('e') + 1));
-  const Rational allowed = PowerOfTen(exponent - 14) / 2 + abs(exact) / Rational(Integer(1) << 52);
-  if (abs(shown - exact) <= allowed) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "shown " << text << " for " << exact.convert_to<double>() << ", computed "
-                                       << computed;
+  if (text.contains(u'n') || text.contains(u'N')) return ::testing::AssertionFailure() << text.toStdString();
+  const Rational allowed = PowerOfTen(DecimalExponent(exact) - 14) / 2 + abs(exact) / Rational(Integer(1) << 52);
+  if (abs(OfText(text) - exact) <= allowed) return ::testing::AssertionSuccess();
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.16e", exact.convert_to<double>());
+  return ::testing::AssertionFailure() << "shown " << text.toStdString() << " for " << expected;
 }
 
 // The reduction as on paper, worked exactly: row order, pivot search and formula, with each changed row divided by
@@ -183,7 +235,7 @@ struct ExactEchelon {
   std::vector<int> DependentRows;
 };
 
-ExactEchelon ReduceExactly(RationalMatrix m) {
+ExactEchelon ReduceExactly(RationalMatrix m, bool divideRows = true) {
   const int rows = static_cast<int>(m.size());
   const int columns = static_cast<int>(m[0].size());
   std::vector<int> origin;
@@ -207,6 +259,7 @@ ExactEchelon ReduceExactly(RationalMatrix m) {
       const Rational b = m[step][step];
       if (a == 0) continue;
       for (int column = 0; column < columns; ++column) m[row][column] = b * m[row][column] - a * m[step][column];
+      if (!divideRows) continue;
       const auto first = std::find_if(m[row].begin(), m[row].end(), [](const Rational& value) { return value != 0; });
       if (first == m[row].end()) continue;
       const Rational divisor = *first;
@@ -488,6 +541,138 @@ TEST(ExactOracle, ArithmeticOfRandomDecimalMatrices) {
         [&](int row, int column) { return scalar.Exact() * exactQ[row][column]; });
   }
   EXPECT_GT(cancelled, 2000);
+}
+
+// A row of the echelon form shown is the exact one of the formula divided by a power of ten, which the largest entry
+// tells; every entry is then the exact value rounded.
+::testing::AssertionResult ShowsTheFormulaExactly(const Matrix& shown, const RationalMatrix& exact) {
+  for (int row = 0; row < shown.Rows(); ++row) {
+    int largest = -1;
+    for (int column = 0; column < shown.Columns(); ++column) {
+      if (exact[row][column] != 0 && (largest < 0 || abs(exact[row][column]) > abs(exact[row][largest]))) {
+        largest = column;
+      }
+    }
+    if (largest < 0) continue;
+    if (shown(row, largest) == 0) return ::testing::AssertionFailure() << "row " << row + 1 << " shows 0";
+    const int division = DecimalExponent(exact[row][largest] / OfText(ShownText(shown(row, largest))));
+    // The quotient is 10^division to within a rounding: its exponent is division or one below.
+    for (const int power : {division, division + 1}) {
+      bool all = true;
+      for (int column = 0; column < shown.Columns() && all; ++column) {
+        all = RightToTheDigitsShown(shown(row, column), exact[row][column] / PowerOfTen(power));
+      }
+      if (all) goto nextRow;
+    }
+    return ::testing::AssertionFailure() << "row " << row + 1 << " differs from the formula";
+  nextRow:;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// L x diag x U with L and U triangles of ones, the diagonal primes of those the residues use, times a power of ten.
+std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, int order, int scale) {
+  std::vector<Rational> diagonal;
+  for (int index = 0; index < order; ++index) {
+    const int kind = draw.Uniform(0, 2);
+    diagonal.push_back(kind == 0   ? Rational(ModularPrime(draw.Uniform(0, 40)))
+                       : kind == 1 ? Rational(Residues::Primes()[draw.Uniform(0, Residues::kCount - 1)])
+                                   : Rational(2147483647));
+  }
+  std::vector<std::vector<Decimal>> matrix;
+  const int exponent = draw.Uniform(-scale, scale);
+  for (int row = 0; row < order; ++row) {
+    std::vector<Decimal> values;
+    for (int column = 0; column < order; ++column) {
+      Rational sum = 0;
+      for (int step = 0; step <= std::min(row, column); ++step) sum += diagonal[step];
+      values.push_back(Normalised(sum * PowerOfTen(exponent)));
+    }
+    matrix.push_back(values);
+  }
+  return matrix;
+}
+
+// 15-digit roundings, nearly equal entries, rounded combinations of rows (nearly singular, up to conditions far
+// beyond 1E25), matrices around the primes in use, each scaled by rows and columns up to 1E±150, of order 1 to 12:
+// the determinant, the inverse, the unknowns and the echelon form, as shown, against exact rationals.
+TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
+  DecimalMatrices draw(2412);
+  int nearlySingular = 0;
+  for (int trial = 0; trial < 2400; ++trial) {
+    const int order = draw.Uniform(1, 12);
+    const int scale = trial % 3 == 0 ? 150 : trial % 3 == 1 ? 2 : 0;
+    const EntryKind kind = trial % 2 == 0 ? EntryKind::Roundings : EntryKind::NearlyEqual;
+    const int rank = trial % 4 < 2 ? order : draw.Uniform(std::max(1, order - 2), order);
+    const auto decimals =
+        trial % 8 == 7 ? AroundPrimes(draw, order, scale) : draw.Draw(order, order + 1, rank, scale, kind);
+    RationalMatrix augmented = Exact(decimals);
+    if (trial % 8 == 7) {
+      for (auto& row : augmented) row.push_back(1);
+    }
+    Matrix typed(order, order + 1);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column <= order; ++column) {
+        typed(row, column) =
+            column < order ? decimals[row][column].Typed() : augmented[row][column].convert_to<double>();
+      }
+    }
+    RationalMatrix exact = augmented;
+    for (auto& row : exact) row.pop_back();
+    Matrix square(order, order);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) square(row, column) = typed(row, column);
+    }
+
+    const Rational determinant = Determinant(exact);
+    if (InDoubleRange(determinant)) {
+      ASSERT_TRUE(RightToTheDigitsShown(matrices::Determinant(square), determinant)) << "trial " << trial;
+    }
+    if (determinant == 0) {
+      ASSERT_FALSE(Inverse(square).has_value()) << "trial " << trial;
+    } else {
+      const RationalMatrix expected = Inverted(exact);
+      bool inRange = true;
+      for (const auto& row : expected) inRange = inRange && std::all_of(row.begin(), row.end(), InDoubleRange);
+      Rational largestInverse = 0;
+      for (const auto& row : expected) {
+        for (const Rational& value : row) largestInverse = std::max(largestInverse, Rational(abs(value)));
+      }
+      nearlySingular += largestInverse > Rational(Integer("10000000000000000000000000")) ? 1 : 0;
+      if (inRange) {
+        const std::optional<Matrix> inverse = Inverse(square);
+        ASSERT_TRUE(inverse.has_value()) << "trial " << trial;
+        for (int row = 0; row < order; ++row) {
+          for (int column = 0; column < order; ++column) {
+            ASSERT_TRUE(RightToTheDigitsShown((*inverse)(row, column), expected[row][column]))
+                << "trial " << trial << " entry " << row + 1 << "," << column + 1;
+          }
+        }
+        std::vector<Rational> unknowns;
+        bool unknownsInRange = true;
+        for (int row = 0; row < order; ++row) {
+          Rational value = 0;
+          for (int column = 0; column < order; ++column) value += expected[row][column] * augmented[column][order];
+          unknowns.push_back(value);
+          unknownsInRange = unknownsInRange && InDoubleRange(value);
+        }
+        if (unknownsInRange && order >= 2) {
+          const SystemSolution solution = SolveSystem(typed);
+          ASSERT_EQ(solution.Kind, SystemKind::Unique) << "trial " << trial;
+          for (int row = 0; row < order; ++row) {
+            ASSERT_TRUE(RightToTheDigitsShown(solution.Unknowns[row], unknowns[row]))
+                << "trial " << trial << " X" << row + 1;
+          }
+        }
+      }
+    }
+    if (order >= 2 && order <= 8 && scale < 150) {
+      const Echelon echelon = ReduceToEchelon(square);
+      ASSERT_FALSE(echelon.LastDigitsUncertain) << "trial " << trial;
+      ASSERT_TRUE(ShowsTheFormulaExactly(echelon.Reduced, ReduceExactly(exact, false).Reduced)) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(nearlySingular, 100);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <iostream>
+
+#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -322,6 +325,76 @@ TEST_F(MatrixPanelTest, InHelpModeEveryControlOpensTheTopicOfTheMatrices) {
   EXPECT_FALSE(QApplication::activePopupWidget());
   EXPECT_THAT(Cells(0), ElementsAre("5"));
   EXPECT_EQ(std::ssize(desk.Boxes), 0);
+}
+
+// In French, with the decimal comma: the thirds as the display shows them allow a singular matrix, and say so in a
+// line of its own, which every other operation takes away.
+TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
+  RandomKey random{.Draw = [] { return 0.0; }};
+  CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
+  desk.Keys({Key::Matrices});
+  WindowDriver window = desk.Window();
+  window.Fill("Text6(0)", "2");
+  window.Fill("Text7(0)", "2");
+  window.Click("Command54(0)");
+  const char* values[] = {"1", "2", "0,333333333333333", "0,666666666666667"};
+  for (int cell = 0; cell < 4; ++cell) {
+    desk.Enter(values[cell]);
+    window.ClickCell("MSFlexGrid2(0)", cell / 2, cell % 2);
+  }
+  const auto choose = [&](const char* entry) {
+    window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+    window.Choose(entry);
+  };
+  choose("MatrizOp(5)");
+  EXPECT_EQ(window.Text("Label8"), "1E-15");
+  EXPECT_TRUE(window.IsVisible("Label9"));
+  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, cette matrice peut aussi être singulière.");
+  EXPECT_FALSE(window.Find<Label>("Label9").IsClipped());
+  choose("MatrizOp(6)");
+  EXPECT_EQ(window.Text("Label8"), "2");
+  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être 1.");
+  choose("MatrizOp(7)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(), testing::EndsWith("\n\nÀ l'arrondi de ses chiffres près, son rang peut "
+                                                                  "aussi être 1."));
+  choose("MatrizOp(1)");
+  EXPECT_FALSE(window.IsVisible("Label9"));
+
+  // A cell keeps no more digits than the operations read.
+  desk.Enter("10000000000000001");
+  window.ClickCell("MSFlexGrid2(0)", 0, 0);
+  EXPECT_EQ(window.Cell("MSFlexGrid2(0)", 0, 0), "1E+16");
+}
+
+// Not a check: with VELQUO_SCREENSHOTS set to a folder, takes pictures of the panel with the line of the digits, in
+// Spanish and in French, for a person to look at.
+TEST(MatrixPanelPictures, TheLineOfTheDigits) {
+  const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "VELQUO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  for (const auto& [language, name] : {std::pair{Language::Spanish, "es"}, std::pair{Language::French, "fr"}}) {
+    RandomKey random{.Draw = [] { return 0.0; }};
+    CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, language, ',');
+    desk.Keys({Key::Matrices});
+    WindowDriver window = desk.Window();
+    window.Fill("Text6(0)", "3");
+    window.Fill("Text7(0)", "3");
+    window.Click("Command54(0)");
+    const char* values[] = {"0,233333333333333", "0,366666666666667", "0,766666666666667", "0,1",
+                            "0,157142857142857", "0,328571428571429", "0,98994949366117",  "1,55563491861041",
+                            "3,25269119345812"};
+    for (int cell = 0; cell < 9; ++cell) {
+      desk.Enter(values[cell]);
+      window.ClickCell("MSFlexGrid2(0)", cell / 3, cell % 3);
+    }
+    for (const char* entry : {"MatrizOp(5)", "MatrizOp(6)"}) {
+      window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+      window.Choose(entry);
+      desk.Settle();
+      window.Window().grab().save(QString("%1/%2-matrices-%3.png").arg(folder, name, entry));
+      for (const QString& clipped : window.ClippedTexts()) std::cout << name << ": " << clipped.toStdString() << "\n";
+    }
+  }
 }
 
 }  // namespace

@@ -94,6 +94,19 @@ TEST_F(SystemPanelTest, SaysWhenTheSystemHasNoSingleSolution) {
   }
 }
 
+// The figures are those of the system shown; the line says which system its digits allow.
+TEST_F(SystemPanelTest, AddsTheVerdictThatTheRoundedDigitsAllow) {
+  Enter(2, {"1", "2", "1", "0.333333333333333", "0.666666666666667", "1"});
+  Window().Click("Command85(1)");
+  EXPECT_EQ(desk.LastBoxText(),
+            "X1 =-1.33333333333333E+15\nX2 =666666666666667\n\n"
+            "Con el redondeo de sus cifras, el sistema también puede ser incompatible.");
+  Enter(2, {"2", "4", "1", "0.666666666666667", "1.33333333333333", "0.333333333333333"});
+  Window().Click("Command85(1)");
+  EXPECT_THAT(desk.LastBoxText().toStdString(),
+              HasSubstr("\nCon el redondeo de sus cifras, el sistema también puede ser compatible indeterminado."));
+}
+
 TEST_F(SystemPanelTest, RefusesASizeOutsideTwoToFiftyAndClearsThePanel) {
   Define("50");
   EXPECT_EQ(Window().Find<QTableView>(kGrid).model()->columnCount(), 51);

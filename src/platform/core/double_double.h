@@ -1,12 +1,19 @@
 #pragma once
 
+// A number carried as an unevaluated sum of two doubles, for the few steps that must not round and the few figures
+// that come out of the cancellation of numbers far larger than themselves.
+
 #include <cmath>
 
 namespace velquo {
 
-// High + Low, with Low below half a unit of High's last place: about 106 bits, twice the digits of a double, for the
-// few steps that must not round. High alone is the sum rounded to the nearest double.
+// High + Low, with Low below half a unit of High's last place: about 106 bits, twice the digits of a double. High
+// alone is the sum rounded to the nearest double.
 struct DoubleDouble {
+  constexpr DoubleDouble() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): a double is an exact DoubleDouble.
+  constexpr DoubleDouble(double high, double low = 0) : High(high), Low(low) {}
+
   double High = 0;
   double Low = 0;
 };
@@ -36,16 +43,22 @@ inline DoubleDouble Normalised(double high, double low) {
 
 inline DoubleDouble operator-(DoubleDouble x) { return {-x.High, -x.Low}; }
 
+// The low parts are summed exactly too, so that the sum stays accurate when the high parts cancel.
 inline DoubleDouble operator+(DoubleDouble x, DoubleDouble y) {
-  const DoubleDouble high = double_double::Sum(x.High, y.High);
-  return double_double::Normalised(high.High, high.Low + x.Low + y.Low);
+  DoubleDouble high = double_double::Sum(x.High, y.High);
+  const DoubleDouble low = double_double::Sum(x.Low, y.Low);
+  high = double_double::Normalised(high.High, high.Low + low.High);
+  return double_double::Normalised(high.High, high.Low + low.Low);
 }
+
+inline DoubleDouble operator-(DoubleDouble x, DoubleDouble y) { return x + -y; }
 
 inline DoubleDouble operator*(DoubleDouble x, DoubleDouble y) {
   const DoubleDouble product = double_double::Product(x.High, y.High);
-  return double_double::Normalised(product.High, product.Low + x.High * y.Low + x.Low * y.High);
+  return double_double::Normalised(product.High, product.Low + (x.High * y.Low + x.Low * y.High));
 }
 
+// By a double, which leaves an exact remainder of High.
 inline DoubleDouble operator/(DoubleDouble x, double divisor) {
   const double high = x.High / divisor;
   const double rest = std::fma(-high, divisor, x.High) + x.Low;
@@ -54,10 +67,31 @@ inline DoubleDouble operator/(DoubleDouble x, double divisor) {
 
 inline DoubleDouble operator/(DoubleDouble x, DoubleDouble y) {
   const double first = x.High / y.High;
-  const DoubleDouble rest = x + -(y * DoubleDouble{first});
+  const DoubleDouble rest = x - y * first;
   const double second = rest.High / y.High;
-  const DoubleDouble last = rest + -(y * DoubleDouble{second});
-  return double_double::Normalised(first, second) + DoubleDouble{last.High / y.High};
+  const double third = (rest - y * second).High / y.High;
+  return double_double::Normalised(first, second) + third;
 }
+
+namespace double_double {
+
+inline double Abs(DoubleDouble x) { return std::abs(x.High); }
+
+// 0 for x ≤ 0.
+inline DoubleDouble SquareRoot(DoubleDouble x) {
+  if (x.High <= 0) return {};
+  const double root = std::sqrt(x.High);
+  return Normalised(root, (x - Product(root, root)).High / (2 * root));
+}
+
+// x · 2^exponent; the low part may lose digits that lie below the range of a double.
+inline DoubleDouble ScaledByPowerOfTwo(DoubleDouble x, int exponent) {
+  return {std::ldexp(x.High, exponent), std::ldexp(x.Low, exponent)};
+}
+
+// The natural logarithm of a positive finite double, to about 104 bits.
+DoubleDouble Logarithm(double value);
+
+}  // namespace double_double
 
 }  // namespace velquo

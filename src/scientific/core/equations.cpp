@@ -15,18 +15,23 @@
 #include <numbers>
 
 #include "platform/core/checked_math.h"
-#include "platform/core/wide_number.h"
+#include "platform/core/double_double.h"
 
 namespace velquo::scientific {
 namespace {
 
+using double_double::Abs;
+using double_double::Product;
+using double_double::ScaledByPowerOfTwo;
+using double_double::SquareRoot;
+
 // The unit roundoff: a typed coefficient is its double within this share of its magnitude.
 constexpr double kRoundoff = 0x1p-53;
 // Newton's steps stop once a step no longer changes the root at this share.
-constexpr double kWideRoundoff = 0x1p-104;
+constexpr double kDoubleDoubleRoundoff = 0x1p-104;
 constexpr int kMostNewtonSteps = 60;
-// A bound on the relative rounding of a few operations on wide numbers.
-constexpr double kWideError = 0x1p-100;
+// A bound on the relative rounding of a few operations on two-double numbers.
+constexpr double kDoubleDoubleError = 0x1p-100;
 
 // The coefficients multiplied by 2^Level and the unknown divided by 2^Shift: the leading coefficient lies in [1, 2)
 // and no coefficient is above 2, so the largest roots are of the order of 1.
@@ -86,89 +91,89 @@ struct Cubic {
   double C = 0;
   double D = 0;
 
-  Wide Value(Wide x) const { return ((A * x + B) * x + C) * x + D; }
-  Wide Slope(Wide x) const { return (3 * A * x + 2 * B) * x + C; }
-  Wide Curvature(Wide x) const { return 6 * A * x + 2 * B; }
+  DoubleDouble Value(DoubleDouble x) const { return ((A * x + B) * x + C) * x + D; }
+  DoubleDouble Slope(DoubleDouble x) const { return (3 * A * x + 2 * B) * x + C; }
+  DoubleDouble Curvature(DoubleDouble x) const { return 6 * A * x + 2 * B; }
 };
 
 // Newton's method from `x` on f with derivative f′, for as long as each step brings f closer to 0.
 template <typename Function, typename Derivative>
-Wide Polished(Wide x, Function f, Derivative derivative) {
-  Wide value = f(x);
-  for (int step = 0; step < kMostNewtonSteps && value.Hi != 0; ++step) {
-    const double slope = derivative(x).Hi;
+DoubleDouble Polished(DoubleDouble x, Function f, Derivative derivative) {
+  DoubleDouble value = f(x);
+  for (int step = 0; step < kMostNewtonSteps && value.High != 0; ++step) {
+    const double slope = derivative(x).High;
     if (slope == 0) break;
-    const double change = value.Hi / slope;
+    const double change = value.High / slope;
     if (!std::isfinite(change)) break;
-    const Wide next = x - change;
-    const Wide nextValue = f(next);
+    const DoubleDouble next = x - change;
+    const DoubleDouble nextValue = f(next);
     if (!(Abs(nextValue) < Abs(value))) break;
     x = next;
     value = nextValue;
-    if (std::abs(change) <= kWideRoundoff * Abs(x)) break;
+    if (std::abs(change) <= kDoubleDoubleRoundoff * Abs(x)) break;
   }
   return x;
 }
 
-Wide PolishedRoot(const Cubic& cubic, Wide x) {
+DoubleDouble PolishedRoot(const Cubic& cubic, DoubleDouble x) {
   return Polished(
-      x, [&](Wide at) { return cubic.Value(at); }, [&](Wide at) { return cubic.Slope(at); });
+      x, [&](DoubleDouble at) { return cubic.Value(at); }, [&](DoubleDouble at) { return cubic.Slope(at); });
 }
 
 // A double root is a simple root of the derivative.
-Wide PolishedDoubleRoot(const Cubic& cubic, Wide x) {
+DoubleDouble PolishedDoubleRoot(const Cubic& cubic, DoubleDouble x) {
   return Polished(
-      x, [&](Wide at) { return cubic.Slope(at); }, [&](Wide at) { return cubic.Curvature(at); });
+      x, [&](DoubleDouble at) { return cubic.Slope(at); }, [&](DoubleDouble at) { return cubic.Curvature(at); });
 }
 
-// A complex number of two wide parts.
-struct WideComplex {
-  Wide Re;
-  Wide Im;
+// A complex number whose parts are DoubleDoubles.
+struct ComplexDoubleDouble {
+  DoubleDouble Re;
+  DoubleDouble Im;
 };
 
-WideComplex operator*(const WideComplex& x, const WideComplex& y) {
+ComplexDoubleDouble operator*(const ComplexDoubleDouble& x, const ComplexDoubleDouble& y) {
   return {x.Re * y.Re - x.Im * y.Im, x.Re * y.Im + x.Im * y.Re};
 }
 
-WideComplex operator+(const WideComplex& x, double y) { return {x.Re + y, x.Im}; }
+ComplexDoubleDouble operator+(const ComplexDoubleDouble& x, double y) { return {x.Re + y, x.Im}; }
 
-std::complex<double> Near(const WideComplex& z) { return {z.Re.Hi, z.Im.Hi}; }
+std::complex<double> Near(const ComplexDoubleDouble& z) { return {z.Re.High, z.Im.High}; }
 
 // Newton's method on a complex root, for as long as each step brings the cubic's value closer to 0.
-WideComplex PolishedComplexRoot(const Cubic& cubic, WideComplex z) {
-  const auto value = [&](const WideComplex& at) {
-    return ((WideComplex{cubic.A, 0} * at + cubic.B) * at + cubic.C) * at + cubic.D;
+ComplexDoubleDouble PolishedComplexRoot(const Cubic& cubic, ComplexDoubleDouble z) {
+  const auto value = [&](const ComplexDoubleDouble& at) {
+    return ((ComplexDoubleDouble{cubic.A, 0} * at + cubic.B) * at + cubic.C) * at + cubic.D;
   };
-  const auto slope = [&](const WideComplex& at) {
-    return (WideComplex{3 * cubic.A, 0} * at + 2 * cubic.B) * at + cubic.C;
+  const auto slope = [&](const ComplexDoubleDouble& at) {
+    return (ComplexDoubleDouble{3 * cubic.A, 0} * at + 2 * cubic.B) * at + cubic.C;
   };
   std::complex<double> current = Near(value(z));
   for (int step = 0; step < kMostNewtonSteps && current != 0.0; ++step) {
     const std::complex<double> change = current / Near(slope(z));
     if (!std::isfinite(change.real()) || !std::isfinite(change.imag())) break;
-    const WideComplex next{z.Re - change.real(), z.Im - change.imag()};
+    const ComplexDoubleDouble next{z.Re - change.real(), z.Im - change.imag()};
     const std::complex<double> nextValue = Near(value(next));
     if (!(std::abs(nextValue) < std::abs(current))) break;
     z = next;
     current = nextValue;
-    if (std::abs(change) <= kWideRoundoff * std::abs(Near(z))) break;
+    if (std::abs(change) <= kDoubleDoubleRoundoff * std::abs(Near(z))) break;
   }
   return z;
 }
 
 // A x² + Linear x + Constant, what is left of the cubic once (x − root) is divided out.
 struct Quadratic {
-  Wide Linear;
-  Wide Constant;
+  DoubleDouble Linear;
+  DoubleDouble Constant;
 };
 
-Quadratic Deflated(const Cubic& cubic, Wide root) {
+Quadratic Deflated(const Cubic& cubic, DoubleDouble root) {
   // The linear coefficient is B + A·root, which cancels when the two roots left lie far below `root`, or
   // −(C + D / root) / root, which cancels when they lie far above it. Each is as exact as its terms are small.
-  Wide linear = cubic.B + cubic.A * root;
-  if (root.Hi != 0) {
-    const Wide quotient = Wide(cubic.D) / root;
+  DoubleDouble linear = cubic.B + cubic.A * root;
+  if (root.High != 0) {
+    const DoubleDouble quotient = DoubleDouble(cubic.D) / root;
     const double fromAbove = std::max(std::abs(cubic.B), Abs(cubic.A * root));
     const double fromBelow = std::max(std::abs(cubic.C), Abs(quotient)) / Abs(root);
     if (fromBelow < fromAbove) linear = -(cubic.C + quotient) / root;
@@ -176,44 +181,44 @@ Quadratic Deflated(const Cubic& cubic, Wide root) {
   // The product of the roots gives the constant without cancellation when `root` is the largest; the sum of the
   // products of pairs does when it is the smallest.
   const bool isLargest = Abs(root) * Abs(root) * Abs(root) >= std::abs(cubic.D / cubic.A);
-  const Wide constant = isLargest && root.Hi != 0 ? -Wide(cubic.D) / root : cubic.C + root * linear;
+  const DoubleDouble constant = isLargest && root.High != 0 ? -DoubleDouble(cubic.D) / root : cubic.C + root * linear;
   return {linear, constant};
 }
 
 enum class Kind { Triple, Double, ComplexPair, ThreeReal, Undecided };
 
 struct Classification {
-  Wide P;  // 3AC − B²: 9A² times the depressed cubic's P
-  Wide Q;  // 2B³ − 9ABC + 27A²D: 27A³ times its Q
+  DoubleDouble P;  // 3AC − B²: 9A² times the depressed cubic's P
+  DoubleDouble Q;  // 2B³ − 9ABC + 27A²D: 27A³ times its Q
   Kind Roots = Kind::Undecided;
 };
 
 // The kind of roots follows the sign of Q² + 4P³. Where the rounding of the typed coefficients, each within
 // kRoundoff of its magnitude, could account for P and Q (or for that sign) to the first order, they count as 0.
-// Undecided where the wide arithmetic cannot tell which side of that bound the discriminant lies.
+// Undecided where the two-double arithmetic cannot tell which side of that bound the discriminant lies.
 Classification Classify(const Cubic& cubic) {
   const auto [a, b, c, d] = cubic;
-  const Wide ac = TwoProduct(a, c);
-  const Wide bb = TwoProduct(b, b);
-  const Wide abc = ac * b;
-  const Wide bbb = bb * b;
-  const Wide aad = TwoProduct(a, a) * d;
+  const DoubleDouble ac = Product(a, c);
+  const DoubleDouble bb = Product(b, b);
+  const DoubleDouble abc = ac * b;
+  const DoubleDouble bbb = bb * b;
+  const DoubleDouble aad = Product(a, a) * d;
   Classification kind;
   kind.P = 3 * ac - bb;
   kind.Q = 2 * bbb - 9 * abc + 27 * aad;
-  const Wide discriminant = kind.Q * kind.Q + 4 * kind.P * kind.P * kind.P;
+  const DoubleDouble discriminant = kind.Q * kind.Q + 4 * kind.P * kind.P * kind.P;
 
   // Each coefficient's share in P and in Q: c · ∂P/∂c and c · ∂Q/∂c, for c = A, B, C, D.
-  const double ac3 = 3 * ac.Hi;
-  const double abc9 = 9 * abc.Hi;
-  const double aad27 = 27 * aad.Hi;
-  const std::array<double, 4> inP = {ac3, -2 * bb.Hi, ac3, 0};
-  const std::array<double, 4> inQ = {aad27 * 2 - abc9, 6 * bbb.Hi - abc9, -abc9, aad27};
+  const double ac3 = 3 * ac.High;
+  const double abc9 = 9 * abc.High;
+  const double aad27 = 27 * aad.High;
+  const std::array<double, 4> inP = {ac3, -2 * bb.High, ac3, 0};
+  const std::array<double, 4> inQ = {aad27 * 2 - abc9, 6 * bbb.High - abc9, -abc9, aad27};
   double pBound = 0;
   double qBound = 0;
   double discriminantBound = 0;
-  const double p = kind.P.Hi;
-  const double q = kind.Q.Hi;
+  const double p = kind.P.High;
+  const double q = kind.Q.High;
   for (std::size_t i = 0; i < inP.size(); ++i) {
     pBound += std::abs(inP[i]);
     qBound += std::abs(inQ[i]);
@@ -224,14 +229,14 @@ Classification Classify(const Cubic& cubic) {
     return kind;
   }
   const double rounding = kRoundoff * discriminantBound;
-  const double pTerms = std::abs(ac3) + bb.Hi;
-  const double qTerms = 2 * std::abs(bbb.Hi) + std::abs(abc9) + std::abs(aad27);
-  const double wideError =
-      kWideError * (2 * std::abs(q) * qTerms + 12 * p * p * pTerms + q * q + 4 * std::abs(p * p * p));
-  if (Abs(discriminant) + wideError <= rounding) {
+  const double pTerms = std::abs(ac3) + bb.High;
+  const double qTerms = 2 * std::abs(bbb.High) + std::abs(abc9) + std::abs(aad27);
+  const double doubleDoubleError =
+      kDoubleDoubleError * (2 * std::abs(q) * qTerms + 12 * p * p * pTerms + q * q + 4 * std::abs(p * p * p));
+  if (Abs(discriminant) + doubleDoubleError <= rounding) {
     kind.Roots = Kind::Double;
-  } else if (Abs(discriminant) > rounding + wideError) {
-    kind.Roots = discriminant.Hi > 0 ? Kind::ComplexPair : Kind::ThreeReal;
+  } else if (Abs(discriminant) > rounding + doubleDoubleError) {
+    kind.Roots = discriminant.High > 0 ? Kind::ComplexPair : Kind::ThreeReal;
   }
   return kind;
 }
@@ -244,42 +249,45 @@ class Roots {
 
   CubicRoots Triple(double root) const { return {CubicRootKind::Triple, {Shown(root)}}; }
 
-  CubicRoots SimpleAndDouble(Wide simple, double nearDouble) const {
-    return {CubicRootKind::SimpleAndDouble, {Shown(simple.Hi), Shown(PolishedDoubleRoot(cubic_, nearDouble).Hi)}};
+  CubicRoots SimpleAndDouble(DoubleDouble simple, double nearDouble) const {
+    return {CubicRootKind::SimpleAndDouble, {Shown(simple.High), Shown(PolishedDoubleRoot(cubic_, nearDouble).High)}};
   }
 
   // `real` and the pair of what is left once it is divided out, polished on the whole cubic.
-  CubicRoots ComplexPair(Wide real, const Quadratic& rest) const {
-    const Wide twiceA = 2 * cubic_.A;
-    const Wide imaginary = SquareRoot(-Discriminant(rest)) / Wide(std::abs(twiceA.Hi));
-    const WideComplex root = PolishedComplexRoot(cubic_, {-rest.Linear / twiceA, imaginary});
-    const double imaginaryPart = std::abs(root.Im.Hi);
-    return {
-        CubicRootKind::OneRealTwoComplex,
-        {Shown(real.Hi), Unscaled(root.Re.Hi, scaling_, true), Unscaled(imaginaryPart, scaling_, imaginaryPart == 0)}};
+  CubicRoots ComplexPair(DoubleDouble real, const Quadratic& rest) const {
+    const DoubleDouble twiceA = 2 * cubic_.A;
+    const DoubleDouble imaginary = SquareRoot(-Discriminant(rest)) / DoubleDouble(std::abs(twiceA.High));
+    const ComplexDoubleDouble root = PolishedComplexRoot(cubic_, {-rest.Linear / twiceA, imaginary});
+    const double imaginaryPart = std::abs(root.Im.High);
+    return {CubicRootKind::OneRealTwoComplex,
+            {Shown(real.High), Unscaled(root.Re.High, scaling_, true),
+             Unscaled(imaginaryPart, scaling_, imaginaryPart == 0)}};
   }
 
   // The largest root and the two of what is left, each polished in turn on the whole cubic. Two that went to the
   // same root start again from `guesses`.
-  CubicRoots ThreeReal(Wide largest, const Quadratic& rest, std::array<double, 2> guesses) const {
-    const Wide discriminant = Discriminant(rest);
-    std::array<Wide, 2> others = {guesses[0], guesses[1]};
-    if (discriminant.Hi >= 0) {
-      const Wide root = SquareRoot(discriminant);
-      const Wide half = -(rest.Linear + (rest.Linear.Hi < 0 ? -root : root)) / Wide(2);
-      if (half.Hi != 0) others = {half / Wide(cubic_.A), rest.Constant / half};
+  CubicRoots ThreeReal(DoubleDouble largest, const Quadratic& rest, std::array<double, 2> guesses) const {
+    const DoubleDouble discriminant = Discriminant(rest);
+    std::array<DoubleDouble, 2> others = {guesses[0], guesses[1]};
+    if (discriminant.High >= 0) {
+      const DoubleDouble root = SquareRoot(discriminant);
+      const DoubleDouble half = -(rest.Linear + (rest.Linear.High < 0 ? -root : root)) / DoubleDouble(2);
+      if (half.High != 0) others = {half / DoubleDouble(cubic_.A), rest.Constant / half};
     }
-    std::array<double, 3> roots = {largest.Hi, PolishedRoot(cubic_, others[0]).Hi, PolishedRoot(cubic_, others[1]).Hi};
+    std::array<double, 3> roots = {largest.High, PolishedRoot(cubic_, others[0]).High,
+                                   PolishedRoot(cubic_, others[1]).High};
     if (roots[1] == roots[2] && guesses[0] != guesses[1]) {
-      roots[1] = PolishedRoot(cubic_, guesses[0]).Hi;
-      roots[2] = PolishedRoot(cubic_, guesses[1]).Hi;
+      roots[1] = PolishedRoot(cubic_, guesses[0]).High;
+      roots[2] = PolishedRoot(cubic_, guesses[1]).High;
     }
     std::sort(roots.begin(), roots.end());
     // The order of the angle's formula: the smallest, the largest, the one between.
     return {CubicRootKind::ThreeReal, {Shown(roots[0]), Shown(roots[2]), Shown(roots[1])}};
   }
 
-  Wide Discriminant(const Quadratic& rest) const { return rest.Linear * rest.Linear - 4 * cubic_.A * rest.Constant; }
+  DoubleDouble Discriminant(const Quadratic& rest) const {
+    return rest.Linear * rest.Linear - 4 * cubic_.A * rest.Constant;
+  }
 
  private:
   double Shown(double root) const { return Unscaled(root, scaling_, mayBeZero_); }
@@ -322,11 +330,11 @@ QuadraticRoots SolveQuadratic(double a, double b, double c) {
                        c == 0 ? std::numeric_limits<int>::min() : aExponent + cExponent);
   twice += twice & 1;
   const int half = twice / 2;
-  const Wide square = ScaledByPowerOfTwo(TwoProduct(mb, mb), 2 * bExponent - twice);
-  const Wide product = ScaledByPowerOfTwo(TwoProduct(4 * ma, mc), aExponent + cExponent - twice);
+  const DoubleDouble square = ScaledByPowerOfTwo(Product(mb, mb), 2 * bExponent - twice);
+  const DoubleDouble product = ScaledByPowerOfTwo(Product(4 * ma, mc), aExponent + cExponent - twice);
   // To the rounding of its own result, and 0 where the rounding of the typed coefficients can explain it.
-  double discriminant = (square.Hi - product.Hi) + (square.Lo - product.Lo);
-  if (std::abs(discriminant) <= 2 * kRoundoff * (square.Hi + std::abs(product.Hi))) discriminant = 0;
+  double discriminant = (square.High - product.High) + (square.Low - product.Low);
+  if (std::abs(discriminant) <= 2 * kRoundoff * (square.High + std::abs(product.High))) discriminant = 0;
   const bool mayBeZero = c == 0;
 
   // −b / 2a, and √|Δ| / 2a.
@@ -364,14 +372,14 @@ CubicRoots SolveScaled(const Cubic& cubic, const Scaling& scaling) {
   if (kind.Roots == Kind::Triple) return roots.Triple(-shift);
 
   // With x = t − shift the equation is t³ + 3P t + Q = 0. These are first guesses for Newton's method.
-  const double p = kind.P.Hi / (9 * sa * sa);
-  const double q = kind.Q.Hi / (27 * sa * sa * sa);
+  const double p = kind.P.High / (9 * sa * sa);
+  const double q = kind.Q.High / (27 * sa * sa * sa);
 
   if (kind.Roots == Kind::Double || kind.Roots == Kind::Undecided) {
     // The simple root is −2∛(Q/2) and the double one ∛(Q/2); the double one follows from the sum of the roots.
-    const Wide simple = PolishedRoot(cubic, -2 * std::cbrt(q / 2) - shift);
+    const DoubleDouble simple = PolishedRoot(cubic, -2 * std::cbrt(q / 2) - shift);
     const Quadratic rest = Deflated(cubic, simple);
-    const double middle = (-rest.Linear / Wide(2 * sa)).Hi;
+    const double middle = (-rest.Linear / DoubleDouble(2 * sa)).High;
     if (kind.Roots == Kind::Double) return roots.SimpleAndDouble(simple, middle);
 
     // The discriminant is too small for its sign: the two roots left lie far below the simple one, or all three are
@@ -383,7 +391,7 @@ CubicRoots SolveScaled(const Cubic& cubic, const Scaling& scaling) {
     const double m = std::abs(middle);
     const double terms = ((std::abs(sa) * m + std::abs(sb)) * m + std::abs(sc)) * m + std::abs(sd);
     if (halfGapSquared * curvature <= kRoundoff * terms) return roots.SimpleAndDouble(simple, middle);
-    if (roots.Discriminant(rest).Hi < 0) return roots.ComplexPair(simple, rest);
+    if (roots.Discriminant(rest).High < 0) return roots.ComplexPair(simple, rest);
     return roots.ThreeReal(simple, rest, {middle, middle});
   }
 
@@ -392,7 +400,7 @@ CubicRoots SolveScaled(const Cubic& cubic, const Scaling& scaling) {
     const double rootOfDiscriminant = std::sqrt(std::max(0.0, q * q + 4 * p * p * p));
     const double u = std::cbrt((q + std::copysign(rootOfDiscriminant, q)) / 2);
     const double v = u == 0 ? 0 : -p / u;
-    const Wide real = PolishedRoot(cubic, -(u + v) - shift);
+    const DoubleDouble real = PolishedRoot(cubic, -(u + v) - shift);
     return roots.ComplexPair(real, Deflated(cubic, real));
   }
 
@@ -402,7 +410,7 @@ CubicRoots SolveScaled(const Cubic& cubic, const Scaling& scaling) {
   std::array<double, 3> guesses{};
   for (int m = 0; m < 3; ++m) guesses[m] = -2 * radius * std::cos(third + 2 * std::numbers::pi * m / 3) - shift;
   std::sort(guesses.begin(), guesses.end(), [](double x, double y) { return std::abs(x) > std::abs(y); });
-  const Wide largest = PolishedRoot(cubic, guesses[0]);
+  const DoubleDouble largest = PolishedRoot(cubic, guesses[0]);
   return roots.ThreeReal(largest, Deflated(cubic, largest), {guesses[1], guesses[2]});
 }
 

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "platform/core/checked_math.h"
-#include "platform/core/wide_number.h"
+#include "platform/core/double_double.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::statistics {
 namespace {
 
-using Column = std::vector<Wide>;
+using double_double::Abs;
+using double_double::ScaledByPowerOfTwo;
+
+using Column = std::vector<DoubleDouble>;
 
 bool FitsLogOfX(RegressionModel model) { return model == RegressionModel::Power; }
 bool FitsLogOfY(RegressionModel model) { return model != RegressionModel::Linear; }
@@ -33,29 +36,29 @@ ScaledColumn Fitted(const std::vector<double>& values, bool logarithm) {
   ScaledColumn column;
   double largest = 0;
   for (const double value : values) {
-    column.Values.push_back(logarithm ? WideLogarithm(value) : Wide(value));
-    largest = std::max(largest, std::abs(column.Values.back().Hi));
+    column.Values.push_back(logarithm ? double_double::Logarithm(value) : DoubleDouble(value));
+    largest = std::max(largest, std::abs(column.Values.back().High));
   }
   column.Exponent = largest == 0 ? 0 : std::ilogb(largest);
-  for (Wide& value : column.Values) value = ScaledByPowerOfTwo(value, -column.Exponent);
+  for (DoubleDouble& value : column.Values) value = ScaledByPowerOfTwo(value, -column.Exponent);
   return column;
 }
 
-Wide Sum(const Column& values) {
-  Wide sum;
-  for (const Wide& value : values) sum = sum + value;
+DoubleDouble Sum(const Column& values) {
+  DoubleDouble sum;
+  for (const DoubleDouble& value : values) sum = sum + value;
   return sum;
 }
 
 // Subtracts the mean, and returns it. Sums about the mean do not cancel as raw sums do, and equal values become 0.
-Wide Centre(Column& values) {
-  const Wide mean = Sum(values) / Wide(static_cast<double>(values.size()));
-  for (Wide& value : values) value = value - mean;
+DoubleDouble Centre(Column& values) {
+  const DoubleDouble mean = Sum(values) / DoubleDouble(static_cast<double>(values.size()));
+  for (DoubleDouble& value : values) value = value - mean;
   return mean;
 }
 
-Wide Dot(const Column& first, const Column& second) {
-  Wide sum;
+DoubleDouble Dot(const Column& first, const Column& second) {
+  DoubleDouble sum;
   for (std::size_t i = 0; i < first.size(); ++i) sum = sum + first[i] * second[i];
   return sum;
 }
@@ -68,19 +71,19 @@ std::optional<double> InRange(long double value) {
   return static_cast<double>(value);
 }
 
-// x · 2^exponent. The high part of a wide number is its value rounded to a double.
-std::optional<double> Unscaled(Wide x, int exponent) {
-  return InRange(std::ldexp(static_cast<long double>(x.Hi), exponent));
+// x · 2^exponent. The high part of a two-double number is its value rounded to a double.
+std::optional<double> Unscaled(DoubleDouble x, int exponent) {
+  return InRange(std::ldexp(static_cast<long double>(x.High), exponent));
 }
 
 // e^(x · 2^exponent).
-std::optional<double> UnscaledExponential(Wide x, int exponent) {
+std::optional<double> UnscaledExponential(DoubleDouble x, int exponent) {
   // Far beyond the range of a double whichever way: e^±1000 is.
   constexpr long double kFarBeyondRange = 1000;
-  const long double power = std::ldexp(static_cast<long double>(x.Hi), exponent);
+  const long double power = std::ldexp(static_cast<long double>(x.High), exponent);
   if (!(std::abs(power) <= kFarBeyondRange)) return std::nullopt;
   // e^(hi + lo) = e^hi · (1 + lo) to far below the rounding of the result.
-  return InRange(std::exp(power) * (1 + std::ldexp(static_cast<long double>(x.Lo), exponent)));
+  return InRange(std::exp(power) * (1 + std::ldexp(static_cast<long double>(x.Low), exponent)));
 }
 
 double Logarithm(double value) {
@@ -135,14 +138,14 @@ std::optional<Regression> ComputeRegression(std::span<const double> x, std::span
   // multiplied by that mean over the spread of x.
   ScaledColumn fittedX = Fitted(usableX, FitsLogOfX(model));
   ScaledColumn fittedY = Fitted(usableY, FitsLogOfY(model));
-  const Wide meanX = Centre(fittedX.Values);
-  const Wide meanY = Centre(fittedY.Values);
-  const Wide sumXY = Dot(fittedX.Values, fittedY.Values);
-  const Wide sumYY = Dot(fittedY.Values, fittedY.Values);
+  const DoubleDouble meanX = Centre(fittedX.Values);
+  const DoubleDouble meanY = Centre(fittedY.Values);
+  const DoubleDouble sumXY = Dot(fittedX.Values, fittedY.Values);
+  const DoubleDouble sumYY = Dot(fittedY.Values, fittedY.Values);
   // Slope and intercept of the scaled columns.
-  const Wide slope = sumXY / Dot(fittedX.Values, fittedX.Values);
-  const Wide product = slope * meanX;
-  Wide intercept = meanY - product;
+  const DoubleDouble slope = sumXY / Dot(fittedX.Values, fittedX.Values);
+  const DoubleDouble product = slope * meanX;
+  DoubleDouble intercept = meanY - product;
   // What is left of exactly equal terms is their rounding.
   constexpr double kNoise = 0x1p-100;
   if (Abs(intercept) <= kNoise * std::max(Abs(meanY), Abs(product))) intercept = {};
@@ -158,7 +161,7 @@ std::optional<Regression> ComputeRegression(std::span<const double> x, std::span
                  .RegressionPairCount = pairCount,
                  .IsABeyondRange = !a,
                  .IsBBeyondRange = !b};
-  if (sumYY.Hi > 0) fit.RegressionR2 = std::min(1.0, (slope * sumXY / sumYY).Hi);
+  if (sumYY.High > 0) fit.RegressionR2 = std::min(1.0, (slope * sumXY / sumYY).High);
   return fit;
 }
 

@@ -541,7 +541,8 @@ void MatrixPanel::Print() {
   Shell& shell = calculator_.Services;
   const OperationScope scope = calculator_.Window.BeginOperation(Txt::Print);
   MatricesSheetContent content{.Operation = operationLabel_->text()};
-  if (valueLabel_->isVisible()) content.Value = valueLabel_->text();
+  if (valueLabel_->isVisibleTo(panel_)) content.Value = valueLabel_->text();
+  if (noteLabel_->isVisibleTo(panel_)) content.Note = noteLabel_->text();
   for (int index = 0; index < kMatrixCount; ++index) {
     const MatrixControls& matrix = matrices_[index];
     content.Matrices[index] = {.Tag = matrix.Tag,

@@ -232,7 +232,7 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
        .Icon = BoxIcon::Information,
        .MessageSoundId = Sound::Tick});
   if (answer.MessageBoxResult == 1) {
-    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns),
+    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns, note),
                                calculator_.Window.ToolName());
   }
 }

@@ -17,6 +17,7 @@
 #include "matrices/core/operations.h"
 #include "matrices/core/reports.h"
 #include "shell/core/error_catalogue.h"
+#include "support/oracle/listed_text.h"
 
 namespace velquo::matrices {
 namespace {
@@ -676,26 +677,15 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
   EXPECT_GT(nearlySingular, 100);
 }
 
-// `value` as the solutions box lists it, worked exactly: rounded once to 8 decimals, or to as many as leave 15
-// significant digits, halves to the even digit, zeros dropped.
+// `value` as the solutions box lists it, worked exactly.
 std::string ListedExactly(const Rational& value) {
-  const auto roundedDigits = [&](int decimals) {
+  return oracle::ListedText(value < 0, [&](int decimals) {
     const Rational scaled = abs(value) * PowerOfTen(decimals);
     Integer whole = numerator(scaled) / denominator(scaled);
     const Rational rest = scaled - Rational(whole);
     if (rest > Rational(1, 2) || (rest == Rational(1, 2) && whole % 2 != 0)) ++whole;
     return whole.str();
-  };
-  int decimals = 8;
-  std::string digits = roundedDigits(decimals);
-  while (digits.size() > 15) digits = roundedDigits(--decimals);
-  if (digits == "0") return "0";
-  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-  std::string text = digits.substr(0, digits.size() - decimals);
-  std::string fraction = digits.substr(digits.size() - decimals);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (!fraction.empty()) text += "." + fraction;
-  return (value < 0 ? "-" : "") + text;
+  });
 }
 
 // Whether the 15-digit text of `value` ends in 5 at the 9th decimal, so that rounding that text again to 8 decimals

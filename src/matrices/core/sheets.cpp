@@ -18,10 +18,13 @@ constexpr double kTitlePoints = 14;
 constexpr double kNotePoints = 12;
 constexpr int kResult = 2;
 
-// The added line of a result, a little smaller than the result and at the same edge.
+// The added lines of a result, a little smaller than the result and at the same edge.
 void AddNote(Sheet& sheet, const QString& note) {
   if (note.isEmpty()) return;
-  sheet.SetFont(SansFont(kTitlePoints)).Line({{.Column = kTitleColumn, .Text = note, .Font = SansFont(kNotePoints)}});
+  sheet.SetFont(SansFont(kTitlePoints));
+  for (const QString& line : note.split('\n')) {
+    sheet.Line({{.Column = kTitleColumn, .Text = line, .Font = SansFont(kNotePoints)}});
+  }
 }
 
 int FieldWidth(const MatricesSheetContent& content) {

@@ -22,8 +22,8 @@ struct MatricesSheetContent {
   std::array<PrintedMatrix, 3> Matrices;
   QString Operation;
   std::optional<QString> Value;
-  // The line that the panel adds to the result: what the digits of the entries allow, or that its last digits are
-  // not certain. It follows the value, or C where there is none.
+  // The lines that the panel adds to the result, one for each of what the digits of the entries allow and that its
+  // last digits are not certain. They follow the value, or C where there is none.
   QString Note;
 };
 
@@ -31,8 +31,8 @@ struct MatricesSheetContent {
 // do not fit across the paper follow in further blocks.
 Sheet MatricesSheet(const Locale& locale, const MatricesSheetContent& content);
 
-// `cells` holds the system as the user entered it: n rows of n coefficients and the constant. `note`, the line that the
-// solutions box adds, if any, follows the solutions.
+// `cells` holds the system as the user entered it: n rows of n coefficients and the constant. `note`, the lines that
+// the solutions box adds, if any, follows the solutions.
 Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std::vector<double>& unknowns,
                         const QString& note = {});
 

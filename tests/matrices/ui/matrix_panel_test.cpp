@@ -1,4 +1,5 @@
 #include <iostream>
+#include <random>
 
 #include <QDir>
 #include <QHeaderView>
@@ -369,6 +370,40 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   desk.Enter("10000000000000001");
   window.ClickCell("MSFlexGrid2(0)", 0, 0);
   EXPECT_EQ(window.Cell("MSFlexGrid2(0)", 0, 0), "1E+16");
+}
+
+// A large matrix whose last row is the rounding of a combination of two others, so that its digits allow a singular
+// matrix, and whose inverse is worked in floating point: the panel and the sheet say both in a line each.
+TEST(MatrixPanelDigits, SaysAlsoThatTheLastDigitsAreNotCertain) {
+  constexpr int kOrder = 60;
+  const NumberFormat numbers(',');
+  std::mt19937 engine(60);
+  std::uniform_real_distribution<double> uniform(0.1, 1);
+  const auto shown = [&](double value) { return numbers.Read(numbers.Text(value, "0.000000000000000")); };
+  std::vector<double> draws;
+  for (int row = 0; row + 1 < kOrder; ++row) {
+    for (int column = 0; column < kOrder; ++column) draws.push_back(shown(uniform(engine)));
+  }
+  for (int column = 0; column < kOrder; ++column) draws.push_back(shown((draws[column] + draws[kOrder + column]) / 3));
+  size_t next = 0;
+  RandomKey random{.Draw = [&] { return draws[next++]; }, .Decimals = [] { return 15; }};
+  CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
+  desk.Keys({Key::Matrices});
+  WindowDriver window = desk.Window();
+  window.Fill("Text6(0)", QString::number(kOrder));
+  window.Fill("Text7(0)", QString::number(kOrder));
+  window.Click("Command77(0)");
+  ASSERT_EQ(next, draws.size());
+  window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+  window.Choose("MatrizOp(4)");
+  const QStringList lines = {"À l'arrondi de ses chiffres près, cette matrice peut aussi être singulière.",
+                             "Les derniers chiffres de ce résultat ne sont pas sûrs."};
+  EXPECT_EQ(window.Text("Label9"), lines.join('\n'));
+  EXPECT_FALSE(window.Find<Label>("Label9").IsClipped());
+  window.Click("Image4");
+  ASSERT_EQ(desk.Printer.Printed.size(), 1u);
+  const QStringList words = PlainLines(desk.Printer.Printed[0]);
+  EXPECT_EQ(words.mid(words.size() - 2), lines);
 }
 
 // Not a check: with VELQUO_SCREENSHOTS set to a folder, takes pictures of the panel with the line of the digits, in

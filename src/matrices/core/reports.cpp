@@ -1,7 +1,6 @@
 #include "matrices/core/reports.h"
 
-#include <cmath>
-
+#include "scientific/core/listed_numbers.h"
 #include "texts/matrices.h"
 
 namespace velquo::matrices {
@@ -19,13 +18,9 @@ QString DependenceReport(const Locale& locale, const QString& tag, const std::ve
 }
 
 QString SolutionsText(const NumberFormat& numbers, const std::vector<double>& unknowns) {
-  constexpr double kScale = 1E8;
   QString text;
   for (int index = 0; index < std::ssize(unknowns); ++index) {
-    const double value = unknowns[index];
-    // Rounding a value too large to have 8 decimals would only lose it.
-    const double rounded = std::abs(value) < 1E15 / kScale ? std::round(value * kScale) / kScale : value;
-    text += 'X' + QString::number(index + 1) + " =" + numbers.Text(rounded == 0 ? 0 : rounded) + '\n';
+    text += 'X' + QString::number(index + 1) + " =" + scientific::ListedNumber(unknowns[index], numbers) + '\n';
   }
   return text;
 }

@@ -12,7 +12,7 @@ namespace velquo::matrices {
 // independent. Lines end in "\n".
 QString DependenceReport(const Locale& locale, const QString& tag, const std::vector<int>& dependentRows);
 
-// The lines of the solutions box: "X1 =2.5", the values rounded to 8 decimals.
+// The lines of the solutions box: "X1 =2.5", each value rounded once to 8 decimals, as the calculator lists numbers.
 QString SolutionsText(const NumberFormat& numbers, const std::vector<double>& unknowns);
 
 }  // namespace velquo::matrices

@@ -14,6 +14,18 @@ namespace {
 constexpr int kTitleColumn = 8;
 constexpr int kRowColumn = 10;
 constexpr int kFieldPadding = 4;
+constexpr double kTitlePoints = 14;
+constexpr double kNotePoints = 12;
+constexpr int kResult = 2;
+
+// The added lines of a result, a little smaller than the result and at the same edge.
+void AddNote(Sheet& sheet, const QString& note) {
+  if (note.isEmpty()) return;
+  sheet.SetFont(SansFont(kTitlePoints));
+  for (const QString& line : note.split('\n')) {
+    sheet.Line({{.Column = kTitleColumn, .Text = line, .Font = SansFont(kNotePoints)}});
+  }
+}
 
 int FieldWidth(const MatricesSheetContent& content) {
   qsizetype longest = 0;
@@ -53,21 +65,29 @@ Sheet MatricesSheet(const Locale& locale, const MatricesSheetContent& content) {
   Sheet sheet;
   sheet.SetPageHead(head);
   const int width = FieldWidth(content);
+  // Without a value the note speaks of C, and stands under it; otherwise under the value.
+  bool noteUnderC = false;
   for (int index = 0; index < std::ssize(content.Matrices); ++index) {
     const PrintedMatrix& matrix = content.Matrices[index];
     if (!matrix.IsShown) continue;
     QString title = locale.Text(Txt::MatMatrix) + ' ' + matrix.Tag;
-    if (index == 2 && !content.Value) title = locale.WithColon(title) + "   " + content.Operation;
+    if (index == kResult && !content.Value) title = locale.WithColon(title) + "   " + content.Operation;
     sheet.SetFont(SansFont(14)).Line(kTitleColumn, title).Blank();
     AddMatrixRows(locale, sheet, matrix.Cells, width);
+    if (index == kResult && !content.Value && !content.Note.isEmpty()) {
+      AddNote(sheet.Blank(), content.Note);
+      noteUnderC = true;
+    }
     sheet.Blank(2);
   }
   sheet.Blank(2).SetFont(SansFont(14));
   if (content.Value) sheet.Line(kTitleColumn, content.Operation + " = " + *content.Value);
+  if (!noteUnderC) AddNote(sheet, content.Note);
   return sheet;
 }
 
-Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std::vector<double>& unknowns) {
+Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std::vector<double>& unknowns,
+                        const QString& note) {
   const int order = cells.Rows();
   Sheet sheet;
   sheet.Blank(2).SetFont(SansFont(7)).Line(14, locale.Text(Txt::CalcPrintBanner)).Blank(3);
@@ -89,6 +109,7 @@ Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std
   for (int index = 0; index < std::ssize(unknowns); ++index) {
     sheet.Line(kTitleColumn, 'X' + QString::number(index + 1) + " = " + locale.Numbers.Text(unknowns[index]));
   }
+  if (!note.isEmpty()) AddNote(sheet.Blank(), note);
   return sheet;
 }
 

@@ -22,13 +22,18 @@ struct MatricesSheetContent {
   std::array<PrintedMatrix, 3> Matrices;
   QString Operation;
   std::optional<QString> Value;
+  // The lines that the panel adds to the result, one for each of what the digits of the entries allow and that its
+  // last digits are not certain. They follow the value, or C where there is none.
+  QString Note;
 };
 
 // Every cell is right-aligned in a field as wide as the longest cell of the three and four more, and the columns that
 // do not fit across the paper follow in further blocks.
 Sheet MatricesSheet(const Locale& locale, const MatricesSheetContent& content);
 
-// `cells` holds the system as the user entered it: n rows of n coefficients and the constant.
-Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std::vector<double>& unknowns);
+// `cells` holds the system as the user entered it: n rows of n coefficients and the constant. `note`, the lines that
+// the solutions box adds, if any, follows the solutions.
+Sheet LinearSystemSheet(const Locale& locale, const TextMatrix& cells, const std::vector<double>& unknowns,
+                        const QString& note = {});
 
 }  // namespace velquo::matrices

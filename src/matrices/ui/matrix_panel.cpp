@@ -272,15 +272,16 @@ void MatrixPanel::HideValue() {
   noteLabel_->hide();
 }
 
-void MatrixPanel::ShowNote(const QString& note) {
-  noteLabel_->setText(note);
-  noteLabel_->show();
+void MatrixPanel::ShowNote(const QStringList& lines) {
+  noteLabel_->setText(lines.join('\n'));
+  noteLabel_->setVisible(!lines.isEmpty());
 }
 
-void MatrixPanel::NoteSingularDigits(const Matrix& square) {
+QStringList MatrixPanel::SingularDigitsNote(const Matrix& square) const {
   if (LowestRankTheDigitsAllow(square, square.Columns(), square.Rows()) < square.Rows()) {
-    ShowNote(Text(Txt::MatDigitsAllowSingular));
+    return {Text(Txt::MatDigitsAllowSingular)};
   }
+  return {};
 }
 
 std::optional<Matrix> MatrixPanel::ReadComplete(int index) {
@@ -452,8 +453,9 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         if (bool uncertain = false; const std::optional<Matrix> inverse = Inverse(*operand, &uncertain)) {
           SetMatrix(kC, WriteMatrix(*inverse, numbers));
           ShowOperation(Text(Txt::MatInverseOf) + ' ' + tag);
-          if (uncertain) ShowNote(Text(Txt::MatLastDigitsUncertain));
-          NoteSingularDigits(*operand);
+          QStringList note = SingularDigitsNote(*operand);
+          if (uncertain) note << Text(Txt::MatLastDigitsUncertain);
+          ShowNote(note);
         } else {
           ShowError(ErrorCode::SingularMatrix);
           ShowOperation(errorWord);
@@ -462,7 +464,7 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
       case MatrixOperation::Determinant:
         ShowOperation({});
         if (const double determinant = Determinant(*operand); ShowValue(numbers.Text(determinant)), determinant != 0) {
-          NoteSingularDigits(*operand);
+          ShowNote(SingularDigitsNote(*operand));
         }
         ShowOperation("| " + tag + " |");
         break;
@@ -476,16 +478,15 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
           const Echelon echelon = ReduceToEchelon(*operand);
           rank = echelon.Rank;
           const int allowed = LowestRankTheDigitsAllow(*operand, operand->Columns(), rank);
-          QString note;
-          if (allowed < rank) {
-            note = Text(Txt::MatDigitsAllowRank).arg(allowed);
-          } else if (echelon.LastDigitsUncertain) {
-            note = Text(Txt::MatLastDigitsUncertain);
-          }
-          if (!note.isEmpty()) ShowNote(note);
+          const QString lowerRank = allowed < rank ? Text(Txt::MatDigitsAllowRank).arg(allowed) : QString();
+          QStringList note;
+          if (!lowerRank.isEmpty()) note << lowerRank;
+          if (echelon.LastDigitsUncertain) note << Text(Txt::MatLastDigitsUncertain);
+          ShowNote(note);
           if (operation == MatrixOperation::Dependence) {
+            // The report names rows, not digits: only what the digits allow concerns it.
             QString report = DependenceReport(calculator_.Engine.UserLocale(), tag, echelon.DependentRows);
-            if (allowed < rank) report += "\n\n" + note;
+            if (!lowerRank.isEmpty()) report += "\n\n" + lowerRank;
             calculator_.Services.Boxes.ShowMessageBox({.Text = report,
                                                        .Title = BoxTitle(),
                                                        .Style = BoxStyle::Information,
@@ -541,7 +542,8 @@ void MatrixPanel::Print() {
   Shell& shell = calculator_.Services;
   const OperationScope scope = calculator_.Window.BeginOperation(Txt::Print);
   MatricesSheetContent content{.Operation = operationLabel_->text()};
-  if (valueLabel_->isVisible()) content.Value = valueLabel_->text();
+  if (valueLabel_->isVisibleTo(panel_)) content.Value = valueLabel_->text();
+  if (noteLabel_->isVisibleTo(panel_)) content.Note = noteLabel_->text();
   for (int index = 0; index < kMatrixCount; ++index) {
     const MatrixControls& matrix = matrices_[index];
     content.Matrices[index] = {.Tag = matrix.Tag,

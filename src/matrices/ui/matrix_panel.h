@@ -75,9 +75,10 @@ class MatrixPanel {
   void ShowOperation(const QString& caption) { operationLabel_->setText(caption); }
   void ShowValue(const QString& value);
   void HideValue();
-  void ShowNote(const QString& note);
-  // The line that says so where the digits of a regular matrix allow a singular one.
-  void NoteSingularDigits(const Matrix& square);
+  // The lines added to a result, one for each thing that they say; none hides the label.
+  void ShowNote(const QStringList& lines);
+  // The line that says so where the digits of a regular matrix allow a singular one, or nothing.
+  QStringList SingularDigitsNote(const Matrix& square) const;
   bool Failed() const { return operationLabel_->text() == Text(Txt::ErrorWord); }
   void Log(const QString& function);
   QString BoxTitle() const;

@@ -206,14 +206,14 @@ void SystemPanel::ShowFailure(const QString& text) {
 
 void SystemPanel::SolveAndReport(const Matrix& augmented) {
   const SystemSolution solution = SolveSystem(augmented);
-  // What the digits of rounded entries allow, or that the last digits are in doubt, in a line of its own.
-  QString note;
+  // What the digits of rounded entries allow, and that the last digits are in doubt, each in a line of its own.
+  QStringList lines;
   if (solution.DigitsAllow) {
-    note = Text(*solution.DigitsAllow == SystemKind::Incompatible ? Txt::MatDigitsAllowIncompatible
-                                                                  : Txt::MatDigitsAllowIndeterminate);
-  } else if (solution.LastDigitsUncertain) {
-    note = Text(Txt::MatLastDigitsUncertain);
+    lines << Text(*solution.DigitsAllow == SystemKind::Incompatible ? Txt::MatDigitsAllowIncompatible
+                                                                    : Txt::MatDigitsAllowIndeterminate);
   }
+  if (solution.LastDigitsUncertain) lines << Text(Txt::MatLastDigitsUncertain);
+  const QString note = lines.join('\n');
   const QString noteLines = note.isEmpty() ? QString() : "\n\n" + note;
   if (solution.Kind == SystemKind::Indeterminate) return ShowFailure(Text(Txt::MatIndeterminate) + noteLines);
   if (solution.Kind == SystemKind::Incompatible) return ShowFailure(Text(Txt::MatIncompatible) + noteLines);
@@ -232,7 +232,7 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
        .Icon = BoxIcon::Information,
        .MessageSoundId = Sound::Tick});
   if (answer.MessageBoxResult == 1) {
-    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns),
+    calculator_.Services.Print(LinearSystemSheet(locale, grid_->Cells(), solution.Unknowns, note),
                                calculator_.Window.ToolName());
   }
 }

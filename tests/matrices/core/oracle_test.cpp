@@ -15,7 +15,9 @@
 #include "matrices/core/elimination.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
+#include "matrices/core/reports.h"
 #include "shell/core/error_catalogue.h"
+#include "support/oracle/listed_text.h"
 
 namespace velquo::matrices {
 namespace {
@@ -673,6 +675,97 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
     }
   }
   EXPECT_GT(nearlySingular, 100);
+}
+
+// `value` as the solutions box lists it, worked exactly.
+std::string ListedExactly(const Rational& value) {
+  return oracle::ListedText(value < 0, [&](int decimals) {
+    const Rational scaled = abs(value) * PowerOfTen(decimals);
+    Integer whole = numerator(scaled) / denominator(scaled);
+    const Rational rest = scaled - Rational(whole);
+    if (rest > Rational(1, 2) || (rest == Rational(1, 2) && whole % 2 != 0)) ++whole;
+    return whole.str();
+  });
+}
+
+// Whether the 15-digit text of `value` ends in 5 at the 9th decimal, so that rounding that text again to 8 decimals
+// would take it for a half.
+bool ShownTextEndsInAHalf(double value) {
+  const QString text = ShownText(value);
+  const qsizetype point = text.indexOf(u'.');
+  return !text.contains(u'E') && point >= 0 && text.size() - point - 1 == 9 && text.endsWith(u'5');
+}
+
+// The solutions box against the exact solution of seeded random systems: each unknown rounded once to 8 decimals.
+// Where the exact solution and its double lie on either side of a half of the last decimal, the double decides. The
+// solutions lie around 10^5, where their 15-digit texts have 9 decimals and so often end in 5, at every scale from
+// 10^-3 to 10^8, and at exact halves of the 8th decimal, which no double holds.
+TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
+  DecimalMatrices draw(52408);
+  const NumberFormat numbers('.');
+  int endingInAHalf = 0;
+  int straddling = 0;
+  for (int trial = 0; trial < 6000; ++trial) {
+    const int order = draw.Uniform(2, 6);
+    const int family = trial % 3;
+    // The solution meant: 15 digits, the last of them a 5 at the 9th decimal but in the second family.
+    std::vector<Rational> meant;
+    for (int row = 0; row < order; ++row) {
+      const int place = family == 1 ? draw.Uniform(-3, 7) : 5;
+      const int digits = family == 1 ? 15 : place + 10;
+      Integer mantissa = draw.Uniform(1, 9);
+      for (int digit = 1; digit < digits; ++digit) mantissa = mantissa * 10 + draw.Uniform(0, 9);
+      if (family != 1) mantissa = mantissa - mantissa % 10 + 5;
+      const Rational value = Rational(mantissa) * PowerOfTen(place - digits + 1);
+      meant.push_back(draw.Uniform(0, 1) ? value : -value);
+    }
+    std::vector<std::vector<Decimal>> decimals;
+    if (family == 2) {
+      // Each equation a power of ten times one unknown, in random order: the constants hold the halves exactly.
+      std::vector<int> unknownOf(order);
+      for (int row = 0; row < order; ++row) unknownOf[row] = row;
+      for (int row = order - 1; row > 0; --row) std::swap(unknownOf[row], unknownOf[draw.Uniform(0, row)]);
+      for (int row = 0; row < order; ++row) {
+        std::vector<Decimal> equation(order + 1);
+        const Rational coefficient = PowerOfTen(draw.Uniform(-3, 3)) * (draw.Uniform(0, 1) ? 1 : -1);
+        equation[unknownOf[row]] = Normalised(coefficient);
+        equation[order] = Normalised(coefficient * meant[unknownOf[row]]);
+        decimals.push_back(equation);
+      }
+    } else {
+      // Short decimals, whose constants are the 15-digit roundings of the products.
+      decimals = draw.Draw(order, order, order, 0);
+      for (auto& equation : decimals) {
+        Rational constant = 0;
+        for (int column = 0; column < order; ++column) constant += equation[column].Exact() * meant[column];
+        equation.push_back(RoundedTo15(constant));
+      }
+    }
+    RationalMatrix coefficients = Exact(decimals);
+    for (auto& row : coefficients) row.pop_back();
+    if (Determinant(coefficients) == 0) continue;
+    const RationalMatrix inverse = Inverted(coefficients);
+    const SystemSolution solution = SolveSystem(Typed(decimals));
+    ASSERT_EQ(solution.Kind, SystemKind::Unique) << "trial " << trial;
+    const QStringList lines = SolutionsText(numbers, solution.Unknowns).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), order) << "trial " << trial;
+    for (int row = 0; row < order; ++row) {
+      Rational exact = 0;
+      for (int column = 0; column < order; ++column) exact += inverse[row][column] * decimals[column][order].Exact();
+      const double unknown = solution.Unknowns[row];
+      const std::string prefix = "X" + std::to_string(row + 1) + " =";
+      const std::string listed = lines[row].toStdString();
+      ASSERT_EQ(listed, prefix + ListedExactly(Rational(unknown))) << "trial " << trial;
+      if (listed != prefix + ListedExactly(exact)) {
+        // A half lies between them: the double must be the exact solution rounded.
+        ASSERT_LE(abs(Rational(unknown) - exact), abs(exact) / Rational(Integer(1) << 53)) << "trial " << trial;
+        ++straddling;
+      }
+      endingInAHalf += ShownTextEndsInAHalf(unknown) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(endingInAHalf, 8000);
+  EXPECT_GT(straddling, 3000);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "matrices/core/random_fill.h"
 #include "platform/sheet/pages.h"
 #include "support/sheets/plain_text.h"
+#include "texts/matrices.h"
 
 namespace velquo::matrices {
 namespace {
@@ -69,6 +70,29 @@ TEST(MatricesSheet, PrintsTheColumnsThatDoNotFitInFurtherBlocks) {
   EXPECT_THAT(PlainLines(sheet), Contains("(columnas 1 a 5)"));
 }
 
+// The line that the panel adds to a result is printed under it: under the value, or under C where there is none.
+TEST(MatricesSheet, PrintsTheLineAddedToTheResultUnderIt) {
+  const Locale french{Language::French, NumberFormat(',')};
+  const QString singular = french.Text(Txt::MatDigitsAllowSingular);
+  const QString uncertain = french.Text(Txt::MatLastDigitsUncertain);
+  MatricesSheetContent determinant{.Operation = "| A |", .Value = "1E-15", .Note = singular};
+  determinant.Matrices[0] = {.Tag = "A", .IsShown = true, .Cells = Texts(1, 2, {"1", "2"})};
+  determinant.Matrices[2] = {.Tag = "C", .IsShown = true, .Cells = TextMatrix(1, 2)};
+  QStringList words = PlainLines(MatricesSheet(french, determinant));
+  EXPECT_THAT(words.mid(words.size() - 2), ElementsAre("| A | = 1E-15", singular));
+
+  MatricesSheetContent inverse{.Operation = "Inverse de A", .Note = uncertain};
+  inverse.Matrices[0] = {.Tag = "A", .IsShown = true, .Cells = Texts(1, 1, {"3"})};
+  inverse.Matrices[2] = {.Tag = "C", .IsShown = true, .Cells = Texts(1, 1, {"0,333333333333333"})};
+  words = PlainLines(MatricesSheet(french, inverse));
+  EXPECT_THAT(words.mid(words.indexOf("Matrice C : Inverse de A")),
+              ElementsAre("Matrice C : Inverse de A", "0,333333333333333", uncertain));
+
+  // Without a line, the sheet ends as before.
+  inverse.Note.clear();
+  EXPECT_EQ(PlainLines(MatricesSheet(french, inverse)).last(), "0,333333333333333");
+}
+
 TEST(LinearSystemSheet, ListsTheSystemAsEnteredAndTheFullSolutions) {
   const TextMatrix cells = Texts(2, 3, {"1", "1", "2", "3,5", "-1", ""});
   const QStringList words = PlainLines(LinearSystemSheet(kSpanish, cells, {1.0 / 3, 2}));
@@ -77,6 +101,10 @@ TEST(LinearSystemSheet, ListsTheSystemAsEnteredAndTheFullSolutions) {
   const QStringList tail = words.mid(words.indexOf("A1,1 = 1"));
   EXPECT_THAT(tail, ElementsAre("A1,1 = 1", "A1,2 = 1", "K1 = 2", "A2,1 = 3,5", "A2,2 = -1", "K2 =", "Soluciones",
                                 "X1 = 0,333333333333333", "X2 = 2"));
+
+  const QString note = kSpanish.Text(Txt::MatDigitsAllowIncompatible);
+  EXPECT_THAT(PlainLines(LinearSystemSheet(kSpanish, cells, {1.0 / 3, 2}, note)).mid(words.size() - 1),
+              ElementsAre("X2 = 2", note));
 }
 
 TEST(RandomEntry, ShowsTheDrawWithTheDecimalsOfTheBase) {

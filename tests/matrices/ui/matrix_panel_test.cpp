@@ -1,4 +1,5 @@
 #include <iostream>
+#include <random>
 
 #include <QDir>
 #include <QHeaderView>
@@ -328,7 +329,7 @@ TEST_F(MatrixPanelTest, InHelpModeEveryControlOpensTheTopicOfTheMatrices) {
 }
 
 // In French, with the decimal comma: the thirds as the display shows them allow a singular matrix, and say so in a
-// line of its own, which every other operation takes away.
+// line of its own, which the printed sheet carries and every other operation takes away.
 TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   RandomKey random{.Draw = [] { return 0.0; }};
   CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
@@ -351,6 +352,11 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   EXPECT_TRUE(window.IsVisible("Label9"));
   EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, cette matrice peut aussi être singulière.");
   EXPECT_FALSE(window.Find<Label>("Label9").IsClipped());
+  // The printed sheet carries the line under the value.
+  window.Click("Image4");
+  ASSERT_EQ(desk.Printer.Printed.size(), 1u);
+  const QStringList words = PlainLines(desk.Printer.Printed[0]);
+  EXPECT_THAT(words.mid(words.size() - 2), ElementsAre("| A | = 1E-15", window.Text("Label9")));
   choose("MatrizOp(6)");
   EXPECT_EQ(window.Text("Label8"), "2");
   EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être 1.");
@@ -366,8 +372,43 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   EXPECT_EQ(window.Cell("MSFlexGrid2(0)", 0, 0), "1E+16");
 }
 
+// A large matrix whose last row is the rounding of a combination of two others, so that its digits allow a singular
+// matrix, and whose inverse is worked in floating point: the panel and the sheet say both in a line each.
+TEST(MatrixPanelDigits, SaysAlsoThatTheLastDigitsAreNotCertain) {
+  constexpr int kOrder = 60;
+  const NumberFormat numbers(',');
+  std::mt19937 engine(60);
+  std::uniform_real_distribution<double> uniform(0.1, 1);
+  const auto shown = [&](double value) { return numbers.Read(numbers.Text(value, "0.000000000000000")); };
+  std::vector<double> draws;
+  for (int row = 0; row + 1 < kOrder; ++row) {
+    for (int column = 0; column < kOrder; ++column) draws.push_back(shown(uniform(engine)));
+  }
+  for (int column = 0; column < kOrder; ++column) draws.push_back(shown((draws[column] + draws[kOrder + column]) / 3));
+  size_t next = 0;
+  RandomKey random{.Draw = [&] { return draws[next++]; }, .Decimals = [] { return 15; }};
+  CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
+  desk.Keys({Key::Matrices});
+  WindowDriver window = desk.Window();
+  window.Fill("Text6(0)", QString::number(kOrder));
+  window.Fill("Text7(0)", QString::number(kOrder));
+  window.Click("Command77(0)");
+  ASSERT_EQ(next, draws.size());
+  window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+  window.Choose("MatrizOp(4)");
+  const QStringList lines = {"À l'arrondi de ses chiffres près, cette matrice peut aussi être singulière.",
+                             "Les derniers chiffres de ce résultat ne sont pas sûrs."};
+  EXPECT_EQ(window.Text("Label9"), lines.join('\n'));
+  EXPECT_FALSE(window.Find<Label>("Label9").IsClipped());
+  window.Click("Image4");
+  ASSERT_EQ(desk.Printer.Printed.size(), 1u);
+  const QStringList words = PlainLines(desk.Printer.Printed[0]);
+  EXPECT_EQ(words.mid(words.size() - 2), lines);
+}
+
 // Not a check: with VELQUO_SCREENSHOTS set to a folder, takes pictures of the panel with the line of the digits, in
-// Spanish and in French, for a person to look at.
+// Spanish and in French, for a person to look at, and prints each sheet (to PDF files where VELQUO_PRINTOUTS names a
+// folder).
 TEST(MatrixPanelPictures, TheLineOfTheDigits) {
   const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "VELQUO_SCREENSHOTS names no folder";
@@ -387,11 +428,12 @@ TEST(MatrixPanelPictures, TheLineOfTheDigits) {
       desk.Enter(values[cell]);
       window.ClickCell("MSFlexGrid2(0)", cell / 3, cell % 3);
     }
-    for (const char* entry : {"MatrizOp(5)", "MatrizOp(6)"}) {
+    for (const char* entry : {"MatrizOp(5)", "MatrizOp(6)", "MatrizOp(3)"}) {
       window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
       window.Choose(entry);
       desk.Settle();
       window.Window().grab().save(QString("%1/%2-matrices-%3.png").arg(folder, name, entry));
+      window.Click("Image4");
       for (const QString& clipped : window.ClippedTexts()) std::cout << name << ": " << clipped.toStdString() << "\n";
     }
   }

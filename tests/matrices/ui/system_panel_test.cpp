@@ -101,10 +101,14 @@ TEST_F(SystemPanelTest, AddsTheVerdictThatTheRoundedDigitsAllow) {
   EXPECT_EQ(desk.LastBoxText(),
             "X1 =-1.33333333333333E+15\nX2 =666666666666667\n\n"
             "Con el redondeo de sus cifras, el sistema también puede ser incompatible.");
+  const QString indeterminate = "Con el redondeo de sus cifras, el sistema también puede ser compatible indeterminado.";
   Enter(2, {"2", "4", "1", "0.666666666666667", "1.33333333333333", "0.333333333333333"});
+  desk.AnswerBox(1);
   Window().Click("Command85(1)");
-  EXPECT_THAT(desk.LastBoxText().toStdString(),
-              HasSubstr("\nCon el redondeo de sus cifras, el sistema también puede ser compatible indeterminado."));
+  EXPECT_THAT(desk.LastBoxText().toStdString(), HasSubstr("\n" + indeterminate.toStdString()));
+  // The printed system ends with the same line.
+  ASSERT_EQ(desk.Printer.Printed.size(), 1u);
+  EXPECT_EQ(PlainLines(desk.Printer.Printed[0]).last(), indeterminate);
 }
 
 TEST_F(SystemPanelTest, RefusesASizeOutsideTwoToFiftyAndClearsThePanel) {

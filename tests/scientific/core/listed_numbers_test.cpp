@@ -12,6 +12,7 @@
 #include "scientific/core/complex_numbers.h"
 #include "scientific/core/equations.h"
 #include "support/oracle/exact.h"
+#include "support/oracle/listed_text.h"
 
 namespace velquo::scientific {
 namespace {
@@ -34,18 +35,8 @@ std::string RoundedDigits(double value, int decimals) {
   return digits.substr(0, digits.find('.'));
 }
 
-// The listed text worked out by itself: 8 decimals, or as many as leave 15 significant digits, zeros dropped.
 std::string ExpectedListing(double value) {
-  int decimals = 8;
-  std::string digits = RoundedDigits(value, decimals);
-  while (digits.size() > 15) digits = RoundedDigits(value, --decimals);
-  if (digits == "0") return "0";
-  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-  std::string text = digits.substr(0, digits.size() - decimals);
-  std::string fraction = digits.substr(digits.size() - decimals);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (!fraction.empty()) text += "." + fraction;
-  return (value < 0 ? "-" : "") + text;
+  return oracle::ListedText(value < 0, [value](int decimals) { return RoundedDigits(value, decimals); });
 }
 
 TEST(ListedNumbers, RoundTheValueOnceToEightDecimals) {

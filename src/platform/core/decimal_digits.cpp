@@ -13,23 +13,35 @@ namespace velquo {
 
 DecimalDigits::DecimalDigits(double value, int precision) {
   const double magnitude = std::abs(Checked(value));
-  char text[32];
-  const char* end = std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, precision - 1).ptr;
   // A subnormal holds fewer digits than a double: 1E-320 is 9.99988867182683E-321 to 15 digits, digits that only its
   // binary rounding made. The shortest decimal that reads back is what it holds, when it fits.
   if (magnitude != 0 && magnitude < std::numeric_limits<double>::min()) {
-    char shortest[32];
-    const std::string_view written(
-        shortest, std::to_chars(shortest, std::end(shortest), magnitude, std::chars_format::scientific).ptr);
-    const auto mantissa = written.substr(0, written.find('e'));
-    const auto digitCount = static_cast<int>(mantissa.size() - (mantissa.find('.') == mantissa.npos ? 0 : 1));
-    if (digitCount <= precision) end = std::ranges::copy(written, text).out;
+    if (const DecimalDigits shortest = Shortest(magnitude); shortest.count_ <= precision) {
+      *this = shortest;
+      return;
+    }
   }
-  const char* next = text;
-  for (; *next != 'e'; ++next) {
-    if (*next != '.') digits_[count_++] = *next;
+  char text[32];
+  ReadScientific(
+      {text, std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, precision - 1).ptr});
+}
+
+DecimalDigits DecimalDigits::Shortest(double value) {
+  // The scientific form: the plain one may write every digit of a large whole number.
+  char text[32];
+  DecimalDigits digits;
+  digits.ReadScientific(
+      {text, std::to_chars(text, std::end(text), std::abs(Checked(value)), std::chars_format::scientific).ptr});
+  return digits;
+}
+
+void DecimalDigits::ReadScientific(std::string_view text) {
+  const std::size_t exponentAt = text.find('e');
+  for (const char character : text.substr(0, exponentAt)) {
+    if (character != '.') digits_[count_++] = character;
   }
-  std::from_chars(next + (next[1] == '+' ? 2 : 1), end, highestPlace_);
+  const std::string_view exponent = text.substr(exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1));
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), highestPlace_);
   DropTrailingZeros();
 }
 

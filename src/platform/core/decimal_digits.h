@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace velquo {
 
@@ -17,6 +18,9 @@ class DecimalDigits {
 
   // A value that is not finite throws MathError; `precision` is at most kMostDigits.
   explicit DecimalDigits(double value, int precision = kDoublePrecision);
+  // The shortest digits that read back as `value`, up to kMostDigits: the decimal the user typed or was shown, which
+  // a text rounds once, so that 1.005 is a half and 0.12499999999999997 is none.
+  static DecimalDigits Shortest(double value);
 
   bool IsZero() const { return count_ == 0; }
   // The powers of ten of the first and the last digit that are not 0. For zero they are -1 and 0: no digit at all.
@@ -36,6 +40,9 @@ class DecimalDigits {
   double Magnitude() const;
 
  private:
+  DecimalDigits() = default;
+  // Takes the digits of a magnitude written as "1.25e+03".
+  void ReadScientific(std::string_view text);
   void AddOneToLastDigit();
   void DropTrailingZeros();
 

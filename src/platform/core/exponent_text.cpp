@@ -1,13 +1,8 @@
 #include "platform/core/exponent_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <string>
-#include <system_error>
-
-#include "platform/core/checked_math.h"
 
 namespace velquo {
 namespace {
@@ -31,48 +26,12 @@ int CountDigits(double magnitude) {
   return count;
 }
 
-// The value rounded to `significant` digits, halves away from zero, from the shortest text that reads back as it: a
-// typed 1.005 is a half, but rounding the value's 15-digit text first would make halves of values that are none.
-// Nothing is rounded where that would pass the largest double.
-double RoundedOnce(double value, int significant) {
-  char text[32];
-  const char* const end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific).ptr;
-  std::string digits;
-  const char* next = text;
-  for (; *next != 'e'; ++next) {
-    if (*next != '.') digits += *next;
-  }
-  int exponent = 0;
-  std::from_chars(next + (next[1] == '+' ? 2 : 1), end, exponent);
-  if (std::ssize(digits) <= significant) return value;
-
-  const bool roundsUp = digits[significant] >= '5';
-  digits.resize(significant);
-  for (int at = significant - 1; roundsUp && at >= 0; --at) {
-    if (digits[at] != '9') {
-      ++digits[at];
-      break;
-    }
-    digits[at] = '0';
-    if (at == 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    }
-  }
-  const std::string rounded = digits + 'e' + std::to_string(exponent - significant + 1);
-  double magnitude = 0;
-  const std::from_chars_result read = std::from_chars(rounded.data(), rounded.data() + rounded.size(), magnitude);
-  if (read.ec != std::errc() || !std::isfinite(magnitude)) return value;
-  return std::copysign(magnitude, value);
-}
-
 }  // namespace
 
 QString ExponentText(double value, NumberFormat format) {
   const int digits = CountDigits(std::abs(value));
   const int decimals = digits > kMostCountedDigits ? kMostDecimals : std::max(kFewestDecimals, digits - 1);
-  return format.Text(RoundedOnce(Checked(value), decimals + 1), "0." + std::string(decimals, '0') + "e+00");
+  return format.Text(value, "0." + std::string(decimals, '0') + "e+00");
 }
 
 }  // namespace velquo

@@ -120,7 +120,7 @@ QString NumberFormat::SingleText(double value) const {
 }
 
 QString NumberFormat::Text(double value, std::string_view pattern) const {
-  return PatternText(value < 0, DecimalDigits(value), ReadPattern(pattern), *this);
+  return PatternText(value < 0, DecimalDigits::Shortest(value), ReadPattern(pattern), *this);
 }
 
 QString HexText(std::int32_t value) { return TwosComplementText(value, 16); }

@@ -26,7 +26,8 @@ class NumberFormat {
   QString Text(double value) const;
   // The general form with at most 7 significant digits.
   QString SingleText(double value) const;
-  // By a pattern such as "0.00", "#,###,###", "0.###E+###" or "000e+00"; halves round away from zero.
+  // By a pattern such as "0.00", "#,###,###", "0.###E+###" or "000e+00", rounded once from the shortest decimal that
+  // reads back as the value; halves round away from zero.
   QString Text(double value, std::string_view pattern) const;
 
   // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or

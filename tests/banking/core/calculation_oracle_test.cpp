@@ -35,18 +35,9 @@ Integer RoundedHalfAway(const Rational& magnitude) {
   return numerator(scaled) / denominator(scaled);
 }
 
-// A number's text holds its first 15 significant digits, as a double's does.
-Rational ToFifteenDigits(const Rational& magnitude) {
-  if (magnitude == 0) return magnitude;
-  Rational scale = 1;
-  while (magnitude * scale < Rational(Integer(100000000000000))) scale *= 10;
-  while (magnitude * scale >= Rational(Integer(1000000000000000))) scale /= 10;
-  return Rational(RoundedHalfAway(magnitude * scale)) / scale;
-}
-
 // "0.00" of the exact value, halves away from zero, with no minus sign on a zero.
 QString CentsText(const Rational& value, char separator) {
-  const Integer cents = RoundedHalfAway(ToFifteenDigits(abs(value)) * 100);
+  const Integer cents = RoundedHalfAway(abs(value) * 100);
   const std::string hundredths = Integer(cents % 100 + 100).str();
   const std::string text = Integer(cents / 100).str() + separator + hundredths.substr(1);
   return QString::fromStdString((value < 0 && cents != 0 ? "-" : "") + text);

@@ -14,6 +14,7 @@
 #include "evaluator/core/plot_renderer.h"
 #include "platform/sheet/sheet.h"
 #include "shell/core/settings.h"
+#include "support/oracle/decimal.h"
 #include "texts/plotter.h"
 
 namespace velquo::evaluator {
@@ -88,9 +89,9 @@ TEST(PlotNumbers, StopShortOfTheLargestNumberOnlyWhereRoundingWouldPassIt) {
   }
 }
 
-// The plot's text of a value, worked from its exact binary value with MPFR and integer arithmetic: its 15 significant
-// digits, rounded half to even to the decimals in the plain form and half away from zero in the exponent form, and in
-// that form cut where rounding would pass the largest double.
+// The plot's text of a value, worked with MPFR and integer arithmetic: in the plain form the 15 significant digits of
+// its exact binary value rounded half to even to the decimals; in the exponent form its shortest decimal rounded once,
+// half away from zero, and cut where rounding would pass the largest double.
 std::string OraclePlotText(double value, int decimals) {
   if (value == 0) return "0";
   const auto digitsOf = [](double of, int count, mpfr_rnd_t rounding, long& exponent) {
@@ -134,8 +135,10 @@ std::string OraclePlotText(double value, int decimals) {
     text.insert(0, std::max<int>(0, shownDecimals + 1 - static_cast<int>(text.size())), '0');
     return sign + text.insert(text.size() - shownDecimals, ".");
   }
-  const std::int64_t unit = power(14 - decimals);
-  digits = (digits + unit / 2) / unit;
+  const oracle::Decimal shortest = oracle::ShortestDecimal(value);
+  exponent = shortest.HighestPlace();
+  digits =
+      oracle::RoundedHalfAway(shortest.Value() / oracle::PowerOfTen(exponent - decimals)).convert_to<std::int64_t>();
   if (digits == power(decimals + 1)) {
     digits /= 10;
     ++exponent;

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/checked_math.h"
+#include "support/oracle/decimal.h"
 #include "support/oracle/exact.h"
 
 namespace velquo {
@@ -108,6 +111,102 @@ TEST(NumberFormat, WritesByPattern) {
       {99.6, "00e+00", "10e+01"},
   };
   for (const auto& [value, pattern, text] : kCases) EXPECT_EQ(kComma.Text(value, pattern), text) << pattern;
+}
+
+// A number stands for the shortest decimal that reads back as it, what the user typed or was shown, and is rounded once
+// from that: a typed half rounds up, a value a hair below a half does not.
+TEST(NumberFormat, RoundsByPatternOnceFromTheShortestDecimal) {
+  const std::tuple<double, const char*, const char*> kCases[] = {
+      {0.125, "0.00", "0.13"},
+      {0.12499999999999999, "0.00", "0.12"},
+      {1.005, "0.00", "1.01"},  // Its binary value is 1.00499999999999989...
+      {1.0049999999999997, "0.00", "1.00"},
+      {-2.675, "0.00", "-2.68"},
+      {-2.6749999999999994, "0.00", "-2.67"},
+      {0.28500000000000003, "0.00", "0.29"},
+      {0.49999999999999994, "0", "0"},
+      {-0.49999999999999994, "0", "0"},
+      {1234567.125, "#,##0.00", "1,234,567.13"},
+      {1234567.1249999998, "#,##0.00", "1,234,567.12"},
+      {1.25e-300, "0.0E+00", "1.3E-300"},
+      {1.2499999999999998e-300, "0.0E+00", "1.2E-300"},
+      {-5.871499999999999e+107, "0.000e+00", "-5.871e+107"},
+      {-0.0, "0.00E+00", "0.00E+00"},
+      // The digits a double holds beyond 15, and no more.
+      {1e23, "0", "100000000000000000000000"},
+      {123456789012345678.0, "#,##0", "123,456,789,012,345,680"},
+      {0.1 * 3, "0.00000000000000000", "0.30000000000000004"},
+      {1e5 / 3, "0.0000000000000000E+00", "3.3333333333333336E+04"},
+  };
+  for (const auto& [value, pattern, text] : kCases) EXPECT_EQ(kPoint.Text(value, pattern), text) << pattern;
+}
+
+// "0.000" and "0.000E+00" with any number of decimals, against the shortest decimal of the value as an exact rational
+// rounded half away from zero at the pattern's place: doubles of every scale, of the decimals' scale, halves at that
+// place and the doubles on either side, and the largest doubles.
+TEST(NumberFormat, WritesByPatternAsTheShortestDecimalRoundedOnce) {
+  using oracle::Integer;
+  using oracle::PowerOfTen;
+  using oracle::Rational;
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const auto expectedText = [&](double value, int decimals, bool exponentForm) {
+    const oracle::Decimal shortest = oracle::ShortestDecimal(value);
+    int exponent = exponentForm && value != 0 ? shortest.HighestPlace() : 0;
+    const Rational unit = PowerOfTen(exponent - decimals);
+    const Rational units = shortest.Value() / unit;
+    Integer digits = oracle::RoundedHalfAway(units);
+    // Where rounding up would pass the largest double, the digits are cut.
+    if (Rational(digits) * unit > Rational(kLargest)) digits = numerator(units) / denominator(units);
+    std::string text = digits.str();
+    if (exponentForm && std::ssize(text) > decimals + 1) {
+      text.pop_back();
+      ++exponent;
+    }
+    text.insert(0, std::max<int>(0, decimals + 1 - std::ssize(text)), '0');
+    if (decimals > 0) text.insert(text.size() - decimals, ".");
+    if (value < 0 && digits != 0) text.insert(0, "-");
+    if (!exponentForm) return text;
+    const std::string power = std::to_string(std::abs(exponent));
+    return text + (exponent < 0 ? "E-" : "E+") + std::string(power.size() < 2, '0') + power;
+  };
+
+  std::mt19937_64 random(20261229);
+  const auto integer = [&](std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+  };
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  for (int trial = 0; trial < 20000; ++trial) {
+    const bool exponentForm = integer(0, 1) == 1;
+    const int decimals = static_cast<int>(exponentForm ? integer(0, 16) : integer(0, 12));
+    double value = 0;
+    switch (trial % 4) {
+      case 0:  // any finite double, subnormals too
+        do value = std::bit_cast<double>(random() >> 1);
+        while (!std::isfinite(value));
+        break;
+      case 1:  // about the place of the last decimal
+        value = std::pow(10.0, exponentForm ? uniform(-320, 308.25) : uniform(-decimals - 3, 17));
+        break;
+      case 2: {  // a half at the place to round, as typed, or the double next to it
+        const int place = exponentForm ? static_cast<int>(integer(-300, 300)) - decimals : -decimals;
+        const int count = static_cast<int>(exponentForm ? decimals + 1 : integer(1, 15));
+        const std::int64_t lowest = exponentForm ? static_cast<std::int64_t>(std::pow(10.0, count - 1)) : 0;
+        const std::string half = std::to_string(integer(lowest, static_cast<std::int64_t>(std::pow(10.0, count)) - 1)) +
+                                 '5' + 'e' + std::to_string(place - 1);
+        value = std::strtod(half.c_str(), nullptr);
+        if (const std::int64_t side = integer(-1, 1); side != 0) value = std::nextafter(value, side * kLargest);
+        break;
+      }
+      case 3:  // the largest doubles
+        value = kLargest - static_cast<double>(integer(0, 1 << 20)) * std::ldexp(1.0, 971);
+        break;
+    }
+    if (integer(0, 1) == 1) value = -value;
+    const std::string pattern =
+        (decimals == 0 ? "0" : "0." + std::string(decimals, '0')) + (exponentForm ? "E+00" : "");
+    ASSERT_EQ(kPoint.Text(value, pattern).toStdString(), expectedText(value, decimals, exponentForm))
+        << std::setprecision(17) << value << " by " << pattern;
+  }
 }
 
 // The largest doubles round up to texts beyond them, which would read as out of range; those are cut instead.

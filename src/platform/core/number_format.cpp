@@ -53,11 +53,15 @@ void RoundForText(DecimalDigits& digits, int place) {
   digits.RoundAt(place, DecimalDigits::Halves::Cut);
 }
 
+// A pattern shows at most the 15 significant digits that every text of a double holds; the places past them read 0,
+// and the one rounding is made at whichever is coarser, that digit or the pattern's last place.
+int LowestHeldPlace(const DecimalDigits& digits) { return digits.HighestPlace() - DecimalDigits::kDoublePrecision + 1; }
+
 // Rounds the digits to the mantissa of the exponent form and returns the exponent.
 int SplitOffExponent(DecimalDigits& digits, const Pattern& pattern) {
   if (digits.IsZero()) return 0;
   const int highestPlace = std::max(pattern.IntegerDigits, 1) - 1;
-  RoundForText(digits, digits.HighestPlace() - highestPlace - pattern.MostDecimals);
+  RoundForText(digits, std::max(digits.HighestPlace() - highestPlace - pattern.MostDecimals, LowestHeldPlace(digits)));
   const int exponent = digits.HighestPlace() - highestPlace;
   digits.Shift(-exponent);
   return exponent;
@@ -87,7 +91,7 @@ QString PatternText(bool negative, DecimalDigits digits, const Pattern& pattern,
     const int exponent = SplitOffExponent(digits, pattern);
     return PlainText(negative, digits, pattern, format) + ExponentText(exponent, pattern);
   }
-  RoundForText(digits, -pattern.MostDecimals);
+  RoundForText(digits, std::max(-pattern.MostDecimals, LowestHeldPlace(digits)));
   return PlainText(negative, digits, pattern, format);
 }
 

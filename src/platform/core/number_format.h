@@ -27,7 +27,8 @@ class NumberFormat {
   // The general form with at most 7 significant digits.
   QString SingleText(double value) const;
   // By a pattern such as "0.00", "#,###,###", "0.###E+###" or "000e+00", rounded once from the shortest decimal that
-  // reads back as the value; halves round away from zero.
+  // reads back as the value, at the pattern's last place or the 15th significant digit, whichever is coarser; halves
+  // round away from zero.
   QString Text(double value, std::string_view pattern) const;
 
   // Accepts blanks around the number, one sign, group separators between groups of three, an exponent, and "&h" or

@@ -42,9 +42,8 @@ TEST(BankCalculation, GivesTheResultsAndTheLastRow) {
       {{Loan, "10000", "6", "1"}, MonthStart, "856.38 10276.59 276.59", "12 856.38 852.12 4.26 0.01"},
       {{Loan, "1200", "1E-20", "1"}, MonthEnd, "100.00 1200.00 0.00", "12 100.00 100.00 0.00 0.00"},
       {{Deposit, "1000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373.08 27300373.08", ""},
-      // The interest keeps its cents beside the large capital; the total, 1000027300373077.29, holds the cents a
-      // double can, 1000027300373077.25, and shows its shortest decimal.
-      {{Deposit, "1000000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373077.20 27300373077.29", ""},
+      // The total shows the 15 digits that every double holds; the interest keeps its cents beside the large capital.
+      {{Deposit, "1000000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373080.00 27300373077.29", ""},
       {{SavingsPlan, "1000000000000", "0.000001", "2730", false, "0"},
        MonthEnd,
        " 1000027300373.08 27300373.08",

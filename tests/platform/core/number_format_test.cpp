@@ -132,18 +132,20 @@ TEST(NumberFormat, RoundsByPatternOnceFromTheShortestDecimal) {
       {1.2499999999999998e-300, "0.0E+00", "1.2E-300"},
       {-5.871499999999999e+107, "0.000e+00", "-5.871e+107"},
       {-0.0, "0.00E+00", "0.00E+00"},
-      // The digits a double holds beyond 15, and no more.
+      // No more than the 15 significant digits that every double holds, rounded once from its decimal.
       {1e23, "0", "100000000000000000000000"},
-      {123456789012345678.0, "#,##0", "123,456,789,012,345,680"},
-      {0.1 * 3, "0.00000000000000000", "0.30000000000000004"},
-      {1e5 / 3, "0.0000000000000000E+00", "3.3333333333333336E+04"},
+      {123456789012345678.0, "#,##0", "123,456,789,012,346,000"},
+      {0.1 * 3, "0.00000000000000000", "0.30000000000000000"},
+      {1e5 / 3, "0.0000000000000000E+00", "3.3333333333333300E+04"},
+      {0.12345678901234549, "0.00000000000000000", "0.12345678901234500"},
+      {0.123456789012345501, "0.00000000000000000", "0.12345678901234600"},
   };
   for (const auto& [value, pattern, text] : kCases) EXPECT_EQ(kPoint.Text(value, pattern), text) << pattern;
 }
 
 // "0.000" and "0.000E+00" with any number of decimals, against the shortest decimal of the value as an exact rational
-// rounded half away from zero at the pattern's place: doubles of every scale, of the decimals' scale, halves at that
-// place and the doubles on either side, and the largest doubles.
+// rounded half away from zero once, at the pattern's place or the 15th significant digit, whichever is coarser: doubles
+// of every scale, of the decimals' scale, halves at that place and the doubles on either side, and the largest doubles.
 TEST(NumberFormat, WritesByPatternAsTheShortestDecimalRoundedOnce) {
   using oracle::Integer;
   using oracle::PowerOfTen;
@@ -152,11 +154,14 @@ TEST(NumberFormat, WritesByPatternAsTheShortestDecimalRoundedOnce) {
   const auto expectedText = [&](double value, int decimals, bool exponentForm) {
     const oracle::Decimal shortest = oracle::ShortestDecimal(value);
     int exponent = exponentForm && value != 0 ? shortest.HighestPlace() : 0;
-    const Rational unit = PowerOfTen(exponent - decimals);
-    const Rational units = shortest.Value() / unit;
-    Integer digits = oracle::RoundedHalfAway(units);
+    // One rounding, at the pattern's last place or at the 15th significant digit, whichever is coarser.
+    const int place = std::max(exponent - decimals, value == 0 ? exponent - decimals : shortest.HighestPlace() - 14);
+    const Rational step = PowerOfTen(place);
+    const Rational steps = shortest.Value() / step;
+    Integer rounded = oracle::RoundedHalfAway(steps);
     // Where rounding up would pass the largest double, the digits are cut.
-    if (Rational(digits) * unit > Rational(kLargest)) digits = numerator(units) / denominator(units);
+    if (Rational(rounded) * step > Rational(kLargest)) rounded = numerator(steps) / denominator(steps);
+    Integer digits = rounded * numerator(PowerOfTen(place - (exponent - decimals)));
     std::string text = digits.str();
     if (exponentForm && std::ssize(text) > decimals + 1) {
       text.pop_back();

@@ -146,15 +146,25 @@ std::optional<double> ElementCard::Weight() const {
 }
 
 bool ElementCard::HasSoundEnergies() const {
-  return std::ranges::all_of(kForms, [this](const FieldForm& form) {
-    return form.Holds != Content::Energy || record_[form.Of] == kNoValue || JoulesOf(record_[form.Of]);
+  const auto isSound = [](const QString& stored, auto&& read) { return stored == kNoValue || read(stored); };
+  return std::ranges::all_of(kEnergies, [&](Field field) {
+    const QString& joules = record_.InJoules(field);
+    return isSound(record_[field], JoulesOf) &&
+           (joules.isEmpty() || isSound(joules, [](const QString& text) { return kStoredNumbers.Parse(text); }));
   });
 }
 
+// The figure in joules as the source gives it. Only a file that lacks it has the calories converted, to their digits.
 QString ElementCard::InJoules(Field field) const {
-  const QString& stored = record_[field];
-  const std::optional<double> joules = JoulesOf(stored);
-  return joules ? WithSignificantDigits(*joules, SignificantDigits(stored), locale_.Numbers) : kNoValue;
+  QString stored = record_.InJoules(field);
+  if (!stored.isEmpty()) {
+    return kStoredNumbers.Parse(stored)
+               ? stored.replace(kStoredNumbers.DecimalSeparator(), locale_.Numbers.DecimalSeparator())
+               : kNoValue;
+  }
+  const QString& calories = record_[field];
+  const std::optional<double> joules = JoulesOf(calories);
+  return joules ? WithSignificantDigits(*joules, SignificantDigits(calories), locale_.Numbers) : kNoValue;
 }
 
 }  // namespace velquo::elements

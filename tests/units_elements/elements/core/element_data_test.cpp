@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -150,34 +152,89 @@ TEST_F(ElementData, ShowsTheFiguresOfItsSources) {
     EXPECT_EQ(Card(z).Value(Field::Ionisation),
               QString::number(electronvolts * kKilocaloriesPerElectronvolt, 'f', decimals))
         << z;
+    EXPECT_EQ(Card(z).Value(Field::Ionisation, EnergyUnit::Joules),
+              QString::number(electronvolts * 96.48533212, 'f', decimals))
+        << z;
   }
 }
 
-// A converted figure has the significant digits of the stored one, trailing zeros that count included.
-TEST_F(ElementData, ShowsJoulesWithTheDigitsOfTheStoredFigure) {
+// An energy in joules is its source's figure, with the source's digits, whatever the calories round to.
+TEST_F(ElementData, ShowsJoulesAsTheSourcesGiveThem) {
   const Locale spanish{Language::Spanish, NumberFormat(',')};
   const struct {
     int Z;
     Field Of;
-    const char* Stored;
+    const char* Calories;
     const char* Joules;
   } cases[] = {
-      {1, Field::Ionisation, "313,5", "1312"},
-      {3, Field::VaporisationHeat, "35,36", "148,0"},
+      // Thermal conductivities of 100, 94, 80, 430, 0.1805 and 0.00361 W/(m·K) (pymatgen).
+      {19, Field::ThermalConductivity, "0,2390", "1,00"},
+      {24, Field::ThermalConductivity, "0,2246", "0,94"},
+      {26, Field::ThermalConductivity, "0,1911", "0,80"},
+      {47, Field::ThermalConductivity, "1,027", "4,30"},
       {1, Field::ThermalConductivity, "0,0004313", "0,001805"},
-      {86, Field::ThermalConductivity, "0,000008625", "0,00003610"},
-      {13, Field::Ionisation, "138", "578"},
-      // Thermal conductivities of 100 and 10 W/(m·K), and a heat of fusion of 10 kJ/mol, in the sources.
-      {19, Field::ThermalConductivity, "0,2390", "1,000"},
-      {27, Field::ThermalConductivity, "0,2390", "1,000"},
-      {95, Field::ThermalConductivity, "0,02390", "0,1000"},
-      {84, Field::FusionHeat, "2,390", "10,00"},
+      {86, Field::ThermalConductivity, "0,000008625", "0,0000361"},
+      // Heats of 148 and 10 kJ/mol and 14.267 J/(g·K) (periodic-table.js).
+      {3, Field::VaporisationHeat, "35,36", "148"},
+      {84, Field::FusionHeat, "2,390", "10"},
+      {1, Field::SpecificHeat, "3,409", "14,267"},
+      // 13.598, 4.3407 and 14.534 eV (NIST) in kJ/mol; 100,1 and 335 kcal would read 419,0 and 1400.
+      {1, Field::Ionisation, "313,5", "1312"},
+      {19, Field::Ionisation, "100,1", "418,8"},
+      {7, Field::Ionisation, "335", "1402"},
       {85, Field::SpecificHeat, "--", "--"},
   };
-  for (const auto& [z, field, stored, joules] : cases) {
+  for (const auto& [z, field, calories, joules] : cases) {
     const ElementCard card(z, Record(z), spanish);
-    EXPECT_EQ(card.Value(field), stored) << z;
+    EXPECT_EQ(card.Value(field), calories) << z;
     EXPECT_EQ(card.Value(field, EnergyUnit::Joules), joules) << z;
+  }
+}
+
+// A file of element data without joule figures has its calories converted, to the digits that they were given with.
+TEST_F(ElementData, ConvertsCaloriesWhereTheFileHasNoJoules) {
+  const Locale spanish{Language::Spanish, NumberFormat(',')};
+  const struct {
+    int Z;
+    Field Of;
+    const char* Joules;
+  } cases[] = {
+      {1, Field::Ionisation, "1312"},
+      {3, Field::VaporisationHeat, "148,0"},
+      {86, Field::ThermalConductivity, "0,00003610"},
+      {19, Field::ThermalConductivity, "1,000"},
+      {85, Field::SpecificHeat, "--"},
+  };
+  for (const auto& [z, field, joules] : cases) {
+    ElementRecord record = Record(z);
+    record.Joules = {};
+    EXPECT_EQ(ElementCard(z, record, spanish).Value(field, EnergyUnit::Joules), joules) << z;
+  }
+}
+
+// The two figures of an energy are one figure in two units: each lies within the other's rounding.
+TEST_F(ElementData, CaloriesAndJoulesAgree) {
+  const auto halfLastDigit = [](const QString& figure, double value) {
+    int digits = 0;
+    for (const QChar character : figure) {
+      if (character.isDigit() && (digits > 0 || character != u'0')) ++digits;
+    }
+    return std::pow(10.0, std::floor(std::log10(value)) - digits + 1) / 2;
+  };
+  for (int z = kHydrogen; z <= kElementCount; ++z) {
+    const ElementRecord record = Record(z);
+    for (const Field field : kEnergies) {
+      SCOPED_TRACE(testing::Message() << z << " " << static_cast<int>(field));
+      const QString& calories = record[field];
+      const QString& joules = record.InJoules(field);
+      ASSERT_EQ(calories == kNoValue, joules == kNoValue) << calories.toStdString() << " " << joules.toStdString();
+      if (calories == kNoValue) continue;
+      const double inCalories = NumberFormat(',').Parse(calories).value();
+      const double inJoules = NumberFormat(',').Parse(joules).value();
+      EXPECT_LE(std::abs(inCalories * 4.1855 - inJoules),
+                halfLastDigit(joules, inJoules) + 4.1855 * halfLastDigit(calories, inCalories))
+          << calories.toStdString() << " " << joules.toStdString();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/text_encoding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -33,19 +34,74 @@ std::optional<char> ByteOf(QChar character) {
   return static_cast<char>(kFirstSpecialByte + index);
 }
 
+// Characters are converted a run at a time where the run has none of the special bytes, in a loop the compiler
+// turns into a few vector instructions; the rest go one by one.
+constexpr qsizetype kRun = 16;
+
+// The run as characters, unless it holds a special byte.
+bool WidenRun(const char* in, char16_t* out) {
+  unsigned char run[kRun];
+  std::memcpy(run, in, sizeof run);
+  unsigned special = 0;
+  char16_t wide[kRun];
+  for (qsizetype k = 0; k < kRun; ++k) {
+    special |= unsigned(IsSpecialByte(run[k]));
+    wide[k] = run[k];
+  }
+  if (special != 0) return false;
+  std::memcpy(out, wide, sizeof wide);
+  return true;
+}
+
+// The run as bytes, unless it holds a character that is not its own byte.
+bool NarrowRun(const char16_t* in, char* out) {
+  char16_t run[kRun];
+  std::memcpy(run, in, sizeof run);
+  unsigned other = 0;
+  char narrow[kRun];
+  for (qsizetype k = 0; k < kRun; ++k) {
+    other |= unsigned(run[k] > 0xFF) | unsigned(IsSpecialByte(run[k]));
+    narrow[k] = static_cast<char>(run[k]);
+  }
+  if (other != 0) return false;
+  std::memcpy(out, narrow, sizeof narrow);
+  return true;
+}
+
 }  // namespace
 
 QString DecodeWindows1252(QByteArrayView bytes) {
-  QString text = QString::fromLatin1(bytes);
-  for (QChar& character : text) {
-    if (IsSpecialByte(character.unicode())) character = kSpecialCharacters[character.unicode() - kFirstSpecialByte];
+  // Latin-1 tells the null text from the empty one.
+  if (bytes.isEmpty()) return QString::fromLatin1(bytes);
+  QString text(bytes.size(), Qt::Uninitialized);
+  const char* in = bytes.data();
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  const qsizetype size = bytes.size();
+  for (qsizetype i = 0; i < size;) {
+    if (size - i >= kRun && WidenRun(in + i, out + i)) {
+      i += kRun;
+      continue;
+    }
+    for (const qsizetype end = std::min(size, i + kRun); i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(in[i]);
+      out[i] = IsSpecialByte(byte) ? kSpecialCharacters[byte - kFirstSpecialByte] : byte;
+    }
   }
   return text;
 }
 
 QByteArray EncodeWindows1252(QStringView text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
-  std::ranges::transform(text, bytes.begin(), [](QChar character) { return ByteOf(character).value_or('?'); });
+  const char16_t* in = text.utf16();
+  char* out = bytes.data();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size;) {
+    if (size - i >= kRun && NarrowRun(in + i, out + i)) {
+      i += kRun;
+      continue;
+    }
+    for (const qsizetype end = std::min(size, i + kRun); i < end; ++i) out[i] = ByteOf(QChar(in[i])).value_or('?');
+  }
   return bytes;
 }
 
@@ -113,7 +169,9 @@ QByteArray EncodeText(QStringView text, const TextForm& form) {
     case Utf16BigEndian: {
       const bool isLittle = form.TextEncoding == Utf16LittleEndian;
       QStringEncoder utf16(isLittle ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, kExactly);
-      return QByteArray(isLittle ? kLittleEndianMark : kBigEndianMark) + QByteArray(utf16.encode(text));
+      const QByteArray mark =
+          form.HasByteOrderMark ? QByteArray(isLittle ? kLittleEndianMark : kBigEndianMark) : QByteArray();
+      return mark + QByteArray(utf16.encode(text));
     }
     case Utf8:
     case Windows1252: {

@@ -27,7 +27,8 @@ struct DecodedText {
 // UTF-8 mark that are not UTF-8 are read as Windows-1252 too, so that none is lost. Of the first bytes of a file, not
 // `isWholeFile`, a character cut short at their end is left out.
 DecodedText DecodeText(QByteArrayView bytes, bool isWholeFile = true);
-// The text in the form it was read in, its mark included. A character that Windows-1252 lacks becomes "?".
+// The text in the form it was read in, behind its mark if the form has one. A character that Windows-1252 lacks
+// becomes "?".
 QByteArray EncodeText(QStringView text, const TextForm& form);
 
 QString DecodeFileText(QByteArrayView bytes);

@@ -137,5 +137,14 @@ TEST(TextEncoding, UsesUtf8OnlyForWhatWindows1252Lacks) {
   EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(everyByte)), everyByte);
 }
 
+TEST(TextEncoding, ConvertsWindows1252CharactersAmongLongRunsOfPlainOnes) {
+  using namespace Qt::StringLiterals;
+  const QString plain = u"Año 0123456789, ñú"_s;
+  EXPECT_EQ(DecodeWindows1252("A\xF1o 0123456789, \xF1\xFA\x80\x81\x9F" + EncodeWindows1252(plain) + "\x85"),
+            plain + u"€\u0081Ÿ"_s + plain + u"…"_s);
+  EXPECT_EQ(EncodeWindows1252(plain + u"€π\u0081\u0085"_s + plain + u"—"_s),
+            EncodeWindows1252(plain) + "\x80?\x81?" + EncodeWindows1252(plain) + "\x97");
+}
+
 }  // namespace
 }  // namespace velquo

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <thread>
 
 #include <QFileInfo>
 
@@ -9,16 +13,24 @@ namespace velquo::statistics {
 namespace {
 
 constexpr QChar kQuote = u'"';
-constexpr char kLineEnd[] = "\r\n";
 // The rows whose converted cells stay at hand: more than a preview shows at once.
 constexpr qsizetype kRecentRows = 64;
-// Characters of the copy encoded and handed on at a time.
-constexpr qsizetype kCopyPiece = qsizetype{1} << 20;
-// Records between two reports of progress.
+// Records between two reports of progress; a piece of the copy holds as many at most.
 constexpr int kRecordsPerReport = 4096;
+// A piece of the copy ends sooner with the record that reaches this many characters of the source.
+constexpr qsizetype kCopyPiece = qsizetype{1} << 20;
+// The most threads that make pieces of the copy at once.
+constexpr int kCopyWorkers = 8;
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Most text is told from a number by its first character, which is asked here before a call is made.
+bool MayBeNumber(QStringView cell, char decimalSeparator) {
+  if (cell.isEmpty()) return true;
+  const QChar c = cell[0];
+  return c.isSpace() || IsDigit(c) || c == u'+' || c == u'-' || c == QLatin1Char(decimalSeparator);
+}
 
 // One field as it stands in the text: the part between its quotes, where it has them, and the plain part after it.
 struct FieldSpan {
@@ -33,7 +45,11 @@ struct FieldSpan {
 // Finds the fields of the records of a text without copying them.
 class RecordScanner {
  public:
-  RecordScanner(QStringView text, QChar separator) : text_(text), separator_(separator) {}
+  RecordScanner(QStringView text, QChar separator)
+      : text_(text),
+        separator_(separator),
+        stops_(std::uint64_t{1} << u'\r' | std::uint64_t{1} << u'\n' |
+               (separator.unicode() < kStopsBelow ? std::uint64_t{1} << separator.unicode() : 0)) {}
 
   // Hands each field of the record that begins at `start` to `onField`, and returns where the next one begins.
   // Searching for a closing quote costs no more than the field it closes: after a quote that is never closed, every
@@ -53,7 +69,7 @@ class RecordScanner {
         }
       }
       field.PlainFrom = i;
-      while (i < size && text_[i] != separator_ && !IsLineBreak(text_[i])) ++i;
+      while (i < size && !IsStop(text_[i])) ++i;
       field.PlainTo = i;
       onField(field);
       if (i == size) return size;
@@ -94,8 +110,13 @@ class RecordScanner {
     }
   }
 
+  // Whether a field ends at a character, asked of every character: by one bit for the characters below 64.
+  static constexpr char16_t kStopsBelow = 64;
+  bool IsStop(QChar c) const { return c.unicode() < kStopsBelow ? (stops_ >> c.unicode() & 1) != 0 : c == separator_; }
+
   QStringView text_;
   QChar separator_;
+  std::uint64_t stops_;
 };
 
 char GroupMarkOf(char decimalSeparator) { return decimalSeparator == ',' ? '.' : ','; }
@@ -114,21 +135,52 @@ QString ConvertedCell(QStringView cell, CsvFormat from, CsvFormat to, std::strin
   return converted;
 }
 
+// The characters of the copy, gathered a piece at a time. Room for a whole field is made before it is written, so
+// that each character is a plain store.
+class CopyPiece {
+ public:
+  explicit CopyPiece(std::vector<char16_t> buffer = {}) : buffer_(std::move(buffer)) {}
+  std::vector<char16_t> TakeBuffer() { return std::move(buffer_); }
+
+  void MakeRoom(qsizetype count) {
+    if (std::ssize(buffer_) - size_ < count)
+      buffer_.resize(std::max<qsizetype>(2 * std::ssize(buffer_), size_ + count));
+  }
+  void Put(char16_t c) { buffer_[size_++] = c; }
+  void Put(QStringView text) {
+    std::copy_n(text.utf16(), text.size(), buffer_.data() + size_);
+    size_ += text.size();
+  }
+  QStringView Text() const { return QStringView(buffer_.data(), size_); }
+
+ private:
+  std::vector<char16_t> buffer_;
+  qsizetype size_ = 0;
+};
+
 // A field of the copy. A number needs no quotes in either convention, since its decimal separator is never the data
 // separator.
-void AppendCopyField(QString& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
-  if (ReadCsvNumber(cell, from, plain)) return AppendNumber(out, plain, to.DecimalSeparator);
-  const QChar separator = QLatin1Char(to.DataSeparator);
-  const bool needsQuotes =
-      std::ranges::any_of(cell, [separator](QChar c) { return c == separator || c == kQuote || IsLineBreak(c); }) ||
-      ReadCsvNumber(cell, to, plain);
-  if (!needsQuotes) return void(out += cell);
-  out += kQuote;
-  for (const QChar c : cell) {
-    if (c == kQuote) out += kQuote;
-    out += c;
+void AppendCopyField(CopyPiece& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
+  // Quotes may double every character.
+  out.MakeRoom(2 * cell.size() + 2);
+  if (MayBeNumber(cell, from.DecimalSeparator) && ReadCsvNumber(cell, from, plain)) {
+    for (const char c : plain) out.Put(c == '.' ? to.DecimalSeparator : c);
+    return;
   }
-  out += kQuote;
+  const char16_t separator = to.DataSeparator;
+  const char16_t* const begin = cell.utf16();
+  const char16_t* const end = begin + cell.size();
+  const bool needsQuotes =
+      std::any_of(begin, end,
+                  [separator](char16_t c) { return c == separator || c == kQuote || c == u'\r' || c == u'\n'; }) ||
+      (MayBeNumber(cell, to.DecimalSeparator) && ReadCsvNumber(cell, to, plain));
+  if (!needsQuotes) return out.Put(cell);
+  out.Put(kQuote.unicode());
+  for (const char16_t* c = begin; c != end; ++c) {
+    if (*c == kQuote) out.Put(kQuote.unicode());
+    out.Put(*c);
+  }
+  out.Put(kQuote.unicode());
 }
 
 }  // namespace
@@ -169,51 +221,52 @@ std::vector<CsvRecord> ReadCsvRecords(QStringView text, QChar separator) {
 
 bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
   plain.clear();
-  // Most text fails at its first character.
-  if (!cell.isEmpty() && !cell[0].isSpace() && !IsDigit(cell[0]) && cell[0] != u'+' && cell[0] != u'-' &&
-      cell[0] != QLatin1Char(format.DecimalSeparator)) {
-    return false;
-  }
+  if (!MayBeNumber(cell, format.DecimalSeparator)) return false;
   const QStringView text = cell.trimmed();
   const qsizetype size = text.size();
   const QChar decimal = QLatin1Char(format.DecimalSeparator);
   const QChar group = QLatin1Char(GroupMarkOf(format.DecimalSeparator));
   const auto isDigitAt = [&](qsizetype at) { return at < size && IsDigit(text[at]); };
-  const auto takeDigits = [&](qsizetype& at) {
+  const auto skipDigits = [&](qsizetype& at) {
     const qsizetype from = at;
-    for (; isDigitAt(at); ++at) plain += static_cast<char>(text[at].unicode());
+    while (isDigitAt(at)) ++at;
     return at - from;
   };
+  // The text is checked first and copied after, since most cells that begin like a number are none.
   qsizetype i = 0;
-  if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') plain += '-';
-    ++i;
-  }
+  if (i < size && (text[i] == u'+' || text[i] == u'-')) ++i;
   const qsizetype first = i;
-  const qsizetype leading = takeDigits(i);
+  const qsizetype leading = skipDigits(i);
   if (i < size && text[i] == group) {
     // Groups of three after a first group of one to three digits that is no lone 0.
     if (leading < 1 || leading > 3 || text[first] == u'0') return false;
     while (i < size && text[i] == group) {
       if (!isDigitAt(i + 1) || !isDigitAt(i + 2) || !isDigitAt(i + 3) || isDigitAt(i + 4)) return false;
-      ++i;
-      takeDigits(i);
+      i += 4;
     }
   }
   qsizetype decimals = 0;
-  if (i < size && text[i] == decimal) {
-    plain += '.';
-    decimals = takeDigits(++i);
-  }
+  if (i < size && text[i] == decimal) decimals = skipDigits(++i);
   if (leading == 0 && decimals == 0) return false;
-  if (i < size && (text[i] == u'e' || text[i] == u'E')) {
-    plain += static_cast<char>(text[i++].unicode());
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) plain += static_cast<char>(text[i++].unicode());
-    if (takeDigits(i) == 0) return false;
+  const bool hasExponent = i < size && (text[i] == u'e' || text[i] == u'E');
+  if (hasExponent) {
+    ++i;
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) ++i;
+    if (skipDigits(i) == 0) return false;
   }
   if (i != size) return false;
+  // The invariant form drops a leading "+" and the group marks, and writes "." for the decimal separator; an
+  // exponent's sign stays.
+  plain.resize(size);
+  char* out = plain.data();
+  for (qsizetype at = 0; at < size; ++at) {
+    const QChar c = text[at];
+    if (c == group || (at == 0 && c == u'+')) continue;
+    *out++ = c == decimal ? '.' : static_cast<char>(c.unicode());
+  }
+  plain.resize(out - plain.data());
   // Without an exponent, fewer digits than that always stand for a finite double.
-  if (std::ssize(plain) < 300 && plain.find_first_of("eE") == std::string::npos) return true;
+  if (std::ssize(plain) < 300 && !hasExponent) return true;
   double value = 0;
   const char* end = plain.data() + plain.size();
   const auto [stop, error] = std::from_chars(plain.data(), end, value);
@@ -315,32 +368,80 @@ const QStringList& CsvTable::ConvertedRow(qsizetype row) const {
   return cells;
 }
 
-bool WriteCsvCopy(const CsvTable& table, const std::function<void(QByteArrayView)>& write, const CsvProgress& carryOn) {
-  TextForm form = table.Source().Form;
-  QString piece;
-  piece.reserve(kCopyPiece + kCopyPiece / 8);
-  const auto handOn = [&] {
-    write(EncodeText(piece, form));
-    // The mark begins the file only.
-    form.HasByteOrderMark = false;
-    piece.clear();
-  };
+namespace {
+
+// The rows from `first` up to `last` of the copy, encoded. The buffer is kept from one piece to the next, so that its
+// memory is not made afresh for each.
+QByteArray CopyPieceBytes(const CsvTable& table, qsizetype first, qsizetype last, const TextForm& form,
+                          std::vector<char16_t>& buffer) {
   const CsvFormat from = table.From();
   const CsvFormat to = table.To();
-  const QChar separator = QLatin1Char(to.DataSeparator);
+  const RecordScanner scanner(table.Source().Text, QLatin1Char(from.DataSeparator));
+  const qsizetype end = table.RowStart(last);
+  CopyPiece piece(std::move(buffer));
+  piece.MakeRoom(end - table.RowStart(first) + (last - first) * 2);
   std::string plain;
-  for (qsizetype row = 0; row < table.RowCount(); ++row) {
-    table.VisitSourceRow(row, [&](int column, QStringView cell) {
-      if (column > 0) piece += separator;
-      AppendCopyField(piece, cell, from, to, plain);
+  QString scratch;
+  // The records follow one another, so they are read in one sweep rather than row by row.
+  for (qsizetype i = table.RowStart(first); i < end;) {
+    bool isFirst = true;
+    i = scanner.Scan(i, [&](const FieldSpan& field) {
+      if (!isFirst) {
+        piece.MakeRoom(1);
+        piece.Put(to.DataSeparator);
+      }
+      isFirst = false;
+      AppendCopyField(piece, scanner.TextOf(field, scratch), from, to, plain);
     });
-    piece += QLatin1StringView(kLineEnd);
-    if (piece.size() >= kCopyPiece) handOn();
-    if (carryOn && (row + 1) % kRecordsPerReport == 0 && !carryOn(double(row + 1) / double(table.RowCount()))) {
-      return false;
-    }
+    piece.MakeRoom(2);
+    piece.Put(u'\r');
+    piece.Put(u'\n');
   }
-  if (!piece.isEmpty() || form.HasByteOrderMark) handOn();
+  QByteArray bytes = EncodeText(piece.Text(), form);
+  buffer = piece.TakeBuffer();
+  return bytes;
+}
+
+}  // namespace
+
+bool WriteCsvCopy(const CsvTable& table, const std::function<void(QByteArrayView)>& write, const CsvProgress& carryOn) {
+  TextForm form = table.Source().Form;
+  const qsizetype rows = table.RowCount();
+  if (rows == 0) {
+    if (form.HasByteOrderMark) write(EncodeText({}, form));
+    return true;
+  }
+  // Pieces of the copy are made on other threads, a few ahead of the one that this thread writes and reports. A
+  // piece ends at a record, so that the pieces add up to the copy made in one. Where no thread can be had, the piece
+  // is made here when its turn comes.
+  const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kCopyWorkers);
+  // The pieces in work at once are no more than the workers, so that each piece has a buffer of its own.
+  std::vector<std::vector<char16_t>> buffers(workers);
+  std::deque<std::pair<qsizetype, std::future<QByteArray>>> inWork;
+  qsizetype started = 0;
+  qsizetype next = 0;
+  const auto startPiece = [&] {
+    if (next == rows) return;
+    const qsizetype first = next;
+    while (++next < rows && next - first < kRecordsPerReport &&
+           table.RowStart(next) - table.RowStart(first) < kCopyPiece) {
+    }
+    std::vector<char16_t>& buffer = buffers[started++ % workers];
+    inWork.emplace_back(next, std::async(std::launch::async | std::launch::deferred, CopyPieceBytes, std::cref(table),
+                                         first, next, form, std::ref(buffer)));
+    // The mark begins the file only.
+    form.HasByteOrderMark = false;
+  };
+  for (int piece = 0; piece < workers; ++piece) startPiece();
+  // Leaving early, on a stop or an error, waits for the pieces still in work.
+  while (!inWork.empty()) {
+    const qsizetype last = inWork.front().first;
+    const QByteArray bytes = inWork.front().second.get();
+    inWork.pop_front();
+    startPiece();
+    write(bytes);
+    if (carryOn && !carryOn(double(last) / double(rows))) return false;
+  }
   return true;
 }
 

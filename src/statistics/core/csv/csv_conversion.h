@@ -84,6 +84,8 @@ class CsvTable {
                                       const CsvProgress& carryOn = nullptr);
 
   qsizetype RowCount() const { return std::ssize(starts_) - 1; }
+  // Where a row begins in the source's text; the row after the last begins at its end.
+  qsizetype RowStart(qsizetype row) const { return starts_[row]; }
   int ColumnCount() const { return columns_; }
   CsvFormat From() const { return from_; }
   CsvFormat To() const { return to_; }

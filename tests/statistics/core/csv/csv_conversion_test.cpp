@@ -207,6 +207,31 @@ TEST(CsvConversion, WritesTheCopyInTheEncodingOfTheSource) {
   }
 }
 
+TEST(CsvConversion, WritesALongCopyInTheOrderOfItsRecordsBehindOneMark) {
+  // Far more records than one piece of the copy takes, each told from the others by its number.
+  QString source;
+  QString copy;
+  for (int i = 0; i < 50000; ++i) {
+    source += u"\"Peña, Ana\";%1;%2,5\r\n"_s.arg(i).arg(i % 7);
+    copy += u"\"Peña, Ana\",%1,%2.5\r\n"_s.arg(i).arg(i % 7);
+  }
+  const TextForm forms[] = {{TextForm::Encoding::Windows1252, false},
+                            {TextForm::Encoding::Utf8, true},
+                            {TextForm::Encoding::Utf16LittleEndian, true},
+                            {TextForm::Encoding::Utf16BigEndian, true}};
+  for (const TextForm& form : forms) {
+    const QByteArray sourceBytes = EncodeText(source, form);
+    std::vector<double> shares;
+    QByteArray written;
+    EXPECT_TRUE(WriteCsvCopy(
+        TableOf(sourceBytes, kSpanish, kEnglish), [&written](QByteArrayView piece) { written += piece; },
+        [&shares](double share) { return shares.push_back(share), true; }));
+    EXPECT_EQ(written, EncodeText(copy, form)) << int(form.TextEncoding);
+    EXPECT_FALSE(shares.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+  }
+}
+
 TEST(CsvCopy, LiesBesideItsSourceAndNeverOnIt) {
   const struct {
     QString Source;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/working_number.h"
 
 namespace velquo::matrices {
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "matrices/core/double_double.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/working_number.h"
 
 namespace velquo::matrices {
 namespace {

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "matrices/core/digits.h"
-#include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {

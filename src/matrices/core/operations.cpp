@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "matrices/core/double_double.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {
@@ -132,38 +132,52 @@ Matrix ProductIn(const Matrix& a, const Matrix& b) {
   const std::vector<Number> right = Entries<Number>(b);
   const int inner = a.Columns();
   Matrix result(a.Rows(), b.Columns());
+  const int columns = b.Columns();
+  // Each entry's sum of terms in the order of its steps.
+  const auto finish = [&](int row, int column, const Number& sum, double terms) {
+    // Where the terms cancel to within 1E-12 of their size, the rounding of the sum may reach the digits shown:
+    // such an entry is summed exactly.
+    if (std::abs(Approximately(sum)) >= terms * 1E-12 && std::isfinite(terms)) {
+      result(row, column) = ShownDouble(ToQuad(sum));
+      return;
+    }
+    std::vector<ShownDecimal> leftDigits;
+    std::vector<ShownDecimal> rightDigits;
+    int lowest = std::numeric_limits<int>::max();
+    for (int step = 0; step < inner; ++step) {
+      leftDigits.push_back(ShownDecimalOf(a(row, step)));
+      rightDigits.push_back(ShownDecimalOf(b(step, column)));
+      lowest = std::min(lowest, leftDigits.back().Exponent + rightDigits.back().Exponent);
+    }
+    DecimalSum exact(lowest);
+    for (int step = 0; step < inner; ++step) {
+      const ShownDecimal& x = leftDigits[step];
+      const ShownDecimal& y = rightDigits[step];
+      exact.Add(x.Negative != y.Negative, static_cast<DecimalSum::Digits>(x.Digits) * y.Digits,
+                x.Exponent + y.Exponent);
+    }
+    result(row, column) = exact.Value();
+  };
+  // Two entries of a row at a time: their sums are chains of dependent additions, which then overlap.
   for (int row = 0; row < a.Rows(); ++row) {
-    for (int column = 0; column < b.Columns(); ++column) {
+    const Number* leftRow = left.data() + static_cast<size_t>(row) * inner;
+    for (int column = 0; column < columns; column += 2) {
+      const int next = std::min(column + 1, columns - 1);
       Number sum = 0;
+      Number nextSum = 0;
       double terms = 0;
+      double nextTerms = 0;
       for (int step = 0; step < inner; ++step) {
-        const Number term =
-            left[static_cast<size_t>(row) * inner + step] * right[static_cast<size_t>(step) * b.Columns() + column];
+        const Number* rightRow = right.data() + static_cast<size_t>(step) * columns;
+        const Number term = leftRow[step] * rightRow[column];
+        const Number nextTerm = leftRow[step] * rightRow[next];
         sum = sum + term;
+        nextSum = nextSum + nextTerm;
         terms += std::abs(Approximately(term));
+        nextTerms += std::abs(Approximately(nextTerm));
       }
-      // Where the terms cancel to within 1E-12 of their size, the rounding of the sum may reach the digits shown:
-      // such an entry is summed exactly.
-      if (std::abs(Approximately(sum)) >= terms * 1E-12 && std::isfinite(terms)) {
-        result(row, column) = ShownDouble(ToQuad(sum));
-        continue;
-      }
-      std::vector<ShownDecimal> leftDigits;
-      std::vector<ShownDecimal> rightDigits;
-      int lowest = std::numeric_limits<int>::max();
-      for (int step = 0; step < inner; ++step) {
-        leftDigits.push_back(ShownDecimalOf(a(row, step)));
-        rightDigits.push_back(ShownDecimalOf(b(step, column)));
-        lowest = std::min(lowest, leftDigits.back().Exponent + rightDigits.back().Exponent);
-      }
-      DecimalSum exact(lowest);
-      for (int step = 0; step < inner; ++step) {
-        const ShownDecimal& x = leftDigits[step];
-        const ShownDecimal& y = rightDigits[step];
-        exact.Add(x.Negative != y.Negative, static_cast<DecimalSum::Digits>(x.Digits) * y.Digits,
-                  x.Exponent + y.Exponent);
-      }
-      result(row, column) = exact.Value();
+      finish(row, column, sum, terms);
+      if (next != column) finish(row, next, nextSum, nextTerms);
     }
   }
   return result;

@@ -27,7 +27,10 @@ inline DoubleDouble Sum(double a, double b) {
   return {sum, (a - (sum - taken)) + (b - taken)};
 }
 
-// a · b exactly.
+// a · b exactly, where the product neither overflows nor underflows. The fused multiply-add leaves the rest at any
+// magnitude, which splitting both factors in halves of 26 bits does only below 2^996, and its call costs less than
+// the split's dozen operations in the eliminations, the series and the polished roots. A long chain of sums that
+// waits on it is the exception: the call holds the chain in memory, so such sums are best run two at a time.
 inline DoubleDouble Product(double a, double b) {
   const double product = a * b;
   return {product, std::fma(a, b, -product)};
@@ -72,6 +75,14 @@ inline DoubleDouble operator/(DoubleDouble x, DoubleDouble y) {
   const double third = (rest - y * second).High / y.High;
   return double_double::Normalised(first, second) + third;
 }
+
+inline DoubleDouble& operator-=(DoubleDouble& x, DoubleDouble y) { return x = x - y; }
+inline DoubleDouble& operator*=(DoubleDouble& x, DoubleDouble y) { return x = x * y; }
+
+// Pair by pair, which for normalised pairs is the order of their sums.
+inline bool operator==(DoubleDouble x, DoubleDouble y) { return x.High == y.High && x.Low == y.Low; }
+inline bool operator<(DoubleDouble x, DoubleDouble y) { return x.High < y.High || (x.High == y.High && x.Low < y.Low); }
+inline bool operator>(DoubleDouble x, DoubleDouble y) { return y < x; }
 
 namespace double_double {
 

@@ -1,5 +1,6 @@
 #include "platform/core/double_double.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -46,6 +47,23 @@ TEST(DoubleDoubles, KeepEveryOperationWithinAFewSquaredRoundoffs) {
     ASSERT_TRUE(within(x / y.High, ExactOf(x) / Exact(y.High), 5)) << std::hexfloat << x.High << " " << y.High;
     const DoubleDouble square = x * x;
     ASSERT_TRUE(within(double_double::SquareRoot(square), sqrt(ExactOf(square)), 5)) << std::hexfloat << x.High;
+  }
+}
+
+// Wherever the product stays a normal double: factors past 2^996 included, which the cubic's coefficients may be.
+TEST(DoubleDoubles, MultiplyTwoDoublesExactlyAtEveryMagnitude) {
+  std::mt19937_64 engine(53);
+  std::uniform_real_distribution<double> mantissa(0.5, 1);
+  std::uniform_int_distribution<int> exponent(-900, 1023);
+  std::bernoulli_distribution negative;
+  const auto factor = [&](int scale) {
+    return std::ldexp(negative(engine) ? -mantissa(engine) : mantissa(engine), scale);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const double a = factor(exponent(engine));
+    const double b = factor(std::clamp(exponent(engine), -900 - std::ilogb(a), 1022 - std::ilogb(a)));
+    const DoubleDouble product = double_double::Product(a, b);
+    ASSERT_EQ(ExactOf(product), Exact(a) * Exact(b)) << std::hexfloat << a << " " << b;
   }
 }
 

@@ -158,6 +158,40 @@ TEST(ConverterWindow, HistoricalTablesBringTheirHelpAndProvinces) {
   EXPECT_TRUE(desk.ManualHasTopic(2001));
 }
 
+// Units that have a definition show its figures, typed as a user types them.
+TEST(ConverterWindow, ShowsTheFiguresOfDefinedUnits) {
+  const struct {
+    const char* Table;
+    int From;
+    int To;
+    const char* Typed;
+    const char* Shown;
+  } kCases[] = {
+      {"energia", 25, 1, "1", "4,184"},                  // cal in J
+      {"energia", 1, 36, "1", "6,24150907446076E+18"},   // J in eV
+      {"potencia", 23, 6, "12000", "3516,85284206667"},  // BTU/h in W
+      {"potencia", 18, 6, "1", "745,69987158227"},       // hp in W
+      {"presion", 8, 17, "1", "101,325"},                // atm in kPa
+      {"presion", 10, 8, "1", "0,986923266716013"},      // bar in atm
+      {"Longitud", 2, 3, "1", "149597870,7"},            // au in km
+      {"Longitud", 1, 3, "4.2", "39735067984839,4"},     // light years in km
+      {"Volumen", 21, 4, "1", "4,54609"},                // UK gallon in litres
+      {"Volumen", 25, 4, "1", "0,56826125"},             // UK pint in litres
+  };
+  for (const Language language : {Language::Spanish, Language::French}) {
+    ConverterDesk desk(language);
+    WindowDriver window = desk.Open(Tool::UnitConverter);
+    for (const auto& row : kCases) {
+      window.Choose(row.Table);
+      window.Click(QString("Command1(%1)").arg(row.From));
+      window.Click(QString("Command1(%1)").arg(row.To));
+      window.Type(QString(row.Typed) + '\r');
+      EXPECT_EQ(window.Text("Text4"), row.Shown) << window.Text("Text2").toStdString() << ' '
+                                                 << window.Text(QString("Command1(%1)").arg(row.From)).toStdString();
+    }
+  }
+}
+
 TEST(ConverterWindow, EveryTableFitsInEveryLanguage) {
   for (const Language language : kLanguages) {
     ConverterDesk desk(language);

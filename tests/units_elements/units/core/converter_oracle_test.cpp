@@ -86,7 +86,7 @@ TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
     return kComma.Text(mantissa * std::pow(10.0, exponent));
   };
   Converter converter({.Numbers = kComma}, [] { return QString("0"); });
-  int pairs = 0;
+  std::size_t pairs = 0;
   for (const UnitTable* table : CatalogueTables()) {
     converter.ChooseTable(*table);
     const int count = static_cast<int>(table->Units.size());
@@ -124,7 +124,9 @@ TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
       }
     }
   }
-  EXPECT_EQ(pairs, 24830);
+  std::size_t expected = 0;
+  for (const UnitTable* table : CatalogueTables()) expected += table->Units.size() * (table->Units.size() - 1);
+  EXPECT_EQ(pairs, expected);
 }
 
 // Finds the units by the start of their captions.

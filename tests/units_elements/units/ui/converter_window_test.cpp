@@ -5,9 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/help/help_book.h"
 #include "platform/ui/button.h"
 #include "support/desk/desk.h"
 #include "support/sheets/plain_text.h"
+#include "units_elements/core/units/unit_catalogue.h"
 #include "units_elements/ui/units/unit_converter.h"
 
 namespace velquo {
@@ -189,6 +191,23 @@ TEST(ConverterWindow, ShowsTheFiguresOfDefinedUnits) {
       EXPECT_EQ(window.Text("Text4"), row.Shown) << window.Text("Text2").toStdString() << ' '
                                                  << window.Text(QString("Command1(%1)").arg(row.From)).toStdString();
     }
+  }
+}
+
+// The manual's first page counts the units and the tables, in both its languages.
+TEST(ConverterWindow, TheManualCountsEveryUnitAndTable) {
+  ConverterDesk desk;
+  const std::vector<const units::UnitTable*> tables = units::CatalogueTables();
+  std::size_t unitCount = 0;
+  for (const units::UnitTable* table : tables) unitCount += table->Units.size();
+  const QString units = QString::number(unitCount);
+  const QString count = QString::number(tables.size());
+  const HelpBook manual(desk.Shell.Session.AppFolder + "vuziza.div");
+  for (const auto& [language, words] : {std::pair{Language::English, units + " units in " + count + " tables"},
+                                        std::pair{Language::Spanish, units + " unidades en " + count + " tablas"}}) {
+    const HelpPage* page = manual.PageOfTopic(2001, language);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Markdown.contains(words)) << "The manual's converter page must say " << words.toStdString();
   }
 }
 

@@ -71,4 +71,21 @@ std::vector<CatalogueEntry> UnitCatalogue(const Locale& locale) {
   };
 }
 
+namespace {
+
+void AddTables(const std::vector<CatalogueEntry>& entries, std::vector<const UnitTable*>& tables) {
+  for (const CatalogueEntry& entry : entries) {
+    if (entry.Table) tables.push_back(entry.Table);
+    AddTables(entry.Entries, tables);
+  }
+}
+
+}  // namespace
+
+std::vector<const UnitTable*> CatalogueTables() {
+  std::vector<const UnitTable*> tables;
+  AddTables(UnitCatalogue({}), tables);
+  return tables;
+}
+
 }  // namespace velquo::units

@@ -18,4 +18,7 @@ struct CatalogueEntry {
 // Every table, in the order of the menu.
 std::vector<CatalogueEntry> UnitCatalogue(const Locale& locale);
 
+// The tables of the menu and of its submenus, in that order.
+std::vector<const UnitTable*> CatalogueTables();
+
 }  // namespace velquo::units

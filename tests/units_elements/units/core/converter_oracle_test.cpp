@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace {
 using oracle::Exact;
 
 const NumberFormat kComma(',');
-
-std::vector<const UnitTable*> AllTables(const std::vector<CatalogueEntry>& entries) {
-  std::vector<const UnitTable*> tables;
-  for (const CatalogueEntry& entry : entries) {
-    if (entry.Table) tables.push_back(entry.Table);
-    const std::vector<const UnitTable*> inner = AllTables(entry.Entries);
-    tables.insert(tables.end(), inner.begin(), inner.end());
-  }
-  return tables;
-}
 
 // A double's smallest and largest normal magnitudes, with a margin where a result worked out in doubles may fall on
 // either side.
@@ -81,10 +72,10 @@ testing::AssertionResult ExponentShown(const QString& shown, const Exact& exact,
   return testing::AssertionFailure() << "shows " << shown.toStdString() << " for " << Rounded(exact, significant);
 }
 
-// The factors are doubles, so the exact ratio is that of the doubles; the program rounds the ratio, half a unit, then
-// the product, another half.
-constexpr double kRatioRoundings = 0.5;
-constexpr double kRoundings = 1;
+// The factors are doubles, so the exact ratio is that of the doubles; the program rounds the ratio, then the product,
+// each by up to one unit of rounding.
+constexpr double kRatioRoundings = 1;
+constexpr double kRoundings = 2;
 
 TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
   constexpr std::uint64_t kSeed = 27005;
@@ -95,8 +86,8 @@ TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
     return kComma.Text(mantissa * std::pow(10.0, exponent));
   };
   Converter converter({.Numbers = kComma}, [] { return QString("0"); });
-  int pairs = 0;
-  for (const UnitTable* table : AllTables(UnitCatalogue({}))) {
+  std::size_t pairs = 0;
+  for (const UnitTable* table : CatalogueTables()) {
     converter.ChooseTable(*table);
     const int count = static_cast<int>(table->Units.size());
     for (int from = 0; from < count; ++from) {
@@ -133,13 +124,15 @@ TEST(ConverterOracle, EveryPairShowsTheExactResultOrError) {
       }
     }
   }
-  EXPECT_EQ(pairs, 24830);
+  std::size_t expected = 0;
+  for (const UnitTable* table : CatalogueTables()) expected += table->Units.size() * (table->Units.size() - 1);
+  EXPECT_EQ(pairs, expected);
 }
 
 // Finds the units by the start of their captions.
 Converter Converting(const QString& from, const QString& to, const QString& entry) {
   Converter converter({.Numbers = kComma}, [] { return QString("0"); });
-  for (const UnitTable* table : AllTables(UnitCatalogue({}))) {
+  for (const UnitTable* table : CatalogueTables()) {
     const auto find = [&](const QString& start) {
       for (int k = 0; k < std::ssize(table->Units); ++k) {
         if (table->Units[k].Caption.startsWith(start)) return k;
@@ -158,25 +151,65 @@ Converter Converting(const QString& from, const QString& to, const QString& entr
   return converter;
 }
 
+// What the converter shows for a value between two units, found by the starts of their captions.
+struct ShownCase {
+  const char* From;
+  const char* To;
+  const char* Entry;
+  const char* Result;
+};
+
+void ExpectShown(std::span<const ShownCase> cases) {
+  for (const ShownCase& c : cases) {
+    EXPECT_EQ(Converting(c.From, c.To, c.Entry).Result(), c.Result) << c.Entry << ' ' << c.From << " in " << c.To;
+  }
+}
+
 TEST(ConverterOracle, ResultsBelowTheNormalRangeAreErrorsAndExpRoundsOnce) {
-  const struct {
-    const char* From;
-    const char* To;
-    const char* Entry;
-    const char* Result;
-  } kCases[] = {
+  const ShownCase kCases[] = {
       {"Electrón-voltio", "Quads", "1E-280", "Error"},
       {"Electrón-voltio", "Quads", "1E-300", "Error"},
       {"Milímetros/h²", "Kilómetros/s²", "1E-300", "Error"},
       {"Milímetros/h²", "Kilómetros/s²", "0", "0"},
-      {"Electrón-voltio", "Quads", "1E-250", "1,51866274881517E-287"},
+      {"Electrón-voltio", "Quads", "1E-250", "1,51857044347116E-287"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(Converting(c.From, c.To, c.Entry).Result(), c.Result) << c.Entry;
+  ExpectShown(kCases);
 
   Converter historical = Converting("Estadales", "Leguas", "1");
   historical.ShowExponents();
   EXPECT_EQ(historical.FactorText(), "5,9999700001e-04");
   EXPECT_EQ(historical.Result(), "5,9999700001e-04");
+}
+
+// Figures of the units' definitions, worked out by hand: 1 BTU = 1055.05585262 J, 1 inHg = 25.4 mm of 13.5951 g/cm³
+// under 9.80665 m/s², 1 light year = 299792458 m/s for 365.25 days, 1 eV = 1.602176634E-19 J.
+TEST(ConverterOracle, UnitsWithDefinitionsShowTheirFigures) {
+  const ShownCase kCases[] = {
+      {"Calorías  {cal}", "¤ Julios", "1", "4,184"},
+      {"Calorías  {cal}", "Calorías (Termoquímica)", "1", "1"},
+      {"BTU/h", "¤ Watio", "12000", "3516,85284206667"},
+      {"BTU/s", "Kilowatio", "1", "1,05505585262"},
+      {"Atmósferas (normal)", "KiloPascales", "1", "101,325"},
+      {"Bares", "Atmósferas (normal)", "1", "0,986923266716013"},
+      {"Atmósferas (técnica)", "¤ Newtons/m²", "1", "98066,5"},
+      {"Pulgadas de mercurio", "¤ Newtons/m²", "1", "3386,388640341"},
+      {"Libras-f/pulgada²", "¤ Newtons/m²", "1", "6894,75729316836"},
+      {"U. Astronómicas", "Kilómetros", "1", "149597870,7"},
+      {"Año Luz", "Kilómetros", "4,2", "39735067984839,4"},
+      {"Parsecs", "U. Astronómicas", "1", "206264,806247096"},
+      {"¤ Julios", "Electrón-voltio", "1", "6,24150907446076E+18"},
+      {"Carga elemental", "¤ Culombios", "1", "1,602176634E-19"},
+      {"Statvóltios", "¤ Vóltios", "1", "299,792458"},
+      {"Caballos de vapor (mecánico)", "¤ Watio", "1", "745,69987158227"},
+      {"Caballos de vapor (métrico)", "¤ Watio", "1", "735,49875"},
+      {"C.vapor-hora  (mecánico)", "Kilowatios-hora", "1", "0,74569987158227"},
+      {"Galones Imperiales", "Decímetros³", "1", "4,54609"},
+      {"Pintas, Pints (UK)", "Decímetros³", "1", "0,56826125"},
+      {"Bushel (USA)", "Decímetros³", "1", "35,23907016688"},
+      {"Esferas", "¤ Estereorad.", "1", "12,5663706143592"},
+      {"¤ Watios Luminosos/m²", "Lumen/m² (Lux)", "1", "683"},
+  };
+  ExpectShown(kCases);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST(Converter, ShowsUnitsFactorEntryAndResult) {
       {"one unit is not enough", "3", "km 5 EXP Enter Inv", "Kil|||5|"},
       {"EXP rewrites factor and result", "0", "km hm 150 EXP", "Kil|Hec|1,00e+01|150|1,50e+03"},
       {"EXP refuses what is no number", "5", "km hm e EXP", "Kil|Hec|Error|e|"},
-      {"a typed value overflows", "0", "pc fm 1e300 Enter", "Par|Fer|3,08567758E+31|1e300|Error"},
-      {"the display overflows", "1E+300", "pc fm", "Par|Fer|3,08567758E+31|1E+300|Error"},
+      {"a typed value overflows", "0", "pc fm 1e300 Enter", "Par|Fer|3,08567758149137E+31|1e300|Error"},
+      {"the display overflows", "1E+300", "pc fm", "Par|Fer|3,08567758149137E+31|1E+300|Error"},
   };
   for (const auto& row : kCases) {
     const Converter converter = After(row.Display, row.Steps);

@@ -5,9 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/help/help_book.h"
 #include "platform/ui/button.h"
 #include "support/desk/desk.h"
 #include "support/sheets/plain_text.h"
+#include "units_elements/core/units/unit_catalogue.h"
 #include "units_elements/ui/units/unit_converter.h"
 
 namespace velquo {
@@ -156,6 +158,57 @@ TEST(ConverterWindow, HistoricalTablesBringTheirHelpAndProvinces) {
   window.Choose("mnuhelptemas");
   EXPECT_EQ(desk.Shell.Help.LastTopic(), 2001);
   EXPECT_TRUE(desk.ManualHasTopic(2001));
+}
+
+// Units that have a definition show its figures, typed as a user types them.
+TEST(ConverterWindow, ShowsTheFiguresOfDefinedUnits) {
+  const struct {
+    const char* Table;
+    int From;
+    int To;
+    const char* Typed;
+    const char* Shown;
+  } kCases[] = {
+      {"energia", 25, 1, "1", "4,184"},                  // cal in J
+      {"energia", 1, 36, "1", "6,24150907446076E+18"},   // J in eV
+      {"potencia", 23, 6, "12000", "3516,85284206667"},  // BTU/h in W
+      {"potencia", 18, 6, "1", "745,69987158227"},       // hp in W
+      {"presion", 8, 17, "1", "101,325"},                // atm in kPa
+      {"presion", 10, 8, "1", "0,986923266716013"},      // bar in atm
+      {"Longitud", 2, 3, "1", "149597870,7"},            // au in km
+      {"Longitud", 1, 3, "4.2", "39735067984839,4"},     // light years in km
+      {"Volumen", 21, 4, "1", "4,54609"},                // UK gallon in litres
+      {"Volumen", 25, 4, "1", "0,56826125"},             // UK pint in litres
+  };
+  for (const Language language : {Language::Spanish, Language::French}) {
+    ConverterDesk desk(language);
+    WindowDriver window = desk.Open(Tool::UnitConverter);
+    for (const auto& row : kCases) {
+      window.Choose(row.Table);
+      window.Click(QString("Command1(%1)").arg(row.From));
+      window.Click(QString("Command1(%1)").arg(row.To));
+      window.Type(QString(row.Typed) + '\r');
+      EXPECT_EQ(window.Text("Text4"), row.Shown) << window.Text("Text2").toStdString() << ' '
+                                                 << window.Text(QString("Command1(%1)").arg(row.From)).toStdString();
+    }
+  }
+}
+
+// The manual's first page counts the units and the tables, in both its languages.
+TEST(ConverterWindow, TheManualCountsEveryUnitAndTable) {
+  ConverterDesk desk;
+  const std::vector<const units::UnitTable*> tables = units::CatalogueTables();
+  std::size_t unitCount = 0;
+  for (const units::UnitTable* table : tables) unitCount += table->Units.size();
+  const QString units = QString::number(unitCount);
+  const QString count = QString::number(tables.size());
+  const HelpBook manual(desk.Shell.Session.AppFolder + "vuziza.div");
+  for (const auto& [language, words] : {std::pair{Language::English, units + " units in " + count + " tables"},
+                                        std::pair{Language::Spanish, units + " unidades en " + count + " tablas"}}) {
+    const HelpPage* page = manual.PageOfTopic(2001, language);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Markdown.contains(words)) << "The manual's converter page must say " << words.toStdString();
+  }
 }
 
 TEST(ConverterWindow, EveryTableFitsInEveryLanguage) {

@@ -5,9 +5,16 @@
 namespace velquo::units {
 namespace {
 
+// The electrostatic units of the centimetre-gram-second system, from the speed of light c in m/s: a statcoulomb is
+// 0.1 / c coulombs and a statvolt, an erg per statcoulomb, 1e-6 c volts.
+constexpr double kStatcoulomb = 0.1 / kSpeedOfLight;
+constexpr double kStatvolt = 1e-6 * kSpeedOfLight;
+constexpr double kStatfarad = 1e5 / (kSpeedOfLight * kSpeedOfLight);
+constexpr double kStatohm = 1e-5 * kSpeedOfLight * kSpeedOfLight;
+
 constexpr UnitEntry kCapacitanceUnits[] = {
-    {u"Abfaradios", 1000000000}, {u"¤ Faradios {F}", 1},          {u"Milifaradios", 0.001}, {u"Microfaradios", 1e-6},
-    {u"Nanofaradios", 1e-9},     {u"Statfaradios", 1.112646e-12}, {u"Picofaradios", 1e-12},
+    {u"Abfaradios", 1000000000}, {u"¤ Faradios {F}", 1},        {u"Milifaradios", 0.001}, {u"Microfaradios", 1e-6},
+    {u"Nanofaradios", 1e-9},     {u"Statfaradios", kStatfarad}, {u"Picofaradios", 1e-12},
 };
 
 constexpr UnitEntry kChargeUnits[] = {
@@ -17,7 +24,7 @@ constexpr UnitEntry kChargeUnits[] = {
     {u"Miliculombios", 0.001},
     {u"Microculombios", 1e-6},
     {u"Nanoculombios", 1e-9},
-    {u"Statculombios", 3.335635e-10},
+    {u"Statculombios", kStatcoulomb},
     {u"Picoculombios", 1e-12},
     {u"Amperios-hora", 3600},
     {u"Amperios-min", 60},
@@ -25,7 +32,7 @@ constexpr UnitEntry kChargeUnits[] = {
     {u"Miliamperio-hora", 3.6},
     {u"Miliamperio-min", 0.06},
     {u"MiliAmperios-s", 0.001},
-    {u"Carga elemental {e}", 1.6021892e-19},
+    {u"Carga elemental {e}", kElementaryCharge},
     {u"Faradays (Quim)", 96489.98},
     {u"Faradays (Fis)", 96517.08},
 };
@@ -34,27 +41,27 @@ constexpr UnitEntry kConductanceUnits[] = {
     {u"Abmho", 1000000000},
     {u"¤ Siemens {S} (A/V)", 1},
     {u"mho", 1},
-    {u"Statmho", 1.11265e-12},
+    {u"Statmho", kStatfarad},
 };
 
 constexpr UnitEntry kInductanceUnits[] = {
-    {u"Stathenrios", 898755400000}, {u"¤ Henrios {H}", 1}, {u"Milihenrios", 0.001},
-    {u"Microhenrios", 1e-6},        {u"Abhenrios", 1e-9},
+    {u"Stathenrios", kStatohm}, {u"¤ Henrios {H}", 1}, {u"Milihenrios", 0.001},
+    {u"Microhenrios", 1e-6},    {u"Abhenrios", 1e-9},
 };
 
 constexpr UnitEntry kCurrentUnits[] = {
     {u"Abamperios", 10},     {u"¤ Amperios {A}", 1},          {u"Miliamperios", 0.001}, {u"Microamperios", 1e-6},
-    {u"Nanoamperios", 1e-9}, {u"Statamperios", 3.335635e-10}, {u"Picoamperios", 1e-12},
+    {u"Nanoamperios", 1e-9}, {u"Statamperios", kStatcoulomb}, {u"Picoamperios", 1e-12},
 };
 
 constexpr UnitEntry kPotentialUnits[] = {
-    {u"Kilovóltios", 1000},  {u"Statvóltios", 299.7925}, {u"¤ Vóltios {V} (J/C)", 1},
-    {u"Milivóltios", 0.001}, {u"Microvóltios", 1e-6},    {u"Abvóltios", 1e-8},
+    {u"Kilovóltios", 1000},  {u"Statvóltios", kStatvolt}, {u"¤ Vóltios {V} (J/C)", 1},
+    {u"Milivóltios", 0.001}, {u"Microvóltios", 1e-6},     {u"Abvóltios", 1e-8},
 };
 
 constexpr UnitEntry kResistanceUnits[] = {
-    {u"Statóhmios", 898758400000}, {u"Gigaóhmios", 1000000000}, {u"Kiloóhmios", 1000}, {u"¤ Ohmios", 1},
-    {u"Milióhmios", 0.001},        {u"Microóhmios", 1e-6},      {u"Abóhmios", 1e-9},
+    {u"Statóhmios", kStatohm}, {u"Gigaóhmios", 1000000000}, {u"Kiloóhmios", 1000}, {u"¤ Ohmios", 1},
+    {u"Milióhmios", 0.001},    {u"Microóhmios", 1e-6},      {u"Abóhmios", 1e-9},
 };
 
 constexpr UnitEntry kMagneticIntensityUnits[] = {
@@ -63,7 +70,7 @@ constexpr UnitEntry kMagneticIntensityUnits[] = {
     {u"Weber/in² {Wb/in²}", Raised(12.0 / kFoot, 2)},
     {u"Gausses {Gs, G}", 0.0001},
     {u"Líneas/cm²", 0.0001},
-    {u"Líneas/in²", 1.5500031e-5},
+    {u"Líneas/in²", 1e-8 / Raised(kInch, 2)},
     {u"Maxwells/cm² {Mx/cm²}", 0.0001},
     {u"Gammas", 1e-9},
 };

@@ -6,9 +6,9 @@ namespace velquo::units {
 namespace {
 
 constexpr UnitEntry kLinearVelocityUnits[] = {
-    {u"Velocidad Luz en el vacío", 299792458},
+    {u"Velocidad Luz en el vacío", kSpeedOfLight},
     {u"Velocidad Luz en aire", 299707000},
-    {u"Unidades Astronóm./año", kAstronomicalUnit / 31557600},
+    {u"Unidades Astronóm./año", kAstronomicalUnit / kJulianYear},
     {u"Mach (V.sonido a nivel del mar)", 340.46},
     {u"Mach (V.sonido a 0ºC)", 331.46},
     {u"V.son. en agua (3.485% sal.,15.5ºC)", 1507.35},
@@ -119,9 +119,9 @@ constexpr UnitEntry kPlaneAngleUnits[] = {
 };
 
 constexpr UnitEntry kSolidAngleUnits[] = {
-    {u"Esferas", 12.57},
+    {u"Esferas", 2 * kTurn},
     {u"¤ Estereorad. {sr}", 1},
-    {u"Degrees²", 0.00030461742},
+    {u"Degrees²", Raised(kDegree, 2)},
 };
 
 constexpr UnitEntry kDensityUnits[] = {
@@ -140,7 +140,7 @@ constexpr UnitEntry kDensityUnits[] = {
     {u"Partes por Millón {ppm}", 0.001},
     {u"Partes por Billón (1000 mill.) {ppb}", 0.000001},
     {u"Libras/Pie³, Pounds/foot³", kPound / Raised(kFoot, 3)},
-    {u"Libras/Galón, Pounds/Gal (USA)", kPound / (Raised(kInch, 3) * 231)},
+    {u"Libras/Galón, Pounds/Gal (USA)", kPound / kUsGallon},
     {u"Libras/Galón, Pounds/Gal (UK)", kPound / kImperialGallon},
     {u"Libras/Pulgada³, Pounds/Inch³", kPound / Raised(kInch, 3)},
 };
@@ -155,7 +155,7 @@ constexpr UnitEntry kForceUnits[] = {
     {u"Kilolibras-fuerza, kPounds-f. {Kips}", 4448.2216152605},
     {u"Libras-fuerza (slug·foot/s²) {lbf}", 4.4482216152605},
     {u"Onzas-fuerza, Ounce-force {ozf}", 4.4482216152605 / 16},
-    {u"Poundals {pdl}", 0.138255},
+    {u"Poundals {pdl}", kPoundal},
 };
 
 constexpr UnitEntry kKinematicViscosityUnits[] = {

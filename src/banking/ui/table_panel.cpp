@@ -54,7 +54,6 @@ void TablePanel::AddGrid() {
   grid_ = Add<Grid>(window_.Client(), "Bancolist", kGridPlace, std::move(source));
   grid_->setAccessibleName(window_.Text(Txt::BankResultsAndTables));
   grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->horizontalHeader()->setSectionsClickable(false);
   grid_->SetHeaderColours(Theme::kInk, kCommandColours.Face);

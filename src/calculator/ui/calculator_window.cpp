@@ -159,7 +159,9 @@ void CalculatorWindow::MakeRoomForMemories() {
       shiftForMemories_ = std::clamp(frame.right() - room.right(), 0, std::max(0, frame.left() - room.left()));
       move(x() - shiftForMemories_, y());
     } else {
-      move(std::min(x() + shiftForMemories_, x() + std::max(0, room.right() - frame.right())), y());
+      // Back by the same amount, which puts the window exactly where it was, also where its frame reached a little past
+      // the screen's edge.
+      move(x() + shiftForMemories_, y());
       shiftForMemories_ = 0;
     }
   }

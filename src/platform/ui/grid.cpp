@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "platform/ui/placement.h"
 
@@ -151,6 +152,27 @@ void Grid::resizeEvent(QResizeEvent* event) {
 void Grid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) ApplySizes();
+}
+
+void Grid::updateGeometries() {
+  QTableView::updateGeometries();
+  AlignTopRow();
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  if (dy != 0) AlignTopRow();
+}
+
+// A grid scrolls by whole rows: the top row always shows whole, also at the end, where the view would otherwise put the
+// last row against the bottom edge and cut a few pixels off the top one. The last rows fit all the same, since the
+// scroll bar stops at the first of the rows that fit in the view.
+void Grid::AlignTopRow() {
+  if (verticalScrollMode() != ScrollPerItem) return;
+  QHeaderView& rows = *verticalHeader();
+  const int offset = rows.offset();
+  rows.setOffsetToSectionPosition(verticalScrollBar()->value());
+  if (rows.offset() != offset) viewport()->update();
 }
 
 void Grid::SetRowPadding(int pixels) {

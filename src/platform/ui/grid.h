@@ -49,11 +49,14 @@ class Grid : public QTableView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   class Model;
 
   void ApplySizes();
+  void AlignTopRow();
 
   Model* model_;
   std::vector<int> columnWidths_;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gmock/gmock.h>
@@ -76,6 +77,19 @@ TEST_F(Banking, TheKeypadWritesOneNumber) {
   window.Press(Qt::Key_F4);
   EXPECT_EQ(Inputs(), "|0,2|||");
   EXPECT_EQ(window.Text("numero"), "5");
+}
+
+// The table shows a scroll bar only when its rows overflow it.
+TEST_F(Banking, TheTableScrollsOnlyWhenItsRowsOverflow) {
+  const auto& grid = window.Find<QTableView>(kGrid);
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  Calculate();
+  desk.Settle();
+  EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  window.Choose("BanKOperations(2)");
+  desk.Settle();
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
 }
 
 TEST_F(Banking, AMissingFigureShowsTheErrorWord) {

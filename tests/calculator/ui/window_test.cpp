@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -110,6 +111,28 @@ TEST(CalculatorWindow, TheMemoriesListHidesNothing) {
       desk.Settle();
       EXPECT_EQ(window.size(), closedSize);
     }
+  }
+}
+
+// Near the screen's right edge the window moves left to hold the list, and comes back exactly when it closes, also
+// when its frame reached a little past the edge.
+TEST(CalculatorWindow, TheMemoriesListLeavesTheWindowWhereItWas) {
+  CalculatorDesk desk;
+  desk.Window().Choose("Calcmode(0)");
+  QWidget& window = desk.Window().Window();
+  const QRect room = window.screen()->availableGeometry();
+  for (const int gap : {-4, 0, 3, 40}) {
+    SCOPED_TRACE(gap);
+    window.move(room.right() - window.frameGeometry().width() + 1 - gap, room.top() + 20);
+    desk.Settle();
+    const QPoint before = window.pos();
+    desk.Keys({Key::Memories});
+    desk.Settle();
+    EXPECT_LT(window.x(), before.x());
+    EXPECT_LE(window.frameGeometry().right(), room.right());
+    desk.Keys({Key::Memories});
+    desk.Settle();
+    EXPECT_EQ(window.pos(), before);
   }
 }
 

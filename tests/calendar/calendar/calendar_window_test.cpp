@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,25 @@ namespace velquo::calendar {
 namespace {
 
 using testing::SizeIs;
+
+// The figures in parentheses are kept from breaking apart.
+QString Unbroken(QString figures) { return figures.replace(' ', QChar(0x00A0)); }
+
+// The places where the lines after the first begin, when the text is wrapped at that width.
+QList<int> LineStarts(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QList<int> starts;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (line.textStart() > 0) starts << line.textStart();
+  }
+  layout.endLayout();
+  return starts;
+}
 
 constexpr char kPilarSaints[] = "Nuestra Señora del Pilar; San Serafín de Montegranaro; San Wilfrido";
 
@@ -97,7 +118,7 @@ TEST_F(Calendar, TheGeneralRowShowsTheWeekOfTheMonthViewsRow) {
   window.Choose("MostSem");
   window.Choose("diasemana(1)");
   Show(QDate(2024, 12, 31));
-  EXPECT_EQ(InfoValue("General"), "martes, 31 de diciembre de 2024   (Semana: 1  /  Día: 366)");
+  EXPECT_EQ(InfoValue("General"), "martes, 31 de diciembre de 2024   " + Unbroken("(Semana: 1  /  Día: 366)"));
   // Its row runs from Sunday 29 December to Saturday 4 January.
   EXPECT_EQ(WeekLabels(Months().Sheet(), QDate(2024, 12, 1))[4], "1");
 }
@@ -130,7 +151,7 @@ TEST_F(Calendar, RefreshesSaintsGridPicturesAndCountsForEveryChangeOfDay) {
   window.Find<QDateEdit>("DTPicker1").setDate(QDate(2024, 10, 12));
   desk.Settle();
   EXPECT_EQ(Shown(), QDate(2024, 10, 12));
-  EXPECT_EQ(InfoValue("General"), "sábado, 12 de octubre de 2024   (Semana: 41  /  Día: 286)");
+  EXPECT_EQ(InfoValue("General"), "sábado, 12 de octubre de 2024   " + Unbroken("(Semana: 41  /  Día: 286)"));
 
   // Moving by keys while the operations hide the grid, and closing them, shows the day reached.
   window.Choose("operacal");
@@ -478,6 +499,18 @@ TEST(CalendarInEveryLanguage, ClipsNoText) {
       EXPECT_LE(cell.right(), grid.viewport()->width()) << text.toStdString();
     }
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    // A wrapped line never parts a caption from its figure: it breaks before or after the parentheses only. The end of
+    // the year has the widest figures.
+    window.Find<MonthView>("MonthView1").SetValue(QDate(2026, 12, 29));
+    desk.Settle();
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+      const QString text = window.Cell("MSFlexGrid1", row);
+      const int width = grid.visualRect(grid.model()->index(row, 0)).width() - 2 * margin;
+      for (const int start : LineStarts(text, grid.font(), width)) {
+        EXPECT_EQ(text.left(start).count('('), text.left(start).count(')')) << text.toStdString() << " @" << start;
+      }
+    }
     for (const char* entry : {"Events", "operacal", "calano", "UserColor"}) window.Choose(entry);
     EXPECT_EQ(window.ClippedTexts(), QStringList()) << static_cast<int>(language);
   }

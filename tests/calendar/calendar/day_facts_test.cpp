@@ -18,10 +18,10 @@ TEST(Moon, FollowsTheMeanCycleFromTheNewMoonOfJune2000) {
   };
   // Ages: 0, 29.51 (the nearest whole age 30 counts as new), 24.53 and 16.02 days.
   const Case kCases[] = {
-      {QDate(2000, 6, 1), 0, 0, 0, "Fase Lunar: Luna Nueva  (0% Iluminación)"},
-      {QDate(2001, 10, 16), 7, 0, 0, "Fase Lunar: Luna Nueva  (0% Iluminación)"},
-      {QDate(2000, 5, 27), 6, 33, 25, "Fase Lunar: Cuarto Menguante  (33% Iluminación)"},
-      {QDate(2010, 12, 21), 4, 91, 16, "Fase Lunar: Luna Llena  (91% Iluminación)"},
+      {QDate(2000, 6, 1), 0, 0, 0, "Fase Lunar: Luna Nueva  (0%\u00A0Iluminación)"},
+      {QDate(2001, 10, 16), 7, 0, 0, "Fase Lunar: Luna Nueva  (0%\u00A0Iluminación)"},
+      {QDate(2000, 5, 27), 6, 33, 25, "Fase Lunar: Cuarto Menguante  (33%\u00A0Iluminación)"},
+      {QDate(2010, 12, 21), 4, 91, 16, "Fase Lunar: Luna Llena  (91%\u00A0Iluminación)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Day.toString().toStdString());
@@ -34,7 +34,7 @@ TEST(Moon, FollowsTheMeanCycleFromTheNewMoonOfJune2000) {
     EXPECT_EQ(MoonPhaseText({}, c.Day), c.Text);
   }
   EXPECT_EQ(MoonPhaseText({.TextLanguage = Language::English}, QDate(2010, 12, 21)),
-            "Moon Phase: Full Moon  (91% Lit)");
+            "Moon Phase: Full Moon  (91%\u00A0Lit)");
 }
 
 TEST(Zodiac, UsesTheFixedDatesWithBothEndsIncluded) {
@@ -116,7 +116,7 @@ TEST(Weeks, MonthViewAndGeneralRowAgreeWithAWallCalendarOver2000To2099) {
       const QString week = QString::number(wall.Week);
       information.Day = day;
       const QString general = InformationRows(spanish, information).at(0).Value;
-      if (!general.contains("(Semana: " + week + "  /  ")) {
+      if (!general.contains(QString("(Semana: " + week + "  /  ").replace(' ', QChar(0x00A0)))) {
         ADD_FAILURE() << day.toString(Qt::ISODate).toStdString() << ": " << general.toStdString();
         ++mismatches;
       }
@@ -173,7 +173,8 @@ TEST_F(InformationRowsTest, CountTheDaysToOrSinceAReferenceDate) {
 
 TEST_F(InformationRowsTest, GeneralRowHasTheWeekAndTheDayOfTheYear) {
   information.Shown[GeneralRow] = true;
-  EXPECT_EQ(Value(0), "jueves, 12 de octubre de 2023   (Semana: 41  /  Día: 285)");
+  // The figures in parentheses are kept from breaking apart.
+  EXPECT_EQ(Value(0), "jueves, 12 de octubre de 2023   (Semana:\u00A041\u00A0\u00A0/\u00A0\u00A0Día:\u00A0285)");
 }
 
 }  // namespace

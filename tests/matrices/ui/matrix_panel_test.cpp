@@ -359,10 +359,10 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   EXPECT_THAT(words.mid(words.size() - 2), ElementsAre("| A | = 1E-15", window.Text("Label9")));
   choose("MatrizOp(6)");
   EXPECT_EQ(window.Text("Label8"), "2");
-  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être 1.");
+  EXPECT_EQ(window.Text("Label9"), "À l'arrondi de ses chiffres près, son rang peut aussi être\u00A01.");
   choose("MatrizOp(7)");
   EXPECT_THAT(desk.LastBoxText().toStdString(), testing::EndsWith("\n\nÀ l'arrondi de ses chiffres près, son rang peut "
-                                                                  "aussi être 1."));
+                                                                  "aussi être\u00A01."));
   choose("MatrizOp(1)");
   EXPECT_FALSE(window.IsVisible("Label9"));
 

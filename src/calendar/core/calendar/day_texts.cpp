@@ -24,6 +24,10 @@ QString ReferenceValue(const Locale& locale, QDate day, QDate reference) {
          locale.Text(isPast ? Txt::CalDaysSince : Txt::CalDaysUntil) + "  " + ShortDate(locale, reference);
 }
 
+// A wrapped line breaks before or after the figures in parentheses, never inside them, so that no caption is parted
+// from its number.
+QString Unbroken(QString figures) { return figures.replace(' ', QChar(0x00A0)); }
+
 QString DateAndTime(const Locale& locale, const QDateTime& moment) {
   const QString date = ShortDate(locale, moment.date());
   return moment.time() == QTime(0, 0) ? date : date + ' ' + moment.time().toString("HH:mm:ss");
@@ -47,8 +51,8 @@ QString MonthYear(const Locale& locale, QDate day) { return locale.DateNames().t
 
 QString MoonPhaseText(const Locale& locale, QDate day) {
   const MoonPhase moon = MoonPhaseOn(day);
-  return locale.WithColon(Txt::CalMoonPhase) + ' ' + locale.Text(kPhases[moon.Phase]) + "  (" +
-         QString::number(moon.Illumination) + "% " + locale.Text(Txt::CalIllumination) + ')';
+  return locale.WithColon(Txt::CalMoonPhase) + ' ' + locale.Text(kPhases[moon.Phase]) + "  " +
+         Unbroken('(' + QString::number(moon.Illumination) + "% " + locale.Text(Txt::CalIllumination) + ')');
 }
 
 QString ZodiacSignText(const Locale& locale, QDate day) {
@@ -60,10 +64,10 @@ std::vector<InfoRow> InformationRows(const Locale& locale, const DayInformation&
   const QDate day = information.Day;
   std::vector<InfoRow> rows;
   if (information.Shown[GeneralRow]) {
-    rows.push_back({locale.Text(Txt::General), LongDate(locale, day) + "   (" + locale.WithColon(Txt::CalWeek) + ' ' +
-                                                   QString::number(WeekNumber(day, information.FirstWeekday)) +
-                                                   "  /  " + locale.WithColon(Txt::CalDay) + ' ' +
-                                                   QString::number(GetDayOfYear(day)) + ')'});
+    const QString figures = '(' + locale.WithColon(Txt::CalWeek) + ' ' +
+                            QString::number(WeekNumber(day, information.FirstWeekday)) + "  /  " +
+                            locale.WithColon(Txt::CalDay) + ' ' + QString::number(GetDayOfYear(day)) + ')';
+    rows.push_back({locale.Text(Txt::General), LongDate(locale, day) + "   " + Unbroken(figures)});
   }
   if (information.Shown[ReferenceRows]) {
     for (int k = 0; k < 2; ++k) {

@@ -3,6 +3,7 @@
 
 #include "statistics/ui/calculator/statistics_plug_in.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include "calculator/ui/topics.h"
@@ -22,7 +23,7 @@ constexpr TwipRect kGridPlaces[] = {{72, 72, 2132, 1356}, {3112, 72, 2132, 1356}
 constexpr TwipRect kCountBoxPlaces[] = {{2252, 1032, 382, 300}, {2682, 1032, 382, 300}};
 constexpr const char* kCountBoxNames[] = {"numnx", "numny"};
 constexpr int kIndexTwips = 400;
-// What the grid leaves beside its scroll bar.
+// The value column stretches to the grid's right edge, or to its scroll bar.
 constexpr int kValueTwips = 1500;
 
 }  // namespace
@@ -75,6 +76,7 @@ void StatisticsPlugIn::AddPanelControls() {
     Grid* grid = grids_[index] = Add<Grid>(panel, ElementName("MSFlexGrid1", index), kGridPlaces[index], source);
     grid->SetRowTitleWidth(kIndexTwips);
     grid->SetColumnWidths({kValueTwips});
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setToolTip(Text(gridTips[index]));
     grid->setAccessibleName(Text(headings[index]));
     grid->setFocusPolicy(Qt::NoFocus);

@@ -173,7 +173,9 @@ void CsvToolWindow::AddPreviewControls() {
   };
   preview_ = Add<Grid>(Client(), "MSFlexGrid1", kPreviewPlace, source);
   preview_->SetColumnWidths({kPreviewPlace.Width / 6 - 19});
-  FitPreviewToWholeRows();
+  FitPreviewToWholeRows(false);
+  connect(preview_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this](int, int most) { FitPreviewToWholeRows(most > 0); });
   preview_->setAccessibleName(Text(Txt::CsvPreviewHeading));
   OnMousePress(preview_, [this](QMouseEvent& mouse) {
     const QModelIndex pressed = preview_->indexAt(mouse.position().toPoint());
@@ -375,14 +377,15 @@ void CsvToolWindow::DetectCsvInputFormat() {
   SetFormat(kInput, DetectCsvFormat(rawPreview_->toPlainText(), Numbers().DecimalSeparator().toLatin1()));
 }
 
-// Three whole rows under the header, above a horizontal scroll bar that is always there so that their number stays.
-void CsvToolWindow::FitPreviewToWholeRows() {
-  preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+// Three whole rows under the header, and under them the horizontal scroll bar when the columns need it. The number of
+// rows stays whether the bar shows or not: the grid is as much shorter without it.
+void CsvToolWindow::FitPreviewToWholeRows(bool hasScrollBar) {
   const int row = preview_->verticalHeader()->defaultSectionSize();
-  const int around = preview_->horizontalHeader()->height() + preview_->horizontalScrollBar()->sizeHint().height() +
-                     2 * preview_->frameWidth();
-  const int rows = std::clamp((ToPixels(kPreviewMostHeight) - around) / row, 1, kPreviewRows);
-  Place(preview_, {kPreviewPlace.Left, kPreviewPlace.Top, kPreviewPlace.Width, (around + rows * row) * kTwipsPerPixel});
+  const int bar = preview_->horizontalScrollBar()->sizeHint().height();
+  const int around = preview_->horizontalHeader()->height() + 2 * preview_->frameWidth();
+  const int rows = std::clamp((ToPixels(kPreviewMostHeight) - around - bar) / row, 1, kPreviewRows);
+  const int height = around + (hasScrollBar ? bar : 0) + rows * row;
+  Place(preview_, {kPreviewPlace.Left, kPreviewPlace.Top, kPreviewPlace.Width, height * kTwipsPerPixel});
 }
 
 // The lists hold ";" and "," for the data, "," and "." for the decimals.

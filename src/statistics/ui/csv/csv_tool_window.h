@@ -41,7 +41,7 @@ class CsvToolWindow : public ToolWindow {
   // The chosen column, from 1, or 0 when none is chosen or the grid has no such column.
   int ChosenColumn(Side side) const;
   void ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns);
-  void FitPreviewToWholeRows();
+  void FitPreviewToWholeRows(bool hasScrollBar);
   // The text of the source, read again unless the file is as it was when the table was made.
   std::optional<DecodedText> ReadSource();
 

@@ -116,8 +116,9 @@ Phrase CaptionOf(Field field, EnergyUnit unit) {
   return unit == EnergyUnit::Joules && form.CaptionInJoules.IsSet() ? form.CaptionInJoules : form.Caption;
 }
 
+// The degree and the second are written with their international symbols, which every language shares.
 QString ThermalConductivityUnit(EnergyUnit unit) {
-  return unit == EnergyUnit::Joules ? "(J/(cm²·cm·C·seg))" : "(cal/(cm²·cm·C·seg))";
+  return unit == EnergyUnit::Joules ? "(J/(cm²·cm·°C·s))" : "(cal/(cm²·cm·°C·s))";
 }
 
 ElementCard::ElementCard(int z, ElementRecord record, const Locale& locale)

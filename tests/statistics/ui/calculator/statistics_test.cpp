@@ -1,3 +1,7 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/files.h"
@@ -37,6 +41,28 @@ TEST_F(CalculatorStatistics, EntersTheDisplayValueAsADatum) {
   EXPECT_EQ(desk.Window().Text("numny"), "");
   desk.Keys({"7", Key::EnterY});
   EXPECT_EQ(Values(Side::Y), std::vector<double>{7});
+}
+
+// Once the values overflow a grid, it scrolls by whole rows: the top row shows whole, and so does the newest one under
+// it. The values' column and its header reach the right edge, or the scroll bar.
+TEST_F(CalculatorStatistics, TheGridsScrollByWholeRows) {
+  const auto& grid = desk.Window().Find<QTableView>(GridName(Side::X));
+  const QHeaderView& header = *grid.horizontalHeader();
+  EnterAll(Side::X, {"1", "2", "3", "4"});
+  desk.Settle();
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  EXPECT_EQ(header.sectionViewportPosition(0) + header.sectionSize(0), grid.viewport()->width());
+  for (const char* value : {"5", "6", "7", "8"}) {
+    SCOPED_TRACE(value);
+    EnterAll(Side::X, {value});
+    desk.Settle();
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.rowViewportPosition(grid.rowAt(0)), 0);
+    const int newest = store.Count(Side::X) - 1;
+    EXPECT_GE(grid.rowViewportPosition(newest), 0);
+    EXPECT_LE(grid.rowViewportPosition(newest) + grid.rowHeight(newest), grid.viewport()->height());
+    EXPECT_EQ(header.sectionViewportPosition(0) + header.sectionSize(0), grid.viewport()->width());
+  }
 }
 
 TEST_F(CalculatorStatistics, DeletesTheNewestDatumRightAfterItsEntry) {

@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringEncoder>
 #include <QTableView>
 
@@ -42,6 +43,20 @@ class CsvTool : public testing::Test {
   Desk desk;
   WindowDriver window = OpenCsvTool(desk, store);
 };
+
+// The preview scrolls sideways only when its columns overflow it, and shows three whole rows either way.
+TEST_F(CsvTool, ThePreviewScrollsSidewaysOnlyWhenItsColumnsOverflow) {
+  const auto& grid = window.Find<QTableView>("MSFlexGrid1");
+  const int row = grid.verticalHeader()->defaultSectionSize();
+  for (const auto& [line, overflows] : {std::pair{"1;2\n", false}, {"1;2;3;4;5;6;7;8\n", true}, {"1;2\n", false}}) {
+    SCOPED_TRACE(line);
+    OpenFile("datos.csv", QByteArray(line).repeated(5));
+    window.Click("Command2");
+    desk.Settle();
+    EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), overflows);
+    EXPECT_EQ(grid.viewport()->height(), 3 * row);
+  }
+}
 
 TEST_F(CsvTool, PreviewsTheFirstLinesAndDetectsTheirConvention) {
   QByteArray contents = "x,y\n";

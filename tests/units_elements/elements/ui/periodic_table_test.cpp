@@ -16,6 +16,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 
 WindowDriver OpenTable(Desk& desk) {
   RegisterPeriodicTable(desk.Shell);
@@ -106,7 +107,10 @@ TEST(PeriodicTable, SwitchesEnergyUnitAndScaleWithoutTouchingTheFormula) {
   EXPECT_EQ(window.Text("energias1"), "--");
   window.Choose("EnergyUnit(1)");
   EXPECT_TRUE(window.IsVisible("condutes"));
-  EXPECT_EQ(window.Text("Label9"), "(cal/(cm²·cm·C·seg))");
+  // The units of the thermal conductivity, with the degree and the second in their own symbols.
+  EXPECT_EQ(window.Text("Label9"), "(cal/(cm²·cm·°C·s))");
+  window.Choose("EnergyUnit(0)");
+  EXPECT_EQ(window.Text("Label9"), "(J/(cm²·cm·°C·s))");
 }
 
 TEST(PeriodicTable, SwitchesTheGroupNumberingBackAndForth) {
@@ -175,6 +179,7 @@ TEST(PeriodicTable, PrintsTheCardInTheChosenUnitAndReportsAFailure) {
               IsSupersetOf({"Cobre", "Peso atómico: 63.546", "Estructura electrónica [Ar] 3d¹⁰ 4s¹",
                             "Electronegat. (Desp. Pauling): 1.90", "Sistema cristalino: Cúbico Centrado en las Caras",
                             "Calor de fusión (KJ/mol): 13.01"}));
+  EXPECT_THAT(PlainLines(desk.Printer.Printed[0]).filter("Conductividad térmica (J/(cm²·cm·°C·s)): "), SizeIs(1));
 
   desk.Printer.Outcome = PrintOutcome::Cancelled;
   window.Choose("elementoimpr");

@@ -20,7 +20,7 @@ CalculatorCard::CalculatorCard(ToolWindow& window, QWidget* parent)
       help_(Add<Button>(this, "Command1", {2877, 72, 312, 276})) {
   expression_->setFont(BoldScreenFont(9));
   expression_->setTabChangesFocus(true);
-  expression_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  expression_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   SetColours(expression_, kValueInk, kLilac);
   OnEnterKey(expression_, [this] { Evaluate(); });
 

@@ -108,7 +108,7 @@ Grid* Viewers::AddGrid(int index, TwipRect place, GridSource source) {
   grid->setFont(ScreenFont(kListPoints));
   grid->SetHeaderColours(Theme::kInk, kHeaderColour);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setTextElideMode(Qt::ElideNone);
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -331,6 +333,17 @@ TEST_F(Lottery, ShowsTheDrawsBesideTheCountsOfTheChosenGame) {
   window.Choose("tipoloto(2)");
   EXPECT_THAT(desk.Boxes, SizeIs(1));
   EXPECT_THAT(window.Rows(kCounts, 1), Each("0.00"));
+}
+
+// A list shows its scroll bar only when its rows overflow it: five draws fit, 49 counts do not.
+TEST_F(Lottery, ListsScrollOnlyWhenTheirRowsOverflow) {
+  window.Choose("mostrardbase");
+  desk.Settle();
+  ASSERT_TRUE(window.IsVisible(kDraws));
+  EXPECT_FALSE(window.Find<QTableView>(kDraws).verticalScrollBar()->isVisible());
+  EXPECT_EQ(window.Find<QTableView>(kCounts).verticalScrollBar()->isVisible(),
+            window.Find<QTableView>(kCounts).verticalHeader()->length() >
+                window.Find<QTableView>(kCounts).viewport()->height());
 }
 
 TEST_F(Lottery, CollectsTheShortReportsOfAllBetsUnderOneHeader) {

@@ -143,6 +143,22 @@ TEST_F(Banking, AFailureReachesNoFieldOrMemory) {
   EXPECT_THAT(desk.Shell.Settings.InterModuleMemory, testing::Each(0));
 }
 
+TEST_F(Banking, LargeAmountsKeepTheirCentsOrAreRefusedInABox) {
+  desk.AnswerBox(0);
+  Calculate({"70368744177664,1", "5", "30"});
+  EXPECT_EQ(Results(), "377754634587,80|135991668451606,73|65622924273942,63");
+  QStringList lastRow;
+  for (int column = 0; column < 5; ++column) lastRow << window.Cell(kGrid, 359, column);
+  EXPECT_EQ(lastRow.join('|'), "360|377754634587,80|376187187971,25|1567446616,55|0,01");
+
+  desk.AnswerBox(0);
+  Calculate({"100000000000000000000", "5", "1"});
+  EXPECT_EQ(window.Text("capital"), "1E+20");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::AmountBeyondCents));
+  EXPECT_EQ(Results(), "||");
+  EXPECT_EQ(window.Cell(kGrid, 0, 1), "");
+}
+
 TEST_F(Banking, EarlyRepaymentAsksUntilAMonthIsChosen) {
   window.Click("Command9");
   EXPECT_THAT(desk.Boxes, IsEmpty());

@@ -8,23 +8,78 @@
 namespace velquo::banking {
 namespace {
 
-// (1 + rate)^periods. It goes through ln(1 + rate), since 1 + rate keeps few of a small rate's digits.
-double Compound(double rate, double periods) {
-  return rate > -1 ? Checked(std::exp(periods * std::log1p(rate))) : Power(1 + rate, periods);
+using double_double::Sum;
+
+// e^x and e^x − 1 meet the range of a double here.
+constexpr double kLogOfLargest = 709.78;
+constexpr double kLogOfSmallest = -745.2;
+
+// Σ w^k / (k + 1)! = (e^w − 1) / w, for |w| ≤ 2^-10, where ten terms reach below 2^-106.
+DoubleDouble TaylorOfExpm1OverArgument(DoubleDouble w) {
+  constexpr int kTerms = 10;
+  DoubleDouble sum = 1;
+  for (int k = kTerms; k >= 1; --k) sum = w * sum / (k + 1) + 1;
+  return sum;
 }
 
-// (1 + rate)^periods - 1, without the loss of digits that the subtraction brings for a small rate.
-double Growth(double rate, double periods) {
-  return rate > -1 ? Checked(std::expm1(periods * std::log1p(rate))) : Power(1 + rate, periods) - 1;
+// e^x − 1 for |x| ≤ ln 2 / 2: the series of x / 2^9, then e^2y − 1 = (e^y − 1)(e^y − 1 + 2) back up, which keeps
+// the digits of a small result.
+DoubleDouble SmallExpm1(DoubleDouble x) {
+  constexpr int kHalvings = 9;
+  const DoubleDouble y = double_double::ScaledByPowerOfTwo(x, -kHalvings);
+  DoubleDouble growth = y * TaylorOfExpm1OverArgument(y);
+  for (int doubling = 0; doubling < kHalvings; ++doubling) growth = growth * (growth + 2);
+  return growth;
 }
 
-// A payment at the start of a period earns that period's interest too.
+const DoubleDouble& LogOfTwo() {
+  static const DoubleDouble logOfTwo = double_double::Logarithm(2);
+  return logOfTwo;
+}
+
+// e^x = 2^k e^t, with t = x − k ln 2 within ln 2 / 2.
+DoubleDouble Exp(DoubleDouble x) {
+  if (x.High > kLogOfLargest) throw MathError(MathFault::Overflow);
+  if (x.High < kLogOfSmallest) return 0;
+  const double twos = std::nearbyint(x.High / LogOfTwo().High);
+  const DoubleDouble power = SmallExpm1(x - LogOfTwo() * twos) + 1;
+  const DoubleDouble result = double_double::ScaledByPowerOfTwo(power, static_cast<int>(twos));
+  Checked(result.High);
+  return result;
+}
+
+// (e^w − 1) / w, 1 at w = 0.
+DoubleDouble Expm1OverArgument(DoubleDouble w) {
+  constexpr double kTaylorReach = 0x1p-10;
+  constexpr double kSmallReach = 0.34;
+  if (std::abs(w.High) <= kTaylorReach) return TaylorOfExpm1OverArgument(w);
+  return (std::abs(w.High) <= kSmallReach ? SmallExpm1(w) : Exp(w) - 1) / w;
+}
+
+struct Logarithms {
+  DoubleDouble OfBase;   // ln(1 + rate).
+  DoubleDouble PerRate;  // ln(1 + rate) / rate.
+};
+
+// For a rate above −1. Near 0 through ln(1 + r) = 2 atanh(s) with s = r / (2 + r), whose series keeps every digit of
+// a tiny rate; elsewhere as ln of the double nearest to 1 + r, plus the rest over it.
+Logarithms LogarithmsOf(double rate) {
+  constexpr double kSeriesReach = 0.29;  // |s| ≤ 0.17.
+  constexpr int kSeriesTerms = 22;       // 0.17^44 is below 2^-110.
+  if (std::abs(rate) > kSeriesReach) {
+    const DoubleDouble base = Sum(1, rate);
+    const DoubleDouble log = double_double::Logarithm(base.High) + DoubleDouble(base.Low) / base.High;
+    return {log, log / rate};
+  }
+  const DoubleDouble twoAndRate = Sum(2, rate);
+  const DoubleDouble s = DoubleDouble(rate) / twoAndRate;
+  const DoubleDouble square = s * s;
+  DoubleDouble series = 0;
+  for (int k = kSeriesTerms - 1; k >= 0; --k) series = series * square + DoubleDouble(1) / DoubleDouble(2 * k + 1);
+  return {DoubleDouble(2) * s * series, DoubleDouble(2) * series / twoAndRate};
+}
+
 double TimingFactor(double rate, PaymentTiming timing) { return timing == PaymentTiming::MonthStart ? 1 + rate : 1; }
-
-// What a payment of 1 each period is worth at the end.
-double AccumulatedValue(double rate, double periods, PaymentTiming timing) {
-  return rate == 0 ? periods : TimingFactor(rate, timing) * Growth(rate, periods) / rate;
-}
 
 // The point between the two at which `test` changes its answer.
 double Bisect(double from, double to, const auto& test) {
@@ -39,28 +94,63 @@ double Bisect(double from, double to, const auto& test) {
 
 }  // namespace
 
-// debt · q / accumulated value, with q = (1 + rate)^periods. When q is above 1 it may overflow while the payment
-// stays finite, so the payment is then taken as debt · rate / (1 − q⁻¹), where q⁻¹ only underflows.
-double LoanPayment(double rate, double periods, double debt, PaymentTiming timing) {
-  const double exponent = rate > -1 ? periods * std::log1p(rate) : 0;
-  if (exponent > 0) return Divide(debt * rate, Checked(-std::expm1(-exponent) * TimingFactor(rate, timing)));
-  return Divide(debt * Compound(rate, periods), Checked(AccumulatedValue(rate, periods, timing)));
+Compounding::Compounding(double rate) : rate_(Checked(rate)), hasLogarithm_(rate > -1) {
+  if (!hasLogarithm_) return;
+  const Logarithms logarithms = LogarithmsOf(rate);
+  logOfBase_ = logarithms.OfBase;
+  logPerRate_ = logarithms.PerRate;
 }
 
-// The capital's growth is added to it, as the capital times (1 + rate)^periods would lose the growth's last digits.
-double FutureValue(double rate, double periods, double contribution, double capital, PaymentTiming timing) {
-  return Checked(capital + capital * Growth(rate, periods) + contribution * AccumulatedValue(rate, periods, timing));
+DoubleDouble Compounding::Factor(double periods) const {
+  return hasLogarithm_ ? Exp(logOfBase_ * periods) : DoubleDouble(Power(1 + rate_, periods));
 }
 
-double InterestEarned(double rate, double periods, double contribution, double capital, PaymentTiming timing) {
-  return Checked(capital * Growth(rate, periods) + contribution * (AccumulatedValue(rate, periods, timing) - periods));
+DoubleDouble Compounding::AccumulatedValue(double periods, PaymentTiming timing) const {
+  return TimingFactor(timing) * GrowthOverRate(periods, false);
+}
+
+DoubleDouble Compounding::PresentValue(double periods, PaymentTiming timing) const {
+  return TimingFactor(timing) * GrowthOverRate(periods, true);
+}
+
+DoubleDouble Compounding::TimingFactor(PaymentTiming timing) const {
+  return timing == PaymentTiming::MonthStart ? Sum(1, rate_) : DoubleDouble(1);
+}
+
+// ((1 + r)^n − 1) / r = n · (ln(1 + r) / r) · (e^z − 1) / z with z = n ln(1 + r): no factor underflows at a tiny
+// rate, and none cancels.
+DoubleDouble Compounding::GrowthOverRate(double periods, bool discounted) const {
+  if (!hasLogarithm_) {
+    const double factor = Power(1 + rate_, periods);
+    return DoubleDouble(discounted ? 1 - Divide(1, factor) : factor - 1) / rate_;
+  }
+  const DoubleDouble exponent = logOfBase_ * periods;
+  return logPerRate_ * periods * Expm1OverArgument(discounted ? -exponent : exponent);
+}
+
+// debt / present value. With a falling factor the present value may overflow while the payment stays finite, so the
+// payment is then taken as debt · (1 + r)^n / accumulated value, where the power only underflows.
+DoubleDouble LoanPayment(const Compounding& rate, double periods, DoubleDouble debt, PaymentTiming timing) {
+  const bool grows = rate.Rate() > -1 && rate.Rate() * periods > 0;
+  const DoubleDouble payment = grows ? debt / rate.PresentValue(periods, timing)
+                                     : debt * rate.Factor(periods) / rate.AccumulatedValue(periods, timing);
+  Checked(payment.High);
+  return payment;
+}
+
+DoubleDouble FutureValue(const Compounding& rate, double periods, DoubleDouble contribution, DoubleDouble capital,
+                         PaymentTiming timing) {
+  const DoubleDouble value = capital * rate.Factor(periods) + contribution * rate.AccumulatedValue(periods, timing);
+  Checked(value.High);
+  return value;
 }
 
 // The payment discounted over the periods left. Subtracting the interest on the debt gives the same in theory, but
 // loses every digit in a long loan.
-double PrincipalPart(double rate, int period, double periods, double payment, PaymentTiming timing) {
+DoubleDouble PrincipalPart(const Compounding& rate, int period, double periods, DoubleDouble payment,
+                           PaymentTiming timing) {
   if (period == 1 && timing == PaymentTiming::MonthStart) return payment;
-  return Checked(payment * Compound(rate, period - 1 - periods));
+  return payment * rate.Factor(period - 1 - periods);
 }
 
 // The present value of the payments is monotonic in the rate, so there is one root at most. The search runs over

@@ -1,24 +1,51 @@
 #pragma once
 
+#include "platform/core/double_double.h"
+
 namespace velquo::banking {
 
 enum class PaymentTiming { MonthEnd, MonthStart };
 
-// The unknowns of the annuity equation. A rate is a fraction for one period, the number of periods need not be whole,
-// and each function throws MathError when it has no finite result.
+// Growth at a fixed rate a period, in two-double arithmetic, so that the factors keep some 30 digits: a double's
+// (1 + r)^n would lose the cents of large totals. The number of periods need not be whole, and what has no finite
+// result throws MathError.
+class Compounding {
+ public:
+  explicit Compounding(double rate);
+
+  double Rate() const { return rate_; }
+  // (1 + rate)^periods.
+  DoubleDouble Factor(double periods) const;
+  // What a payment of 1 each period is worth at the end, with every digit of the interest at a tiny rate.
+  DoubleDouble AccumulatedValue(double periods, PaymentTiming timing) const;
+  // What payments of 1 are worth at the start.
+  DoubleDouble PresentValue(double periods, PaymentTiming timing) const;
+
+ private:
+  // A payment at the start of a period earns that period's interest too.
+  DoubleDouble TimingFactor(PaymentTiming timing) const;
+  // ((1 + rate)^periods − 1) / rate, or 1 − (1 + rate)^−periods over rate when `discounted`.
+  DoubleDouble GrowthOverRate(double periods, bool discounted) const;
+
+  double rate_;
+  // A rate of −100 % or less has no logarithm; its powers are taken in double precision.
+  bool hasLogarithm_;
+  DoubleDouble logOfBase_;   // ln(1 + rate).
+  DoubleDouble logPerRate_;  // ln(1 + rate) / rate, 1 at a rate of 0.
+};
+
+// The unknowns of the annuity equation.
 
 // What must be paid each period to repay `debt`.
-double LoanPayment(double rate, double periods, double debt, PaymentTiming timing);
+DoubleDouble LoanPayment(const Compounding& rate, double periods, DoubleDouble debt, PaymentTiming timing);
 
 // What `capital` and a `contribution` made each period grow to.
-double FutureValue(double rate, double periods, double contribution, double capital, PaymentTiming timing);
-
-// What the capital and the contributions earn: the future value less the capital and what was paid in, but worked out
-// without those subtractions, which would lose the last digits of a small interest beside a large capital.
-double InterestEarned(double rate, double periods, double contribution, double capital, PaymentTiming timing);
+DoubleDouble FutureValue(const Compounding& rate, double periods, DoubleDouble contribution, DoubleDouble capital,
+                         PaymentTiming timing);
 
 // How much of a loan's payment number `period`, counted from 1, repays capital.
-double PrincipalPart(double rate, int period, double periods, double payment, PaymentTiming timing);
+DoubleDouble PrincipalPart(const Compounding& rate, int period, double periods, DoubleDouble payment,
+                           PaymentTiming timing);
 
 // The rate at which those payments repay `debt`; negative when they add up to less.
 double PeriodicRate(double periods, double payment, double debt, PaymentTiming timing);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "banking/core/amount.h"
 #include "platform/core/checked_math.h"
 #include "shell/core/error_catalogue.h"
 
@@ -10,23 +12,24 @@ namespace velquo::banking {
 namespace {
 
 struct Terms {
-  double Capital;
-  double MonthlyRate;
+  DoubleDouble Capital;
+  Compounding Monthly;
   double TermMonths;
   PaymentTiming Timing;
 };
 
 struct Outcome {
-  std::optional<double> MonthlyPayment;
-  double Total = 0;
-  double Interest = 0;
+  std::optional<DoubleDouble> MonthlyPayment;
+  DoubleDouble Total;
+  DoubleDouble Interest;
   std::vector<TableRow> Rows;
 };
 
-// The rate and the term count in single precision, which also makes 12 times 1.08333333 years a whole 13 months.
+// The monthly rate is the annual percentage over 1200 in double precision. The term counts in single precision,
+// which makes 12 times 1.08333333 years a whole 13 months.
 Terms ReadTerms(const BankOperation& operation, NumberFormat numbers, PaymentTiming timing) {
-  return {.Capital = numbers.Read(operation.Capital),
-          .MonthlyRate = ToSingle(numbers.Read(operation.Interest) / (kPercent * kMonthsInYear)),
+  return {.Capital = ReadAmount(operation.Capital, numbers),
+          .Monthly = Compounding(numbers.Read(operation.Interest) / (kPercent * kMonthsInYear)),
           .TermMonths = ToSingle(numbers.Read(operation.Term) * (operation.TermInMonths ? 1 : kMonthsInYear)),
           .Timing = timing};
 }
@@ -36,45 +39,48 @@ int CheckedRowCount(double rows) {
   return static_cast<int>(std::max(rows, 0.0));
 }
 
-double WholeCents(double amount) {
-  constexpr double kHalfCent = 0.005;
-  return Checked(std::floor((amount + kHalfCent) * kCentsInUnit));
-}
+// Int((amount + 0.005) · 100), of an amount given in cents.
+DoubleDouble WholeCents(DoubleDouble cents) { return Floor(cents + 0.5); }
 
 Outcome Deposit(const Terms& terms) {
-  return {.Total = FutureValue(terms.MonthlyRate, terms.TermMonths, 0, terms.Capital, terms.Timing),
-          .Interest = InterestEarned(terms.MonthlyRate, terms.TermMonths, 0, terms.Capital, terms.Timing)};
+  const DoubleDouble total = terms.Capital * terms.Monthly.Factor(terms.TermMonths);
+  return {.Total = total, .Interest = total - terms.Capital};
 }
 
-Outcome SavingsPlan(const Terms& terms, double contribution, double increase) {
-  if (contribution == 0 && terms.Capital == 0) throw MathWarning{ErrorCode::NoCapitalNorContribution};
-  if (contribution == 0 && increase > 0) throw MathWarning{ErrorCode::IncreaseWithoutContribution};
+Outcome SavingsPlan(const Terms& terms, DoubleDouble contribution, DoubleDouble increase) {
+  if (contribution.High == 0 && terms.Capital.High == 0) throw MathWarning{ErrorCode::NoCapitalNorContribution};
+  if (contribution.High == 0 && increase.High > 0) throw MathWarning{ErrorCode::IncreaseWithoutContribution};
 
+  const DoubleDouble yearlyGrowth = increase / kPercent + 1;
   const int years = std::max(1, CheckedRowCount(std::ceil(terms.TermMonths / kMonthsInYear)));
   Outcome plan{.Total = terms.Capital};
+  DoubleDouble paidIn = 0;
   for (int year = 0; year < years; ++year) {
     const double months = std::min<double>(kMonthsInYear, terms.TermMonths - year * kMonthsInYear);
-    plan.Interest += InterestEarned(terms.MonthlyRate, months, contribution, plan.Total, terms.Timing);
-    plan.Total = FutureValue(terms.MonthlyRate, months, contribution, plan.Total, terms.Timing);
+    plan.Total = FutureValue(terms.Monthly, months, contribution, plan.Total, terms.Timing);
+    paidIn = paidIn + contribution * months;
     if (terms.TermMonths >= kMonthsInYear) plan.Rows.push_back({contribution, plan.Total});
-    contribution *= increase / kPercent + 1;
+    contribution *= yearlyGrowth;
   }
+  plan.Interest = plan.Total - terms.Capital - paidIn;
   return plan;
 }
 
-// Each principal is rounded to cents on its own, so the last debt may miss 0 by a few.
+// Each principal is rounded to cents on its own, so the last debt may miss 0 by a few. The debt is kept in cents,
+// which stay whole for a capital of whole cents.
 Outcome Loan(const Terms& terms) {
   const int months = CheckedRowCount(std::floor(terms.TermMonths));
-  const double payment = LoanPayment(terms.MonthlyRate, terms.TermMonths, terms.Capital, terms.Timing);
-  Outcome loan{.MonthlyPayment = payment,
-               .Total = terms.TermMonths * payment,
-               .Interest = terms.TermMonths * payment - terms.Capital};
-  double debtCents = terms.Capital * kCentsInUnit;
+  const DoubleDouble payment = LoanPayment(terms.Monthly, terms.TermMonths, terms.Capital, terms.Timing);
+  const DoubleDouble total = payment * terms.TermMonths;
+  Outcome loan{.MonthlyPayment = payment, .Total = total, .Interest = total - terms.Capital};
+  const DoubleDouble paymentCents = payment * kCentsInUnit;
+  DoubleDouble debtCents = terms.Capital * kCentsInUnit;
   for (int month = 1; month <= months; ++month) {
-    const double cents = WholeCents(PrincipalPart(terms.MonthlyRate, month, terms.TermMonths, payment, terms.Timing));
-    const double principal = cents / kCentsInUnit;
-    debtCents = Checked(debtCents - cents);
-    loan.Rows.push_back({payment, principal, WholeCents(payment - principal) / kCentsInUnit, debtCents / kCentsInUnit});
+    const DoubleDouble principalCents =
+        WholeCents(PrincipalPart(terms.Monthly, month, terms.TermMonths, payment, terms.Timing) * kCentsInUnit);
+    debtCents -= principalCents;
+    loan.Rows.push_back({payment, principalCents / kCentsInUnit,
+                         WholeCents(paymentCents - principalCents) / kCentsInUnit, debtCents / kCentsInUnit});
   }
   return loan;
 }
@@ -82,7 +88,7 @@ Outcome Loan(const Terms& terms) {
 Outcome OutcomeOf(const BankOperation& operation, const Terms& terms, NumberFormat numbers) {
   if (operation.Type == BankOperationType::Deposit) return Deposit(terms);
   if (operation.Type == BankOperationType::Loan) return Loan(terms);
-  return SavingsPlan(terms, numbers.Read(operation.Contribution), numbers.Read(operation.Increase));
+  return SavingsPlan(terms, ReadAmount(operation.Contribution, numbers), ReadAmount(operation.Increase, numbers));
 }
 
 }  // namespace
@@ -108,6 +114,7 @@ bool HasEssentialFigures(const BankOperation& operation, NumberFormat numbers) {
 Calculation CalculateBankOperation(const BankOperation& operation, PaymentTiming timing, ResultNumberFormat format) {
   const Terms terms = ReadTerms(operation, format.Numbers, timing);
   Outcome outcome = OutcomeOf(operation, terms, format.Numbers);
+  for (const TableRow& row : outcome.Rows) std::ranges::for_each(row, HeldAmount);
   return {.Results = {.MonthlyPayment = outcome.MonthlyPayment ? format.Text(*outcome.MonthlyPayment) : QString(),
                       .Total = format.Text(outcome.Total),
                       .Interest = format.Text(outcome.Interest)},

@@ -23,7 +23,8 @@ BankOperation WithZerosForBlanks(BankOperation operation);
 // field that is no number.
 bool HasEssentialFigures(const BankOperation& operation, NumberFormat numbers);
 
-// Throws MathWarning for a savings plan whose figures make no sense together, TableTooLong, and MathError.
+// Throws MathWarning for a savings plan whose figures make no sense together and for a figure whose cents are not
+// held (kLargestHeldAmount), TableTooLong, and MathError.
 Calculation CalculateBankOperation(const BankOperation& operation, PaymentTiming timing, ResultNumberFormat format);
 
 }  // namespace velquo::banking

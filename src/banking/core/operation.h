@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/core/double_double.h"
 #include "platform/core/locale.h"
 
 namespace velquo::banking {
@@ -40,6 +41,8 @@ struct BankResults {
 // How results and table cells are written.
 struct ResultNumberFormat {
   QString Text(double amount) const;
+  // To the cent; throws MathWarning for an amount whose cents the calculation does not hold.
+  QString Text(DoubleDouble amount) const;
 
   NumberFormat Numbers;
   int Decimals = kCentDecimals;

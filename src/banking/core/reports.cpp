@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "banking/core/amount.h"
 #include "platform/core/checked_math.h"
 #include "shell/core/error_catalogue.h"
 #include "texts/banking.h"
@@ -33,26 +34,27 @@ double WholeMonths(double months) {
   return std::max(1.0, std::ceil(months - kNoise));
 }
 
-// Amounts are added and compared in cents, which is exact.
-double Cents(double amount) {
-  constexpr int kDecimalsAboveNoise = 4;
-  return RoundHalfEven(amount * kCentsInUnit, kDecimalsAboveNoise);
+// Amounts are added and compared in cents, as the cells show them: whole numbers, which two-double arithmetic adds
+// exactly.
+DoubleDouble SumOf(const ResultTable& table, CellRun cells) {
+  DoubleDouble cents = 0;
+  for (int row = cells.FirstRow; row <= cells.LastRow; ++row) {
+    cents = cents + ReadCents(table.Cell(row, cells.Column), table.Format().Numbers);
+  }
+  return cents;
 }
 
-double SumOf(const ResultTable& table, CellRun cells) {
-  double cents = 0;
-  for (int row = cells.FirstRow; row <= cells.LastRow; ++row) cents += Cents(table.Value(row, cells.Column));
-  return cents / kCentsInUnit;
-}
-
-int LastRowCovered(const ResultTable& loan, int firstRow, double available) {
-  double centsLeft = Cents(available);
+int LastRowCovered(const ResultTable& loan, int firstRow, DoubleDouble availableCents) {
+  DoubleDouble centsLeft = availableCents;
   for (int row = firstRow; row < loan.RowCount(); ++row) {
-    centsLeft -= Cents(loan.Value(row, kPrincipalColumn));
+    centsLeft -= ReadCents(loan.Cell(row, kPrincipalColumn), loan.Format().Numbers);
     if (centsLeft < 0) return row - 1;
   }
   return loan.RowCount() - 1;
 }
+
+// The general form of a sum of cents.
+QString SumText(DoubleDouble cents, const Locale& locale) { return locale.Numbers.Text((cents / kCentsInUnit).High); }
 
 QString InputLines(const BankOperation& operation, const Locale& locale) {
   const auto line = [](const QString& caption, const QString& value) {
@@ -92,19 +94,19 @@ QString LoanDurationReport(const LoanFigures& loan, double annualPercent, const 
 }
 
 QString EarlyRepaymentReport(const ResultTable& loan, int firstRow, const QString& available, const Locale& locale) {
-  const double amount = locale.Numbers.Read(available);
-  const int lastRow = LastRowCovered(loan, firstRow, amount);
+  const DoubleDouble availableCents = ReadCents(available, locale.Numbers);
+  const int lastRow = LastRowCovered(loan, firstRow, availableCents);
   if (lastRow < firstRow) throw MathWarning{ErrorCode::RepaymentTooSmall};
-  const double repaid = SumOf(loan, {kPrincipalColumn, firstRow, lastRow});
-  const double leftOver = (Cents(amount) - Cents(repaid)) / kCentsInUnit;
-  const double saved = SumOf(loan, {kInterestColumn, firstRow, lastRow});
+  const DoubleDouble repaid = SumOf(loan, {kPrincipalColumn, firstRow, lastRow});
+  const DoubleDouble leftOver = (availableCents - repaid) / kCentsInUnit;
+  const DoubleDouble saved = SumOf(loan, {kInterestColumn, firstRow, lastRow}) / kCentsInUnit;
   const QString period = loan.Cell(firstRow, kPeriodColumn) + "  -  " + loan.Cell(lastRow, kPeriodColumn);
 
   QString note;
   for (const Phrase line : {Txt::BankFeeNote1, Txt::BankFeeNote2, Txt::BankFeeNote3}) note += locale.Text(line) + '\n';
   return Paragraphs({locale.Text(Txt::BankAvailable), available,
                      Entry(locale.Text(Txt::BankPeriodRepaid) + "  ", period),
-                     Entry(locale.Text(Txt::BankCapitalRepaid), locale.Numbers.Text(repaid)),
+                     Entry(locale.Text(Txt::BankCapitalRepaid), SumText(repaid, locale)),
                      Entry(locale.Text(Txt::BankLeftOver), loan.Format().Text(leftOver)),
                      Entry(locale.Text(Txt::BankInterestSaved), loan.Format().Text(saved)),
                      Entry(locale.Text(Txt::BankPaymentsLeft), QString::number(loan.RowCount() - 1 - lastRow)),
@@ -120,7 +122,7 @@ QString CellSumReport(const BankOperation& operation, const ResultTable& table, 
       {BankOperationTitle(operation.Type, locale), InputLines(operation, locale),
        locale.Text(Txt::BankSelectedColumn) + "  " + locale.Text(table.Header(cells.Column)),
        locale.Text(Txt::BankSelectedCellCount) + ' ' + QString::number(cells.LastRow - cells.FirstRow + 1), interval,
-       "", locale.Text(Txt::BankSum) + ' ' + locale.Numbers.Text(SumOf(table, cells))});
+       "", locale.Text(Txt::BankSum) + ' ' + SumText(SumOf(table, cells), locale)});
 }
 
 }  // namespace velquo::banking

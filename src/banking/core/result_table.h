@@ -19,7 +19,7 @@ inline constexpr int kDebtColumn = 4;
 inline constexpr int kMaxColumns = 5;
 
 // The amounts of one period, from column 1 on.
-using TableRow = std::array<double, kMaxColumns - 1>;
+using TableRow = std::array<DoubleDouble, kMaxColumns - 1>;
 
 // The amortisation table of a loan, or the years of a savings plan. Rows count from 0, and a cell outside the table is
 // empty. Texts are made when they are asked for.

@@ -166,7 +166,7 @@ void BankingWindow::Calculate() {
   try {
     CalculateAndShow();
   } catch (const MathWarning& warning) {
-    RefusePlan(warning.Code);
+    RefuseOperation(warning.Code);
   } catch (const TableTooLong&) {
     ShowFailure(Text(Txt::BankTableTooLong).arg(kMaxTableRows));
   } catch (const MathError& error) {
@@ -194,7 +194,7 @@ void BankingWindow::CalculateAndShow() {
   keypad_.Reset();
 }
 
-void BankingWindow::RefusePlan(ErrorCode reason) {
+void BankingWindow::RefuseOperation(ErrorCode reason) {
   ClearResults();
   shell_.PlaySoundEffect(Sound::Hey);
   if (reason == ErrorCode::IncreaseWithoutContribution) {

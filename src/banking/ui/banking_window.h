@@ -33,7 +33,7 @@ class BankingWindow : public ToolWindow {
 
   void Calculate();
   void CalculateAndShow();
-  void RefusePlan(ErrorCode reason);
+  void RefuseOperation(ErrorCode reason);
   void ShowFailure(const QString& description);
   void RepayEarly();
 

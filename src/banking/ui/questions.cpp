@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "banking/core/amount.h"
 #include "platform/core/checked_math.h"
 #include "texts/banking.h"
 
@@ -106,7 +107,9 @@ void ComputeEarlyRepayment(const ToolWindow& window, const ResultTable& loan, co
   Shell& shell = window.Services();
   const Locale& locale = shell.Session.UserLocale;
   RunCommand(window, shell.Text(Txt::BankRepayment), [&] {
-    if (locale.Numbers.Read(payment) > locale.Numbers.Read(available)) throw MathWarning{ErrorCode::RepaymentTooSmall};
+    if (ReadAmount(payment, locale.Numbers) > ReadAmount(available, locale.Numbers)) {
+      throw MathWarning{ErrorCode::RepaymentTooSmall};
+    }
     const QString title = shell.Text(Txt::BankRepaymentTitle);
     if (const std::optional<int> firstRow = AskFirstRow(shell, title, loan)) {
       ShowReport(shell, title, EarlyRepaymentReport(loan, *firstRow, available, locale));

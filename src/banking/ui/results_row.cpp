@@ -1,9 +1,18 @@
 #include "banking/ui/results_row.h"
 
+#include <QStyle>
+
 #include "banking/ui/look.h"
+#include "platform/ui/text_fit.h"
 #include "texts/banking.h"
 
 namespace velquo::banking {
+namespace {
+
+// What a line edit leaves blank on each side of its text, within its frame.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
 
 ResultsRow::ResultsRow(ToolWindow& window)
     : window_(window),
@@ -16,7 +25,10 @@ BankResults ResultsRow::Results() const { return {payment_.Box->text(), total_.B
 void ResultsRow::Show(const BankResults& results) {
   const auto show = [](const Result& result, const QString& text) {
     result.Box->setText(text);
-    // Of a figure that is too long for its box, the first digits matter most.
+    // A long figure is drawn smaller; of one that is too long even so, the first digits matter most.
+    const int frame = result.Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + kLineEditMargin;
+    const QSize room = result.Box->contentsRect().adjusted(frame, 0, -frame, 0).size();
+    result.Box->setFont(FitFont(result.Font, text, room, Qt::AlignCenter, result.Box->devicePixelRatioF()).Font);
     result.Box->setCursorPosition(0);
     result.Box->setToolTip(text);
   };
@@ -52,7 +64,7 @@ ResultsRow::Result ResultsRow::AddResult(int position, const QString& labelName,
   label->setFont(BoldScreenFont());
   QLineEdit* box = AddLockedBox(window_.Client(), boxName, {left, 2820, kWidth, 432}, 12, kBlue, kPeach);
   box->setAccessibleName(label->text());
-  return {label, box};
+  return {label, box, box->font()};
 }
 
 }  // namespace velquo::banking

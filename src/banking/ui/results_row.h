@@ -22,6 +22,7 @@ class ResultsRow {
   struct Result {
     Label* Caption;
     QLineEdit* Box;
+    QFont Font;  // At which a figure is shown when it fits.
   };
 
   Result AddResult(int position, const QString& labelName, const QString& boxName, Phrase caption);

@@ -1,6 +1,11 @@
 #include "banking/ui/table_panel.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include "banking/ui/look.h"
 #include "texts/banking.h"
@@ -105,10 +110,29 @@ void TablePanel::Replace(ResultTable table, int shownRows) {
   for (Button* button : {defineDates_, applyDates_}) button->setEnabled(table_.Type() != BankOperationType::Deposit);
 }
 
-// "11/2011  (120)" needs a little more room than a period's number.
+// "11/2011  (120)" needs a little more room than a period's number. An amount of many digits widens its column, as far
+// as the empty columns behind it give way and then with the grid scrolling sideways; the first and the last row hold
+// the longest figures of a column.
 void TablePanel::FitColumns() {
+  constexpr int kCellPadding = 12;
+  constexpr int kNarrowestEmptyColumn = 120;
   const bool hasLongLabels = table_.IsDated() && table_.Type() == BankOperationType::Loan;
-  grid_->SetColumnWidths(hasLongLabels ? std::vector{1345, 1250} : std::vector{1145, 1300});
+  const int amountTwips = hasLongLabels ? 1250 : 1300;
+  std::vector<int> widths = {hasLongLabels ? 1345 : 1145};
+  const QFontMetrics metrics(grid_->font());
+  for (int column = 1; column < table_.ColumnCount(); ++column) {
+    int pixels = 0;
+    for (const int row : {0, table_.RowCount() - 1}) {
+      pixels = std::max(pixels, metrics.horizontalAdvance(table_.Cell(row, column)) + kCellPadding);
+    }
+    widths.push_back(std::max(amountTwips, pixels * kTwipsPerPixel));
+  }
+  const int emptyColumns = kMaxColumns - std::max(table_.ColumnCount(), 1);
+  const int scrollBar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) * kTwipsPerPixel;
+  const int room = kGridPlace.Width - scrollBar - std::accumulate(widths.begin(), widths.end(), 0);
+  widths.push_back(emptyColumns == 0 ? amountTwips
+                                     : std::clamp(room / emptyColumns, kNarrowestEmptyColumn, amountTwips));
+  grid_->SetColumnWidths(widths);
 }
 
 void TablePanel::ActOnCurrentCell() {

@@ -112,6 +112,7 @@ constexpr Message kCatalogue[] = {
     {ErrorCode::NoCapitalNorContribution, {Txt::ErrNoCapitalNorContribution}},
     {ErrorCode::IncreaseWithoutContribution, {Txt::ErrNoMonthlyContribution, kLine, Txt::ErrIncreaseBecomesZero}},
     {ErrorCode::RepaymentTooSmall, {Txt::ErrRepaymentTooSmall}},
+    {ErrorCode::AmountBeyondCents, {Txt::ErrAmountBeyondCents}},
     {ErrorCode::NoBetsSelected, {Txt::ErrNoBetsSelected, kFullStop}},
     {ErrorCode::InvalidBetCount, {Txt::ErrInvalidBetCount, kFullStop}},
     {ErrorCode::BetTooShort, {Txt::ErrBetTooShort, kFullStop}},

@@ -99,6 +99,7 @@ enum class ErrorCode {
   NoCapitalNorContribution = 501,
   IncreaseWithoutContribution = 502,
   RepaymentTooSmall = 503,
+  AmountBeyondCents = 504,
 
   // Lottery
   NoBetsSelected = 600,

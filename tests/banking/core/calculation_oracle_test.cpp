@@ -3,15 +3,18 @@
 #include <boost/multiprecision/gmp.hpp>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "banking/core/amount.h"
 #include "banking/core/calculation.h"
 #include "banking/core/reports.h"
 #include "platform/core/checked_math.h"
+#include "shell/core/error_catalogue.h"
 #include "support/oracle/exact.h"
 
 namespace velquo::banking {
@@ -74,12 +77,12 @@ struct Drawn {
   BankOperation Operation;
   PaymentTiming Timing;
   Rational Capital, Contribution, Growth;  // The contribution grows by this factor each year.
-  double Rate;                             // A month's, in single precision as the program takes it.
+  double Rate;                             // A month's: the double of the annual percentage over 1200.
   int Months;
 };
 
 // A decimal text of `mantissa` · 10^`exponent`, as a user types it.
-QString DecimalText(std::int64_t mantissa, int exponent, char separator) {
+QString TypedText(std::int64_t mantissa, int exponent, char separator) {
   std::string digits = std::to_string(mantissa);
   if (exponent >= 0) return QString::fromStdString(digits + std::string(exponent, '0'));
   const std::size_t decimals = -exponent;
@@ -94,6 +97,20 @@ Rational DecimalValue(std::int64_t mantissa, int exponent) {
   return value;
 }
 
+// As a field shows it: the general form of its double, which holds every decimal of 15 digits or fewer.
+QString DecimalText(std::int64_t mantissa, int exponent, char separator) {
+  return NumberFormat(separator).Text(std::stod(TypedText(mantissa, exponent, '.').toStdString()));
+}
+
+// Of 1 to 15 digits.
+std::int64_t DrawMantissa(std::mt19937_64& random) {
+  const int digits = std::uniform_int_distribution<int>(1, 15)(random);
+  const auto least = static_cast<std::int64_t>(std::pow(10.0, digits - 1));
+  return std::uniform_int_distribution<std::int64_t>(least, least * 10 - 1)(random);
+}
+
+int DigitCount(std::int64_t mantissa) { return static_cast<int>(std::to_string(mantissa).size()); }
+
 Drawn Draw(std::mt19937_64& random, char separator) {
   const auto uniform = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
   const auto logUniform = [&](double from, double to) {
@@ -103,18 +120,17 @@ Drawn Draw(std::mt19937_64& random, char separator) {
   drawn.Operation.Type = kOperationTypes[uniform(0, 2)];
   drawn.Timing = uniform(0, 1) == 0 ? MonthEnd : MonthStart;
 
-  // One operation in three is drawn at the edges: large sums, a rate of a ten-thousandth of a millionth of a per cent
-  // or of thousands of per cent a year, and long terms.
+  // One operation in three is drawn at the edges: sums of up to 15 digits to beyond what the figures hold, a rate of
+  // a ten-thousandth of a millionth of a per cent or of thousands of per cent a year, and long terms.
   const bool isAtEdge = uniform(0, 2) == 0;
-  const std::int64_t capital = uniform(1, 999999);
-  // A loan's table keeps its debt in cents, which a double holds exactly up to 2^53.
-  const int capitalExponent = !isAtEdge ? uniform(-2, 6) : drawn.Operation.Type == Loan ? uniform(4, 6) : uniform(4, 9);
+  const std::int64_t capital = DrawMantissa(random);
+  const int capitalExponent = (isAtEdge ? uniform(0, 20) : uniform(-2, 8)) - DigitCount(capital) + 1;
   drawn.Operation.Capital = DecimalText(capital, capitalExponent, separator);
   drawn.Capital = DecimalValue(capital, capitalExponent);
   const std::int64_t percent = uniform(1, 9999);
   const int percentExponent = !isAtEdge ? uniform(-10, -2) : uniform(0, 1) == 0 ? uniform(-10, -7) : uniform(-2, 0);
   drawn.Operation.Interest = DecimalText(percent, percentExponent, separator);
-  drawn.Rate = ToSingle(std::stod(DecimalText(percent, percentExponent, '.').toStdString()) / 1200);
+  drawn.Rate = std::stod(TypedText(percent, percentExponent, '.').toStdString()) / 1200;
 
   const bool isPlan = drawn.Operation.Type == SavingsPlan;
   const bool isLoan = drawn.Operation.Type == Loan;
@@ -125,8 +141,8 @@ Drawn Draw(std::mt19937_64& random, char separator) {
   drawn.Operation.Term = QString::number(drawn.Operation.TermInMonths ? drawn.Months : drawn.Months / 12);
 
   if (drawn.Operation.Type == SavingsPlan) {
-    const std::int64_t contribution = uniform(0, 99999);
-    const int contributionExponent = uniform(-2, 3);
+    const std::int64_t contribution = uniform(0, 9) == 0 ? 0 : DrawMantissa(random);
+    const int contributionExponent = (isAtEdge ? uniform(0, 16) : uniform(-2, 5)) - DigitCount(contribution) + 1;
     drawn.Operation.Contribution = DecimalText(contribution, contributionExponent, separator);
     drawn.Contribution = DecimalValue(contribution, contributionExponent);
     const int increase = contribution == 0 ? 0 : uniform(0, 150);
@@ -136,15 +152,17 @@ Drawn Draw(std::mt19937_64& random, char separator) {
   return drawn;
 }
 
-// Compares the shown texts of one operation with the exact figures. The program works in doubles, so a figure may
-// round to the other side of a boundary that the exact one lies near: a few roundings of each formula, relative to
-// the size of what it works on, and more as the growth (1 + r)^n rises. A savings plan takes one formula a year.
+// Compares the shown texts of one operation with the exact figures. The program works in two-double arithmetic, of
+// about 106 bits, so a figure may round to the other side of a boundary that the exact one lies within a hair of:
+// a few roundings of each formula, relative to the size of what it works on, and more as the growth (1 + r)^n rises.
+// A savings plan takes one formula a year. Every figure holds some ten digits below its cents, so the hair lets no
+// wrong cent pass but at such a boundary.
 class Check {
  public:
   Check(const Drawn& drawn, const Calculation& shown, char separator)
       : drawn_(drawn), shown_(shown), separator_(separator) {
     const double formulas = drawn.Operation.Type == SavingsPlan ? 1 + drawn.Months / 12.0 : 1;
-    roundings_ = Rational(16 * (formulas + drawn.Months * std::log1p(drawn.Rate)) * 0x1p-53);
+    roundings_ = Rational(64 * (formulas + drawn.Months * std::log1p(drawn.Rate)) * 0x1p-104);
   }
 
   const Calculation& Shown() const { return shown_; }
@@ -181,7 +199,7 @@ void CheckDeposit(const Drawn& drawn, Check& check) {
     if (months % 2 == 1) total *= factor;
   }
   check.Expect(check.Shown().Results.Total, total, "the total");
-  check.Expect(check.Shown().Results.Interest, total - drawn.Capital, "the interest");
+  check.Expect(check.Shown().Results.Interest, total - drawn.Capital, "the interest", -1, total);
   EXPECT_EQ(check.Shown().Table.RowCount(), 0);
 }
 
@@ -204,7 +222,7 @@ void CheckSavingsPlan(const Drawn& drawn, Check& check) {
   }
   EXPECT_EQ(table.RowCount(), row);
   check.Expect(check.Shown().Results.Total, savings, "the total");
-  check.Expect(check.Shown().Results.Interest, savings - drawn.Capital - paidIn, "the interest", -1, paidIn);
+  check.Expect(check.Shown().Results.Interest, savings - drawn.Capital - paidIn, "the interest", -1, savings);
 }
 
 // The exact rationals of a long loan grow to hundreds of thousands of digits, so its months are worked in 1300-bit
@@ -251,38 +269,109 @@ void CheckLoan(const Drawn& drawn, Check& check) {
   }
 }
 
+// An early repayment from a drawn month of what a drawn run of principals adds up to, with a few cents to spare, and
+// the sum of a drawn run of cells, against the exact sums of the cells as they read.
+void CheckRepaymentAndSum(const Drawn& drawn, Check& check, std::mt19937_64& random) {
+  const ResultTable& table = check.Shown().Table;
+  const auto uniform = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+  const NumberFormat numbers = table.Format().Numbers;
+  const Locale locale{.Numbers = numbers};
+  const char separator = numbers.DecimalSeparator().toLatin1();
+  const auto cell = [&](int row, int column) { return check.Value(table.Cell(row, column)); };
+  const auto generalText = [&](const Rational& value) { return numbers.Text(ToExact(value).convert_to<double>()); };
+  const auto expectText = [&](const QString& shown, const QString& exact, const char* what) {
+    ++check.Figures;
+    EXPECT_EQ(shown, exact) << what << " of " << drawn.Operation.Capital.toStdString() << " at "
+                            << drawn.Operation.Interest.toStdString() << " % for " << drawn.Months << " months";
+  };
+  const int rows = table.RowCount();
+  const int firstRow = uniform(0, rows - 1);
+  const int lastRow = uniform(firstRow, rows - 1);
+
+  Rational available = Rational(uniform(0, 99), 100);
+  for (int row = firstRow; row <= lastRow; ++row) available += cell(row, kPrincipalColumn);
+  Rational repaid = 0;
+  Rational saved = 0;
+  int lastCovered = firstRow - 1;
+  for (int row = firstRow; row < rows && repaid + cell(row, kPrincipalColumn) <= available; ++row) {
+    repaid += cell(row, kPrincipalColumn);
+    saved += cell(row, kInterestColumn);
+    lastCovered = row;
+  }
+  const QStringList lines = EarlyRepaymentReport(table, firstRow, CentsText(available, separator), locale).split('\n');
+  expectText(lines[5], QString("%1  -  %2").arg(firstRow + 1).arg(lastCovered + 1), "the period repaid");
+  expectText(lines[8], generalText(repaid), "the capital repaid");
+  expectText(lines[11], CentsText(available - repaid, separator), "the amount left over");
+  expectText(lines[14], CentsText(saved, separator), "the interest saved");
+
+  const int column = uniform(1, kDebtColumn);
+  Rational sum = 0;
+  for (int row = firstRow; row <= lastRow; ++row) sum += cell(row, column);
+  const QString sumText = CellSumReport(drawn.Operation, table, {column, firstRow, lastRow}, locale);
+  expectText(sumText.section(' ', -1), generalText(sum), "the sum of cells");
+}
+
+// The natural logarithms of two bounds of an operation's total, worked out in doubles.
+std::pair<double, double> LogsOfTotal(const Drawn& drawn) {
+  const double rate = drawn.Rate;
+  const double growth = drawn.Months * std::log1p(rate);
+  const double capital = drawn.Capital.convert_to<double>();
+  if (drawn.Operation.Type == Loan) {
+    // n · C · r / (1 − (1 + r)^−n), with a margin for the timing and the roundings.
+    const double total = std::log(drawn.Months * capital * rate / -std::expm1(-growth));
+    return {total - std::log1p(rate) - 1e-6, total + 1e-6};
+  }
+  const double paidIn = (drawn.Contribution * drawn.Months).convert_to<double>() *
+                        std::pow(drawn.Growth.convert_to<double>(), drawn.Months / 12.0);
+  return {growth + std::log(capital) - 1e-6, growth + std::log1p(rate) + std::log(capital + paidIn) + 1e-6};
+}
+
 TEST(BankCalculationOracle, RandomOperationsShowTheExactFiguresToTheCent) {
   constexpr std::uint64_t kSeed = 20270927;
   constexpr int kOperations = 400;
   const double kLogOfLargest = std::log(std::numeric_limits<double>::max());
   std::mt19937_64 random(kSeed);
+  const double kLogOfLargestHeld = std::log(kLargestHeldAmount);
   int figures = 0;
+  int refused = 0;
   for (int k = 0; k < kOperations; ++k) {
     const char separator = k % 2 == 0 ? '.' : ',';
     const Drawn drawn = Draw(random, separator);
-    // Savings beyond the range of a double are refused; those on the edge of it are left out. A loan's figures stay
-    // in range.
-    const double growth = drawn.Months * std::log1p(drawn.Rate);
-    const double paidIn = (drawn.Contribution * drawn.Months).convert_to<double>() *
-                          std::pow(drawn.Growth.convert_to<double>(), drawn.Months / 12.0);
-    const double leastSize = growth + std::log(drawn.Capital.convert_to<double>());
-    const double mostSize = growth + std::log(drawn.Capital.convert_to<double>() + paidIn);
-    if (drawn.Operation.Type != Loan && mostSize > kLogOfLargest - 1) {
-      if (leastSize > kLogOfLargest + 1) {
-        EXPECT_THROW(CalculateBankOperation(WithZerosForBlanks(drawn.Operation), drawn.Timing, {}), MathError);
-      }
+    // The largest figure is the total, which lies between these two. Past the range of a double the operation is
+    // refused as having no finite result, and past the amounts whose cents are held as holding no cents.
+    const auto [leastSize, mostSize] = LogsOfTotal(drawn);
+    const auto calculate = [&] {
+      return CalculateBankOperation(WithZerosForBlanks(drawn.Operation), drawn.Timing,
+                                    {.Numbers = NumberFormat(separator)});
+    };
+    std::optional<Calculation> shown;
+    try {
+      shown = calculate();
+    } catch (const MathWarning& warning) {
+      EXPECT_EQ(warning.Code, ErrorCode::AmountBeyondCents);
+      EXPECT_GT(mostSize, kLogOfLargestHeld - 1e-9) << "refuses " << drawn.Operation.Capital.toStdString();
+      ++refused;
+      continue;
+    } catch (const MathError&) {
+      EXPECT_GT(mostSize, kLogOfLargest - 1) << "overflows with " << drawn.Operation.Capital.toStdString();
+      ++refused;
       continue;
     }
-    const Calculation shown =
-        CalculateBankOperation(WithZerosForBlanks(drawn.Operation), drawn.Timing, {.Numbers = NumberFormat(separator)});
-    Check check(drawn, shown, separator);
+    ASSERT_LT(leastSize, kLogOfLargestHeld + 1e-9) << "shows " << shown->Results.Total.toStdString();
+    Check check(drawn, *shown, separator);
     if (drawn.Operation.Type == Deposit) CheckDeposit(drawn, check);
     if (drawn.Operation.Type == SavingsPlan) CheckSavingsPlan(drawn, check);
-    if (drawn.Operation.Type == Loan) CheckLoan(drawn, check);
+    if (drawn.Operation.Type == Loan) {
+      CheckLoan(drawn, check);
+      if (!HasFailure()) CheckRepaymentAndSum(drawn, check, random);
+    }
     figures += check.Figures;
     if (HasFailure()) break;
   }
+  EXPECT_GT(refused, kOperations / 20);
+  EXPECT_LT(refused, kOperations / 2);
   RecordProperty("figures", figures);
+  RecordProperty("refused", refused);
 }
 
 // The solvers: the exact monthly rate of a loan, found by halving in high precision, and its exact number of

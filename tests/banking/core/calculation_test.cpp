@@ -32,7 +32,7 @@ TEST(BankCalculation, GivesTheResultsAndTheLastRow) {
     const char* LastRow;
   } kCases[] = {
       {{Deposit, "10000", "3", "2"}, MonthEnd, " 10617.57 617.57", ""},
-      {{Deposit, "1000000", "7", "30"}, MonthEnd, " 8116497.55 7116497.55", ""},
+      {{Deposit, "1000000", "7", "30"}, MonthEnd, " 8116497.48 7116497.48", ""},
       {{SavingsPlan, "1000", "3", "2", false, "100", "10"}, MonthEnd, " 3653.70 133.70", "2 110.00 3653.70"},
       {{SavingsPlan, "1000", "3", "2", false, "100", "10"}, MonthStart, " 3660.18 140.18", "2 110.00 3660.18"},
       {{SavingsPlan, "1000", "3", "30", true, "100", "10"}, MonthEnd, " 4439.40 193.40", "3 121.00 4439.40"},
@@ -41,13 +41,25 @@ TEST(BankCalculation, GivesTheResultsAndTheLastRow) {
       {{Loan, "10000", "6", "1"}, MonthEnd, "860.66 10327.97 327.97", "12 860.66 856.38 4.28 0.01"},
       {{Loan, "10000", "6", "1"}, MonthStart, "856.38 10276.59 276.59", "12 856.38 852.12 4.26 0.01"},
       {{Loan, "1200", "1E-20", "1"}, MonthEnd, "100.00 1200.00 0.00", "12 100.00 100.00 0.00 0.00"},
-      {{Deposit, "1000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373.08 27300373.08", ""},
-      // The total shows the 15 digits that every double holds; the interest keeps its cents beside the large capital.
-      {{Deposit, "1000000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300373080.00 27300373077.29", ""},
+      {{Deposit, "1000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300372.64 27300372.64", ""},
+      // Beyond the 15 digits of a double the figures keep their cents.
+      {{Deposit, "1000000000000000", "0.000001", "32760", true}, MonthEnd, " 1000027300372637.02 27300372637.02", ""},
       {{SavingsPlan, "1000000000000", "0.000001", "2730", false, "0"},
        MonthEnd,
-       " 1000027300373.08 27300373.08",
-       "2730 0.00 1000027300373.08"},
+       " 1000027300372.64 27300372.64",
+       "2730 0.00 1000027300372.64"},
+      {{SavingsPlan, "1", "0.000001", "360", true, "1000000000000", "0"},
+       MonthEnd,
+       " 360000053850006.36 53850005.36",
+       "30 1000000000000.00 360000053850006.36"},
+      // At a rate far below a double's 2^-53 the contributions keep every digit of their growth.
+      {{SavingsPlan, "0", "1E-300", "1", false, "100", "0"}, MonthEnd, " 1200.00 0.00", "1 100.00 1200.00"},
+      {{Loan, "250000", "4.25", "20"}, MonthEnd, "1548.09 371540.68 121540.68", "240 1548.09 1542.62 5.47 -0.06"},
+      // The debt is the capital less the principals shown, to the cent.
+      {{Loan, "70368744177664.1", "5", "30"},
+       MonthEnd,
+       "377754634587.80 135991668451606.73 65622924273942.63",
+       "360 377754634587.80 376187187971.25 1567446616.55 0.01"},
       // (1 + r)^n passes the range of a double, the payment does not.
       {{Loan, "0.05", "5000", "2730"}, MonthEnd, "0.21 6825.00 6824.95", "32760 0.21 0.04 0.17 0.00"},
   };
@@ -61,11 +73,11 @@ TEST(BankCalculation, GivesTheResultsAndTheLastRow) {
 }
 
 TEST(BankCalculation, TablesFollowAMonthByMonthSimulation) {
-  constexpr double kRate = static_cast<float>(4.75 / 1200);
+  constexpr double kRate = 4.75 / 1200;
   constexpr double kHalfCent = 0.00501;
   for (const PaymentTiming timing : {MonthEnd, MonthStart}) {
     const ResultTable loan = Calculate({Loan, "180000", "4.75", "40"}, timing).Table;
-    const double payment = LoanPayment(kRate, 480, 180000, timing);
+    const double payment = LoanPayment(Compounding(kRate), 480, 180000, timing).High;
     double debt = 180000;
     for (int month = 0; month < 480; ++month) {
       const double interest = month == 0 && timing == MonthStart ? 0 : debt * kRate;
@@ -95,6 +107,17 @@ TEST(BankCalculation, TheLongestTableIsSoundAndALongerOneIsRefused) {
   EXPECT_THROW(Calculate({SavingsPlan, "1", "0.000001", "90000000"}), TableTooLong);
   EXPECT_THROW(Calculate({Deposit, "1", "900", "9000"}), MathError);
   EXPECT_THROW(Calculate({Deposit, "1", "1", "1E+39"}), MathError);
+  // Figures whose cents the calculation does not hold are refused, not shown with zeros for the digits it lacks.
+  for (const BankOperation& operation :
+       {BankOperation{Deposit, "3E+19", "5", "30"}, BankOperation{Loan, "1E+20", "5", "1"},
+        BankOperation{SavingsPlan, "0", "3", "1000", false, "1E+15", "0"}}) {
+    try {
+      Calculate(operation);
+      ADD_FAILURE() << operation.Capital.toStdString() << " is calculated";
+    } catch (const MathWarning& warning) {
+      EXPECT_EQ(warning.Code, ErrorCode::AmountBeyondCents);
+    }
+  }
 }
 
 TEST(LoanSolvers, FindTheRate) {

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -155,6 +157,29 @@ TEST_F(Banking, AFailureReachesNoFieldOrMemory) {
     EXPECT_EQ(Results(), "||");
   }
   EXPECT_THAT(desk.Shell.Settings.InterModuleMemory, testing::Each(0));
+}
+
+TEST_F(Banking, LargeAmountsKeepTheirCentsOrAreRefusedInABox) {
+  desk.AnswerBox(0);
+  Calculate({"70368744177664,1", "5", "30"});
+  EXPECT_EQ(Results(), "377754634587,80|135991668451606,73|65622924273942,63");
+  QStringList lastRow;
+  for (int column = 0; column < 5; ++column) lastRow << window.Cell(kGrid, 359, column);
+  EXPECT_EQ(lastRow.join('|'), "360|377754634587,80|376187187971,25|1567446616,55|0,01");
+  // Every digit can be read: a long figure is drawn smaller, and a long column widens.
+  const auto& total = window.Find<QLineEdit>("total");
+  EXPECT_LE(QFontMetrics(total.font()).horizontalAdvance(total.text()), total.contentsRect().width());
+  const auto& grid = window.Find<QTableView>(kGrid);
+  for (int column = 1; column < 5; ++column) {
+    EXPECT_GT(grid.columnWidth(column), QFontMetrics(grid.font()).horizontalAdvance(window.Cell(kGrid, 0, column)));
+  }
+
+  desk.AnswerBox(0);
+  Calculate({"100000000000000000000", "5", "1"});
+  EXPECT_EQ(window.Text("capital"), "1E+20");
+  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::AmountBeyondCents));
+  EXPECT_EQ(Results(), "||");
+  EXPECT_EQ(window.Cell(kGrid, 0, 1), "");
 }
 
 TEST_F(Banking, EarlyRepaymentAsksUntilAMonthIsChosen) {

@@ -33,7 +33,7 @@ TEST(ErrorCatalogue, JoinsThePrefixAndTheTextsOfAMessage) {
 }
 
 TEST(ErrorCatalogue, HasAMessageForTheListedCodesAndNoOther) {
-  const std::pair<int, int> kListedRanges[] = {{1, 55},    {100, 109}, {200, 210},  {300, 301}, {500, 503},
+  const std::pair<int, int> kListedRanges[] = {{1, 55},    {100, 109}, {200, 210},  {300, 301}, {500, 504},
                                                {600, 603}, {700, 703}, {900, 908},  {910, 910}, {912, 912},
                                                {916, 918}, {925, 925}, {1000, 1000}};
   QSet<int> listed;

@@ -94,13 +94,16 @@ void ValuesTable::FillDerivativeColumns() {
   SetRowCount(rowCount_);
   for (int order = 1; order <= kHighestDerivative; ++order) {
     const Column source = order == 1 ? FColumn() : DerivativeColumn(order - 1);
-    const auto ends = [this](int row, Column column) {
-      return Range{Number(row, column).value_or(kNoNumber), Number(row + 1, column).value_or(kNoNumber)};
+    // A higher difference is formed from the column before as its cells read: the noise of the last binary digits
+    // that they do not show would otherwise make 2, 2, 2 differ by 4.44E-15.
+    const auto value = [&](int row, Column column) {
+      return (column == source && order > 1 ? ShownNumber(row, column) : Number(row, column)).value_or(kNoNumber);
     };
+    const auto ends = [&](int row, Column column) { return Range{value(row, column), value(row + 1, column)}; };
     for (int row = 0; row < rowCount_; ++row) {
       const Range x = ends(row, Column::X);
       // The rise between two large values can pass the largest double where the quotient does not.
-      const double quotient = ends(row, source).SpanOver(x.Max - x.Min);
+      const double quotient = ends(row, source).SpanOver(x.Max - x.Min) + 0.0;
       const bool isDefined = row + order < rowCount_;
       SetNumber(row, DerivativeColumn(order), !isDefined ? kNoNumber : std::isfinite(quotient) ? quotient : 0);
     }

@@ -57,7 +57,8 @@ class ValuesTable {
   // The cell shows exactly this text, and counts as a number if it reads as one.
   void SetText(int row, Column column, const QString& text, NumberFormat format);
 
-  // Forward difference quotients of F(x), so that order k has no value in the last k rows. One that fails is 0.
+  // Forward difference quotients of F(x), so that order k has no value in the last k rows. One that fails is 0. The
+  // second and third are formed from the cells of the order before as they read.
   void FillDerivativeColumns();
 
   // The column that is plotted and analysed as F(x).

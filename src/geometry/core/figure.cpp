@@ -69,9 +69,13 @@ Outcome ComputeFigure(const Figure& figure, const ParameterValues& values) {
   Outcome outcome;
   try {
     for (const Result& result : figure.Results) {
-      outcome.Values[result.Slot] = AsItsTextReads(result.Value({outcome.Values[0].value_or(0)}, values));
+      // A total builds on the first result as its box shows it; the rounding box starts from the full value.
+      const FirstResult first{AsItsTextReads(outcome.Values[0].value_or(0))};
+      outcome.Values[result.Slot] = Checked(result.Value(first, values));
     }
   } catch (const NegativeRoot&) {
+    // The measures make no such figure, so a perimeter worked out before the root would describe nothing.
+    outcome.Values = {};
     outcome.Failure = Txt::GeoNegativeRoot;
   } catch (const MathError&) {
     // Nothing divides by a parameter, so only an overflow leaves a result without a value.

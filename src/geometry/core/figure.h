@@ -107,7 +107,8 @@ QString NotesText(const Figure& figure, const Locale& locale);
 QStringList ConstraintMessages(const Figure& figure, const ParameterValues& values, const Locale& locale);
 
 struct Outcome {
-  // By slot, to 15 digits. After a failure it holds the results that came before.
+  // By slot, in full, so that rounding them to a few decimals rounds once. After an overflow it holds the results that
+  // came before; measures that make no figure leave it empty.
   std::array<std::optional<double>, kSlotCount> Values;
   std::optional<Phrase> Failure;
 };

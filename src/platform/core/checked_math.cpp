@@ -40,13 +40,21 @@ double Power(double base, double exponent) {
 
 double RoundHalfEven(double value, int decimals) {
   const int place = -std::clamp(decimals, -kFarthestPlace, kFarthestPlace);
-  DecimalDigits digits(value);
+  // Rounded once: cutting the value to its 15-digit text first would make halves of ...1302500 that the value,
+  // ...130250029, does not have.
+  DecimalDigits digits = DecimalDigits::Shortest(value);
   if (digits.IsZero()) return 0;
-  // The text does not reach that place, so going through it would only lose digits.
-  if (digits.HighestPlace() - place >= DecimalDigits::kDoublePrecision) {
-    return decimals == 0 ? std::nearbyint(value) : value;
+  // No text shows a digit at that place, so the value itself is the nearest.
+  const int digitsKept = digits.HighestPlace() - place;
+  if (digitsKept >= DecimalDigits::kDoublePrecision) return decimals == 0 ? std::nearbyint(value) : value;
+  if (digitsKept < 0 || digits.HighestPlace() - digits.LowestPlace() < DecimalDigits::kDoublePrecision) {
+    // A decimal of up to 15 digits is what the user typed or was shown, so that a typed 2.675 is a half.
+    digits.RoundAt(place, DecimalDigits::Halves::ToEven);
+  } else {
+    // A longer one is only the shortest that reads back as a computed value, and may end in a 5 that the value does
+    // not have (...2630945 for ...26309451460): its binary value is rounded, which holds no half at such a place.
+    digits = DecimalDigits(value, digitsKept + 1);
   }
-  digits.RoundAt(place, DecimalDigits::Halves::ToEven);
   return digits.IsZero() ? 0 : std::copysign(digits.Magnitude(), value);
 }
 

@@ -25,7 +25,9 @@ double Divide(double dividend, double divisor);
 // 0^0 is 1. A negative base with a fractional exponent, and 0 to a negative power, are invalid arguments.
 double Power(double base, double exponent);
 
-// Rounds to `decimals` decimals as the value's 15-digit text reads, halves to the even digit.
+// Rounds to `decimals` decimals once, halves to the even digit: the decimal that the user typed or was shown where the
+// shortest that reads back as the value has up to 15 digits, so that a typed 2.675 is a half, and the value itself
+// otherwise. Places beyond the 15 digits that a text shows leave the value as it is.
 double RoundHalfEven(double value, int decimals = 0);
 
 // These round half to even; a value outside the type's range is an overflow.

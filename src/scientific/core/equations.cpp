@@ -332,29 +332,31 @@ QuadraticRoots SolveQuadratic(double a, double b, double c) {
   const int half = twice / 2;
   const DoubleDouble square = ScaledByPowerOfTwo(Product(mb, mb), 2 * bExponent - twice);
   const DoubleDouble product = ScaledByPowerOfTwo(Product(4 * ma, mc), aExponent + cExponent - twice);
-  // To the rounding of its own result, and 0 where the rounding of the typed coefficients can explain it.
-  double discriminant = (square.High - product.High) + (square.Low - product.Low);
-  if (std::abs(discriminant) <= 2 * kRoundoff * (square.High + std::abs(product.High))) discriminant = 0;
+  // The difference of two exact products to about 106 bits, and 0 where the rounding of the typed coefficients can
+  // explain it. The roots are worked out from it in two-double arithmetic and rounded once, each to its nearest
+  // double: in doubles they could end a unit of rounding off, and show a last digit that is not the root's.
+  DoubleDouble discriminant = square - product;
+  if (Abs(discriminant) <= 2 * kRoundoff * (square.High + std::abs(product.High))) discriminant = 0;
   const bool mayBeZero = c == 0;
 
   // −b / 2a, and √|Δ| / 2a.
   const auto mean = [&](bool zeroAllowed) { return Unscaled(-mb / (2 * ma), bExponent - aExponent, zeroAllowed); };
-  if (discriminant < 0) {
+  if (discriminant.High < 0) {
     return {.IsComplex = true,
             .X0 = mean(true),
-            .X1 = Unscaled(std::sqrt(-discriminant) / (2 * ma), half - aExponent, false)};
+            .X1 = Unscaled((SquareRoot(-discriminant) / (2 * ma)).High, half - aExponent, false)};
   }
-  if (discriminant == 0) {
+  if (discriminant.High == 0) {
     const double root = mean(mayBeZero);
     return {.X0 = root, .X1 = root};
   }
   // Adding terms of the same sign loses nothing; the other root comes from the product of the roots, c / a.
   // q = −(b + sign(b) √Δ) / 2 = qm · 2^top.
   const int top = b == 0 ? half : std::max(bExponent, half);
-  const double qm =
-      -(std::ldexp(mb, bExponent - top) + std::copysign(std::ldexp(std::sqrt(discriminant), half - top), b)) / 2;
-  const double larger = Unscaled(qm / ma, top - aExponent, false);
-  const double smaller = Unscaled(mc / qm, cExponent - top, mayBeZero);
+  const DoubleDouble root = ScaledByPowerOfTwo(SquareRoot(discriminant), half - top);
+  const DoubleDouble qm = -(DoubleDouble(std::ldexp(mb, bExponent - top)) + (std::signbit(b) ? -root : root)) / 2;
+  const double larger = Unscaled((qm / ma).High, top - aExponent, false);
+  const double smaller = Unscaled((DoubleDouble(mc) / qm).High, cExponent - top, mayBeZero);
   // x0 takes +√Δ: that is q / a for a negative b and c / q otherwise.
   return std::signbit(b) ? QuadraticRoots{.X0 = larger, .X1 = smaller} : QuadraticRoots{.X0 = smaller, .X1 = larger};
 }

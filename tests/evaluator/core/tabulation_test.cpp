@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "evaluator/core/formula_engine.h"
+#include "support/oracle/shown_text.h"
 
 namespace velquo::evaluator {
 namespace {
@@ -167,18 +168,64 @@ TEST_F(Tabulation, DerivativesAreForwardDifferences) {
   EXPECT_EQ(Cells(Column::FirstDerivative), "0|0|0|");
 }
 
-TEST_F(Tabulation, DerivativesKeepTheirPrecision) {
-  Tabulate("x^3", {"0", "5", "1000"});
-  for (int row = 0; row < 997; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 6, 1e-3);
-  Tabulate("1000000+x", {"0", "5", "1000"});
-  for (int row = 0; row < 999; ++row) ASSERT_EQ(Table.ShownNumber(row, Column::FirstDerivative), 1);
-  Tabulate("x^2", {"0", "5", "750"});
-  for (int row = 0; row < 748; ++row) ASSERT_NEAR(Table.Number(row, Column::SecondDerivative).value(), 2, 1e-6);
-  for (int row = 0; row < 747; ++row) ASSERT_NEAR(Table.Number(row, Column::ThirdDerivative).value(), 0, 1e-3);
-  Tabulate("1e50*x", {"0", "1", "2"});
-  EXPECT_EQ(Cells(Column::FirstDerivative), "1E+50|");
-  Tabulate("1.7e308*(-1)^(x/10)", {"0", "30", "4"});
-  EXPECT_EQ(Cells(Column::FirstDerivative), "-3.4E+307|3.4E+307|-3.4E+307|");
+TEST_F(Tabulation, HigherDifferencesAreFormedFromTheCellsAsTheyRead) {
+  const std::tuple<const char*, IntervalTexts, Column, const char*> kCases[] = {
+      {"3*x-0.3", {"0", "1", "11"}, Column::SecondDerivative, "0|0|0|0|0|0|0|0|0||"},
+      {"3*x-0.3", {"0", "1", "11"}, Column::ThirdDerivative, "0|0|0|0|0|0|0|0|||"},
+      {"x^2", {"0", "1", "11"}, Column::SecondDerivative, "2|2|2|2|2|2|2|2|2||"},
+      {"x^2", {"0", "1", "11"}, Column::ThirdDerivative, "0|0|0|0|0|0|0|0|||"},
+      {"x^2", {"-3e100", "3e100", "4"}, Column::ThirdDerivative, "0|||"},
+      {"x^2/1e300", {"-5e-160", "5e-160", "5"}, Column::ThirdDerivative, "0|0|||"},
+      {"1000000+x", {"0", "5", "6"}, Column::SecondDerivative, "0|0|0|0||"},
+      {"1e50*x", {"0", "1", "3"}, Column::SecondDerivative, "0||"},
+      {"1.7e308*(-1)^(x/10)", {"0", "30", "4"}, Column::SecondDerivative, "6.8E+306|-6.8E+306||"},
+      {"x^3", {"0", "3", "4"}, Column::ThirdDerivative, "6|||"},
+  };
+  for (const auto& [f, texts, column, cells] : kCases) {
+    Tabulate(f, texts);
+    EXPECT_EQ(Cells(column), QString(cells)) << f;
+  }
+}
+
+// Every difference against the exact quotient of the cells before it as they read, at every scale: F″ to the 7 digits
+// that it shows, F‴ to 15 within a few roundings.
+TEST_F(Tabulation, HigherDifferencesAgreeWithTheExactQuotientsOfTheShownCells) {
+  using oracle::Exact;
+  std::mt19937_64 random(20261229);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  const QString kFunctions[] = {"Sin(x)", "x^3", "Exp(x/8)", "1/(1+x*x)", "x^2"};
+  int compared = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const double scale = std::pow(10.0, uniform(-100, 100));
+    const QString constants = "k=" + kPoint.Text(scale);
+    const QString f = "k*" + kFunctions[trial % std::size(kFunctions)];
+    const double start = uniform(-5, 5);
+    Tabulate(f, {kPoint.Text(start), kPoint.Text(start + uniform(0.5, 10)), QString::number(trial % 40 + 5)},
+             constants);
+    const auto read = [&](int row, Column column) { return Exact(*kPoint.Parse(Table.Text(row, column, kPoint))); };
+    for (int order = 2; order <= kHighestDerivative; ++order) {
+      for (int row = 0; row + order < Table.RowCount(); ++row) {
+        const Column before = DerivativeColumn(order - 1);
+        const Exact exact = (read(row + 1, before) - read(row, before)) /
+                            (Exact(*Table.Number(row + 1, Column::X)) - Exact(*Table.Number(row, Column::X)));
+        const QString shown = Table.Text(row, DerivativeColumn(order), kPoint);
+        SCOPED_TRACE(testing::Message() << f.toStdString() << " k=" << scale << " row " << row << " order " << order);
+        if (exact == 0) {
+          ASSERT_EQ(shown, "0");
+        } else if (order == 2) {
+          const double near = static_cast<double>(exact);
+          const double least = *kPoint.Parse(kPoint.SingleText(std::nextafter(near, 0) * (1 - 4 * oracle::kRoundoff)));
+          const double most = *kPoint.Parse(kPoint.SingleText(near * (1 + 4 * oracle::kRoundoff)));
+          const double value = *kPoint.Parse(shown);
+          ASSERT_TRUE(std::min(least, most) <= value && value <= std::max(least, most)) << shown.toStdString();
+        } else {
+          ASSERT_TRUE(oracle::ShownWithin(shown, exact, 4, kPoint));
+        }
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 10000);
 }
 
 TEST(IntervalBoxes, APointCountIsMendedAndGivesTheIncrement) {

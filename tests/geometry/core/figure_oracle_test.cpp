@@ -1,5 +1,6 @@
 // The figures whose values turn on an angle or on Heron's product, against high precision, compared as shown.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/core/figure_table.h"
+#include "platform/core/checked_math.h"
 #include "platform/core/number_format.h"
 #include "support/oracle/shown_text.h"
 
@@ -167,6 +169,36 @@ TEST(FigureOracle, KnownFiguresAtTheEdges) {
     const QString shown = outcome.Values[c.Slot] ? kComma.Text(*outcome.Values[c.Slot]) : "no value";
     EXPECT_EQ(shown, c.Shown) << c.Figure << " " << c.Given[0] << " " << c.Given[1] << " " << c.Given[2];
   }
+}
+
+// The rounding box rounds the kept value once: against the exact 2π r h and π r², rounded half to even at the chosen
+// place, wherever the value's own rounding cannot have moved it across a half there. The few values that the display
+// shows in full as such a half are the half that they show.
+TEST(FigureOracle, TheRoundingBoxRoundsTheExactValueOnce) {
+  const Figure cylinder = Named("Cilindro");
+  const Figure circle = Named("Círculo");
+  std::mt19937_64 random(20261229);
+  const auto integer = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  int compared = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const double r = integer(1, 99999);
+    const double h = integer(1, 999);
+    const bool isCylinder = trial % 2 == 0;
+    const Outcome outcome = ComputeFigure(isCylinder ? cylinder : circle, {r, h});
+    const double value = *outcome.Values[isCylinder ? 0 : 1];
+    const Exact exact = isCylinder ? 2 * oracle::Pi() * r * h : oracle::Pi() * r * r;
+    const int decimals = std::min(integer(0, 6), 14 - static_cast<int>(std::floor(std::log10(value))));
+    const Exact step = pow(Exact(10), -decimals);
+    const Exact steps = exact / step;
+    const Exact whole = floor(steps);
+    // Within two roundings of the value of a half, either side may be right.
+    if (abs(steps - whole - Exact(0.5)) * step < 2 * oracle::kRoundoff * exact) continue;
+    const Exact rounded = (steps - whole > Exact(0.5) ? whole + 1 : whole) * step;
+    ASSERT_EQ(kComma.Text(RoundHalfEven(value, decimals)), kComma.Text(static_cast<double>(rounded)))
+        << (isCylinder ? "cylinder " : "circle ") << r << " " << h << " to " << decimals;
+    ++compared;
+  }
+  EXPECT_GT(compared, 19000);
 }
 
 }  // namespace

@@ -106,12 +106,14 @@ TEST(Figures, EveryOneGivesItsKnownValuesInTheOrderOfTheList) {
   }
 }
 
-TEST(Figures, AFailureKeepsOnlyTheResultsBeforeIt) {
+TEST(Figures, MeasuresThatMakeNoFigureGiveNoResultsAndAnOverflowKeepsThoseBeforeIt) {
   const std::pair<Example, const char*> kFailures[] = {
-      {{"Triángulo 2", {1, 1, 3}, {5}}, "Square root"},
+      {{"Triángulo 2", {1, 1, 3}, {}}, "Square root"},
+      {{"Triángulo 2", {1, 2, 0}, {}}, "Square root"},
+      {{"Triángulo 2", {1, 2, 10}, {}}, "Square root"},
       {{"Prisma Triangular Recto", {1, 1, 3, 2}, {}}, "Square root"},
-      {{"Cono 2", {2, 1}, {2 * pi, 6 * pi}}, "Square root"},
-      {{"Pirámide Regular Cuadrada 2", {6, 2}, {24, 60}}, "Square root"},
+      {{"Cono 2", {2, 1}, {}}, "Square root"},
+      {{"Pirámide Regular Cuadrada 2", {6, 2}, {}}, "Square root"},
       {{"Elipse 1", {2, -1}, {}}, "Square root"},
       {{"Cubo - Hexaedro", {1e110}, {4e220, 6e220}}, "Overflow"},
       {{"Corona Circular", {1e200, 1e200}, {}}, "Overflow"},

@@ -170,18 +170,33 @@ TEST_F(GeometryWindow, AWarningCanBeOverruledOrHeeded) {
   EXPECT_EQ(Results(), "|");
 }
 
-TEST_F(GeometryWindow, AFailedCalculationLeavesNothingOfThePreviousOne) {
+TEST_F(GeometryWindow, MeasuresThatMakeNoFigureShowNoResults) {
   Show("Triángulo 2");
   Calculate({"3", "4", "5"});
   EXPECT_EQ(Results(), "12|6");
   Calculate({"1", "1", "3"});
   EXPECT_TRUE(LastBoxText().startsWith("Error:  Raíz cuadrada"));
-  EXPECT_EQ(Results(), "5|");
+  EXPECT_EQ(Results(), "|");
   SetDecimals(2);
-  EXPECT_EQ(Results(), "5|");
+  EXPECT_EQ(Results(), "|");
+  window_.Click(kToMemories);
+  EXPECT_EQ(LastBoxText(), "Error: No hay Resultados para copiar.");
+
+  AnswerBox(kContinue);
+  Calculate({"1", "2", ""});
+  EXPECT_TRUE(LastBoxText().startsWith("Error:  Raíz cuadrada"));
+  EXPECT_EQ(Results(), "|");
 }
 
 TEST_F(GeometryWindow, RoundsFromTheFullValueAndOnlyWhileTicked) {
+  // 2π r h = 32441248.130250029… and π r² = 4499051745.358345985…: no half at the fifth decimal.
+  Show("Cilindro");
+  Calculate({"29845", "173"});
+  EXPECT_TRUE(Results().startsWith("32441248,1303|")) << Results().toStdString();
+  Show("Círculo");
+  Calculate({"37843"});
+  EXPECT_TRUE(Results().endsWith("|4499051745,3583")) << Results().toStdString();
+
   Show("Rectángulo");
   Calculate({"0,25", "0,5"});
   SetDecimals(2);

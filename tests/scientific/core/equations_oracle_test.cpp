@@ -55,7 +55,7 @@ Precise Polished(const std::array<Exact, 4>& k, const Precise& guess) {
 
 // The roots of the cubic with these exact coefficients. y = 3a x + b turns it into y³ + 3p y + q = 0, whose
 // discriminant q² + 4p³ is worked out without rounding.
-ExactCubic SolveExactly(double a, double b, double c, double d) {
+ExactCubic SolveByFormulas(double a, double b, double c, double d) {
   const Exact ea(a), eb(b), ec(c), ed(d);
   const Exact p = 3 * ea * ec - eb * eb;
   const Exact q = 2 * eb * eb * eb - 9 * ea * eb * ec + 27 * ea * ea * ed;
@@ -73,8 +73,14 @@ ExactCubic SolveExactly(double a, double b, double c, double d) {
     const Precise root = sqrt(Precise(discriminant));
     const Precise u = cbrt((qq + (qq < 0 ? -root : root)) / 2);
     const Precise v = -pp / u;
-    const Precise imaginary = abs((u - v) * sqrt(Precise(3)) / 2 / (3 * aa));
-    return {CubicRootKind::OneRealTwoComplex, {{simple(-(u + v))}, {x((u + v) / 2)}, {imaginary}}};
+    // The pair from the polished real root r, with the precision of the exact type: its sum is −b/a − r and its
+    // product −d/(a r), or c/a where r is 0, which Cardano's formulas would take from the cancellation of terms far
+    // larger than the pair.
+    const Exact real = d == 0 ? Exact(0) : Exact(simple(-(u + v)));
+    const Exact mean = -(eb / ea + real) / 2;
+    const Exact product = d == 0 ? ec / ea : -ed / (ea * real);
+    const Exact imaginary = sqrt(abs(product - mean * mean));
+    return {CubicRootKind::OneRealTwoComplex, {{Precise(real)}, {Precise(mean)}, {Precise(imaginary)}}};
   }
   const Precise radius = sqrt(-pp);
   const Precise angle = acos(qq / (2 * -pp * radius));
@@ -82,6 +88,72 @@ ExactCubic SolveExactly(double a, double b, double c, double d) {
   for (int m = 0; m < 3; ++m) roots.push_back(simple(-2 * radius * cos((angle + 2 * m * Precise(oracle::Pi())) / 3)));
   std::sort(roots.begin(), roots.end());
   return {CubicRootKind::ThreeReal, {{roots[0]}, {roots[2]}, {roots[1]}}};
+}
+
+// Whether the roots give back the cubic's coefficients: their sum −b/a, the sum of their products in pairs c/a and
+// their product −d/a, each to far more digits than a double has beside the size of its terms. The formulas lose the
+// small roots of a cubic whose roots lie many orders apart.
+bool GivesBack(const ExactCubic& roots, double a, double b, double c, double d) {
+  std::vector<Exact> re, im;
+  for (const ExactRoot& root : roots.Roots) re.emplace_back(root.Real);
+  if (roots.Kind == CubicRootKind::Triple) re = {re[0], re[0], re[0]};
+  if (roots.Kind == CubicRootKind::SimpleAndDouble) re = {re[0], re[1], re[1]};
+  im = {0, 0, 0};
+  if (roots.Kind == CubicRootKind::OneRealTwoComplex) {
+    im = {0, re[2], -re[2]};
+    re[2] = re[1];
+  }
+  const auto close = [](const Exact& x, const Exact& y, const Exact& size) { return abs(x - y) <= 1E-40 * size; };
+  const Exact ea(a);
+  // With complex roots the sums of products are worked out on real and imaginary parts.
+  Exact pairs = 0, pairsSize = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    pairs += re[i] * re[j] - im[i] * im[j];
+    pairsSize += abs(re[i] * re[j]) + abs(im[i] * im[j]);
+  }
+  const Exact productRe = (re[0] * re[1] - im[0] * im[1]) * re[2] - (re[0] * im[1] + im[0] * re[1]) * im[2];
+  const Exact productSize = (abs(re[0]) + abs(im[0])) * (abs(re[1]) + abs(im[1])) * (abs(re[2]) + abs(im[2]));
+  return close(re[0] + re[1] + re[2], -Exact(b) / ea, abs(re[0]) + abs(re[1]) + abs(re[2])) &&
+         close(pairs, Exact(c) / ea, pairsSize) && close(productRe, -Exact(d) / ea, productSize);
+}
+
+// The same roots from the formulas on the reversed cubic d y³ + c y² + b y + a, whose roots are 1/x: they find the
+// small roots where they lose them on the cubic itself.
+ExactCubic SolveReversed(double a, double b, double c, double d) {
+  ExactCubic roots = SolveByFormulas(d, c, b, a);
+  if (roots.Kind == CubicRootKind::OneRealTwoComplex) {
+    const Precise m = roots.Roots[1].Real;
+    const Precise n = roots.Roots[2].Real;
+    const Precise square = m * m + n * n;
+    roots.Roots = {{1 / roots.Roots[0].Real}, {m / square}, {n / square}};
+    return roots;
+  }
+  for (ExactRoot& root : roots.Roots) root.Real = 1 / root.Real;
+  if (roots.Kind == CubicRootKind::ThreeReal) {
+    std::vector<Precise> sorted = {roots.Roots[0].Real, roots.Roots[1].Real, roots.Roots[2].Real};
+    std::sort(sorted.begin(), sorted.end());
+    roots.Roots = {{sorted[0]}, {sorted[2]}, {sorted[1]}};
+  }
+  return roots;
+}
+
+ExactCubic SolveExactly(double a, double b, double c, double d) {
+  const ExactCubic direct = SolveByFormulas(a, b, c, d);
+  if (d == 0 || GivesBack(direct, a, b, c, d)) return direct;
+  const ExactCubic reversed = SolveReversed(a, b, c, d);
+  if (GivesBack(reversed, a, b, c, d)) return reversed;
+  // Three sizes: the largest from the cubic, the smallest from the reversed one, and the middle one from their product.
+  const std::array<Exact, 4> k = {Exact(a), Exact(b), Exact(c), Exact(d)};
+  const auto byMagnitude = [](const ExactRoot& x, const ExactRoot& y) { return abs(x.Real) < abs(y.Real); };
+  const Precise largest = std::max_element(direct.Roots.begin(), direct.Roots.end(), byMagnitude)->Real;
+  const Precise smallest = std::min_element(reversed.Roots.begin(), reversed.Roots.end(), byMagnitude)->Real;
+  const Precise middle = Polished(k, Precise(-Exact(d) / (k[0] * Exact(largest) * Exact(smallest))));
+  std::vector<Precise> sorted = {largest, smallest, middle};
+  std::sort(sorted.begin(), sorted.end());
+  ExactCubic combined{CubicRootKind::ThreeReal, {{sorted[0]}, {sorted[2]}, {sorted[1]}}};
+  EXPECT_TRUE(GivesBack(combined, a, b, c, d)) << "the oracle's roots";
+  return combined;
 }
 
 // How far a root found from the cubic's value to about 100 bits may lie from the exact one: the size of the terms
@@ -103,16 +175,34 @@ double Conditioning(const std::array<double, 4>& coefficients, const ExactRoot& 
   return static_cast<double>(0x1p-100 * terms / sqrt(slopeRe * slopeRe + slopeIm * slopeIm));
 }
 
-// A root as the window shows it: the display's fifteen digits, and the list's eight decimals where a double has them.
-void ExpectShown(double computed, const Precise& exact, double magnitude, double conditioning, const char* what) {
+// The texts that the window shows for a root: the display's fifteen digits and the list's eight decimals.
+std::string ShownTexts(double root) { return (kPoint.Text(root) + " | " + Listed(root)).toStdString(); }
+
+// A root as the window shows it, which is the text of the double nearest the exact root wherever the root's
+// conditioning lets two-double arithmetic find that double. Where the exact root lies nearer to the midpoint of two
+// doubles than the arithmetic can tell, either one's text will do. Elsewhere the root is as near as that allows, and
+// the list's eight decimals hold where a double has them.
+// Returns whether the texts were compared.
+bool ExpectShown(double computed, const Precise& exact, double magnitude, double conditioning, const char* what) {
   const double error = static_cast<double>(abs(Precise(computed) - exact));
   // Below the range of a double nothing can be shown.
   constexpr double kNothingShown = 1E-300;
+  const double reach = conditioning + 0x1p-100 * magnitude;
   EXPECT_LE(error, 4 * kRoundoff * magnitude + conditioning + kNothingShown)
       << what << ": " << computed << " for " << exact;
   if (magnitude < 1E5) {
     EXPECT_LE(error, 1E-10) << what << ": " << Listed(computed).toStdString();
   }
+  const double nearest = static_cast<double>(exact);
+  if (reach > 0x1p-56 * std::abs(nearest) || std::abs(nearest) < 1E-300 || std::abs(nearest) > 1E300) return false;
+  const double other = std::nextafter(nearest, Precise(nearest) < exact ? 1E308 : -1E308);
+  const bool isNearMidpoint = abs(exact - (Precise(nearest) + Precise(other)) / 2) <= reach;
+  const std::string shown = ShownTexts(computed);
+  if (shown != ShownTexts(nearest) && !(isNearMidpoint && shown == ShownTexts(other))) {
+    ADD_FAILURE() << what << " shows " << shown << " for " << ShownTexts(nearest) << " (" << std::setprecision(20)
+                  << exact << ")";
+  }
+  return true;
 }
 
 struct Rng {
@@ -185,6 +275,18 @@ std::array<double, 4> RandomCubic(Rng& rng, int family) {
       return {rng.Sign() * rng.PowerOfTen(-10, 10) * level, rng.Sign() * rng.PowerOfTen(-1, 1) * level,
               rng.Sign() * rng.PowerOfTen(-1, 1) * level, rng.Sign() * rng.PowerOfTen(-1, 1) * level};
     }
+    case 8: {  // three real roots up to 80 orders apart
+      const double low = rng.Uniform(-100, 20);
+      const auto spread = [&] { return Precise(rng.Sign() * rng.PowerOfTen(low, low + 80)); };
+      return FromRoots(a, spread(), spread(), spread());
+    }
+    case 9: {  // a real root and a complex pair, up to 80 orders apart
+      const double low = rng.Uniform(-100, 20);
+      const Precise modulus = rng.PowerOfTen(low, low + 80);
+      const Precise angle = rng.Uniform(0.001, 3.14);
+      return FromRootAndPair(a, Precise(rng.Sign() * rng.PowerOfTen(low, low + 80)), modulus * cos(angle),
+                             modulus * sin(angle));
+    }
     default: {  // decimals as typed, with up to 15 digits
       std::array<double, 4> k{};
       const double level = rng.Uniform(-100, 100);
@@ -223,7 +325,8 @@ Closest ClosestPair(const ExactCubic& exact) {
   return closest;
 }
 
-void CheckCubic(const std::array<double, 4>& k) {
+// Adds to `compared` the roots whose texts it compared.
+void CheckCubic(const std::array<double, 4>& k, int* compared = nullptr) {
   SCOPED_TRACE(testing::Message() << std::setprecision(17) << k[0] << ", " << k[1] << ", " << k[2] << ", " << k[3]);
   const ExactCubic exact = SolveExactly(k[0], k[1], k[2], k[3]);
   const CubicRoots roots = SolveCubic(k[0], k[1], k[2], k[3]);
@@ -235,7 +338,8 @@ void CheckCubic(const std::array<double, 4>& k) {
       const ExactRoot at = isPair && i > 0 ? ExactRoot{exact.Roots[1].Real, exact.Roots[2].Real} : exact.Roots[i];
       const bool isDouble = exact.Kind == CubicRootKind::SimpleAndDouble && i == 1;
       const double conditioning = exact.Kind == CubicRootKind::Triple || isDouble ? 0 : Conditioning(k, at);
-      ExpectShown(roots.Roots[i], exact.Roots[i].Real, at.Magnitude(), conditioning, "root");
+      const bool isCompared = ExpectShown(roots.Roots[i], exact.Roots[i].Real, at.Magnitude(), conditioning, "root");
+      if (compared) *compared += isCompared;
     }
     return;
   }
@@ -294,6 +398,10 @@ TEST(CubicOracle, ShowsFiguresThatWentWrongRight) {
   const QuadraticRoots apart = SolveQuadratic(1, -2, 0.999999999999999);
   EXPECT_EQ(Listed(apart.X0), "1.00000003");
   EXPECT_EQ(Listed(apart.X1), "0.99999997");
+  // The roots of the double next to the root, and not a unit of rounding beside it.
+  const QuadraticRoots far = SolveQuadratic(6.2976E+271, 9.263246301826E+184, -5.8479E+201);
+  EXPECT_EQ(kPoint.Text(far.X0), "9.63634704912705E-36");
+  EXPECT_EQ(kPoint.Text(far.X1), "-9.63634704912705E-36");
   const QuadraticRoots twice = SolveQuadratic(1, -0.2, 0.01);
   EXPECT_FALSE(twice.IsComplex);
   EXPECT_EQ(twice.X0, twice.X1);
@@ -330,38 +438,52 @@ TEST(CubicOracle, RefusesOnlyRootsBeyondTheRangeOfADouble) {
 TEST(CubicOracle, AgreesWithTheExactRootsAtEveryScale) {
   Rng rng;
   int solved = 0;
-  constexpr int kFamilies = 8;
-  for (int i = 0; i < 9000; ++i) {
+  int compared = 0;
+  constexpr int kFamilies = 10;
+  for (int i = 0; i < 12000; ++i) {
     const std::array<double, 4> k = RandomCubic(rng, i % kFamilies);
     if (!Typeable(k)) continue;
-    ASSERT_NO_THROW(CheckCubic(k));
+    ASSERT_NO_THROW(CheckCubic(k, &compared));
     ++solved;
-    if (testing::Test::HasFailure()) return;
   }
-  EXPECT_GT(solved, 6000);
+  EXPECT_GT(solved, 8000);
+  EXPECT_GT(compared, 20000);
 }
+
+// A decimal of 1 to 15 digits, as typed, at a scale of 10^-300 to 10^300.
+double TypedAnywhere(Rng& rng) {
+  const QString mantissa = QString::number(rng.Sign() * rng.Uniform(1, 10), 'f', static_cast<int>(rng.Uniform(0, 15)));
+  return (mantissa + 'E' + QString::number(static_cast<int>(rng.Uniform(-300, 300)))).toDouble();
+}
+
+bool InRange(const Precise& magnitude) { return magnitude >= 1E-300 && magnitude <= 1E300; }
 
 TEST(QuadraticOracle, AgreesWithTheExactRootsAtEveryScale) {
   Rng rng;
   int solved = 0;
-  for (int i = 0; i < 6000; ++i) {
+  int compared = 0;
+  for (int i = 0; i < 8000; ++i) {
     const double scale = rng.Uniform(-280, 280);
-    const double a = rng.Sign() * rng.PowerOfTen(-10, 10);
+    double a = rng.Sign() * rng.PowerOfTen(-10, 10);
     double b = 0;
     double c = 0;
-    if (i % 3 == 0) {  // two real roots, up to 16 orders apart
+    if (i % 4 == 0) {  // two real roots, up to 16 orders apart
       const Precise r1 = rng.Sign() * rng.PowerOfTen(scale, scale + 16);
       const Precise r2 = rng.Sign() * rng.PowerOfTen(scale, scale + 16);
       b = static_cast<double>(-a * (r1 + r2));
       c = static_cast<double>(a * r1 * r2);
-    } else if (i % 3 == 1) {  // close roots or a narrow complex pair
+    } else if (i % 4 == 1) {  // close roots or a narrow complex pair
       const Precise centre = rng.Sign() * rng.PowerOfTen(scale, scale + 1);
       const Precise gap = centre * rng.PowerOfTen(-10, -3);
       b = static_cast<double>(-2 * a * centre);
       c = static_cast<double>(a * (centre * centre + rng.Sign() * gap * gap));
-    } else {  // any coefficients
+    } else if (i % 4 == 2) {  // any coefficients
       b = rng.Sign() * rng.PowerOfTen(scale - 8, scale + 8);
       c = rng.Sign() * rng.PowerOfTen(scale - 8, scale + 8) * std::abs(b);
+    } else {  // decimals as typed, each at its own scale
+      a = TypedAnywhere(rng);
+      b = TypedAnywhere(rng);
+      c = TypedAnywhere(rng);
     }
     if (!Typeable({a, b, c, 1})) continue;
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << a << ", " << b << ", " << c);
@@ -369,19 +491,23 @@ TEST(QuadraticOracle, AgreesWithTheExactRootsAtEveryScale) {
     const Exact discriminant = Exact(b) * b - 4 * Exact(a) * c;
     const Precise root = sqrt(abs(Precise(discriminant)));
     const Precise twiceA = 2 * Precise(a);
+    const Precise mean = -Precise(b) / twiceA;
+    // Each real root without cancellation: q = −(b + sign(b) √Δ) / 2 gives q / a and c / q.
+    const Precise q = -(Precise(b) + (b < 0 ? -root : root)) / 2;
+    const Precise x0 = b < 0 ? q / Precise(a) : Precise(c) / q;
+    const Precise x1 = b < 0 ? Precise(c) / q : q / Precise(a);
+    const bool isComplex = discriminant < 0;
+    const Precise modulus = isComplex ? sqrt(Precise(c) / Precise(a)) : std::max(abs(x0), abs(x1));
+    if (!InRange(modulus) || (!isComplex && (!InRange(abs(x0)) || !InRange(abs(x1))))) continue;
     const QuadraticRoots roots = SolveQuadratic(a, b, c);
     ++solved;
-    const Precise mean = -Precise(b) / twiceA;
     if (roots.IsComplex) {
-      ASSERT_LT(discriminant, 0);
-      const double modulus = static_cast<double>(sqrt(mean * mean + root * root / (twiceA * twiceA)));
-      ExpectShown(roots.X0, mean, modulus, 0, "real part");
-      ExpectShown(roots.X1, root / twiceA, modulus, 0, "imaginary part");
-    } else if (discriminant >= 0 && roots.X0 != roots.X1) {
-      const Precise x0 = (-Precise(b) + root) / twiceA;
-      const Precise x1 = (-Precise(b) - root) / twiceA;
-      ExpectShown(roots.X0, x0, std::abs(static_cast<double>(x0)), 0, "x0");
-      ExpectShown(roots.X1, x1, std::abs(static_cast<double>(x1)), 0, "x1");
+      ASSERT_TRUE(isComplex);
+      compared += ExpectShown(roots.X0, mean, static_cast<double>(modulus), 0, "real part");
+      compared += ExpectShown(roots.X1, root / twiceA, static_cast<double>(modulus), 0, "imaginary part");
+    } else if (!isComplex && roots.X0 != roots.X1) {
+      compared += ExpectShown(roots.X0, x0, std::abs(static_cast<double>(x0)), 0, "x0");
+      compared += ExpectShown(roots.X1, x1, std::abs(static_cast<double>(x1)), 0, "x1");
     } else {
       // Taken as a double root: only where the roots are closer than the coefficients' rounding tells apart.
       ASSERT_EQ(roots.X0, roots.X1);
@@ -389,9 +515,9 @@ TEST(QuadraticOracle, AgreesWithTheExactRootsAtEveryScale) {
       EXPECT_LE(spread, 2E-7 * std::abs(static_cast<double>(mean)));
       EXPECT_LE(static_cast<double>(abs(Precise(roots.X0) - mean)), 4 * kRoundoff * std::abs(roots.X0));
     }
-    if (testing::Test::HasFailure()) return;
   }
-  EXPECT_GT(solved, 4000);
+  EXPECT_GT(solved, 4500);
+  EXPECT_GT(compared, 8000);
 }
 
 }  // namespace

@@ -83,8 +83,32 @@ TEST(CsvFormats, TakeTheSeparatorFromTheLinesAndTheDecimalsFromWhatReadsOneWayOn
       {"Item,Amount\nRent,\"1,234.50\"\n", kEnglish},
       // A ";" in quotes is text.
       {"name,comment,x\nAna,\"ok; fine\",1.5\n", kEnglish},
-      {"Nombre\tImporte\nAna\t1,5\n", kEnglish},
       {"", kEnglish},
+      // Tabs, where the commas stand within numbers.
+      {"Nombre\tImporte\nAna\t1,5\n", {'\t', ','}},
+      {"Mes\tVentas\nEnero\t10234,75\nFebrero\t9876,5\nMarzo\t0,5\n", {'\t', ','}, '.'},
+      {"10234,75\t1\n9876,5\t2\n", {'\t', ','}, '.'},
+      {"Name\tNote\nGil, Ana\t1.5\nRuiz, Eva\t2.25\n", {'\t', '.'}},
+      // One column: no line splits, whatever its commas.
+      {"Precio\n1,20\n0,95\n8,75\n1.234,50\n", kSpanish, '.'},
+      {"Price\n1.20\n0.95\n1,234.50\n", kSemicolonsAndPoints, ','},
+      {"Population\n6,751,251\n88,884\n", kSemicolonsAndPoints, ','},
+      // A column of "1,20" without a heading: one of decimals or two of whole numbers, as the locale writes.
+      {"1,20\n0,95\n8,75\n", kSpanish, ','},
+      {"1,20\n0,95\n8,75\n", kEnglish, '.'},
+      // A ";" in one text of a "," file.
+      {"Item,Note,Price\nCheese; aged,x,1.50\nWine,red,2.00\nBread,white,0.95\n", kEnglish, ','},
+      // Grouped thousands of the English way between semicolons, and the "," that groups them as no evidence.
+      {"County;Population\nKent;6,751,251\nRutland;88,884\nIsle of Wight;134,137\n", kSemicolonsAndPoints, ','},
+      {"Mes;Ventas\nEnero;\"12,500\"\nFebrero;\"13,200\"\n", kSemicolonsAndPoints, '.'},
+      {"x;y\n12,500;1\n", kSemicolonsAndPoints},
+      {"x;y\n12,500;1.5\n", kSemicolonsAndPoints},
+      {"x;y\n12,500;1,5\n", kSpanish, '.'},
+      {"x;y\n12,500;12.500\n", kSpanish},
+      {"x;y\n12,500;12.500\n", kSemicolonsAndPoints, '.'},
+      // French groups and the minus sign.
+      {"Mois;Ventes\nJanvier;12\u00A0500\nF\u00E9vrier;1\u202F234,50\n", kSpanish, '.'},
+      {"Ville;Temp\nParis;\u22122,5\nLyon;3\n", kSpanish, '.'},
   };
   for (const auto& example : cases) {
     EXPECT_EQ(DetectCsvFormat(QString::fromUtf8(example.Sample), example.Locale), example.Format) << example.Sample;
@@ -128,6 +152,17 @@ TEST(CsvNumbers, AreReadWithTheGroupMarksOfTheirFormat) {
       {"-", kEnglish, std::nullopt},
       {"", kEnglish, std::nullopt},
       {"1 000", kEnglish, std::nullopt},
+      // French groups, and the minus sign of typesetting.
+      {"12 500", kSpanish, 12500},
+      {"1\u00A0234,50", kSpanish, 1234.5},
+      {"\u22121\u202F234\u202F567,5", kSpanish, -1234567.5},
+      {"\u22122.5", kEnglish, -2.5},
+      {"\u22120", kEnglish, 0},
+      {"1.234 567", kSpanish, std::nullopt},
+      {"1 23", kSpanish, std::nullopt},
+      {"12 500", kSemicolonsAndPoints, std::nullopt},
+      {"\u2212", kEnglish, std::nullopt},
+      {"2\u22121", kEnglish, std::nullopt},
   };
   for (const auto& example : cases) {
     const std::optional<double> value = CsvNumberValue(QString::fromUtf8(example.Cell), example.Format);
@@ -303,7 +338,12 @@ TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoN
       {"no heading", "1,5;2\r\nabc;3\r\n", {0, 1}, 0, {1.5}, 1},
       {"a first line with a number in a chosen column", "x;1\r\n2;3\r\n", {0, 1}, 0, {2}, 1},
       {"headings over several lines", "Ventas\r\n\r\nn;x\r\na;1,5\r\nb;total\r\n", {1}, 1, {1.5}, 2},
-      {"empty cells and short rows are no loss", "x;y\r\n1;\r\n2\r\n;3\r\n", {0, 1}, 1, {3}, 0},
+      {"empty cells and short rows are told, empty rows not",
+       "x;y\r\n1;\r\n2\r\n;3\r\n\r\n;\r\n4;5\r\n",
+       {0, 1},
+       1,
+       {3, 5},
+       2},
       {"a column without numbers", "Nombre\tImporte\r\nAna\t1,5\r\n", {0}, 0, {}, 1},
   };
   for (const auto& example : cases) {

@@ -179,8 +179,8 @@ TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
   window.Click("Command3(1)");
   EXPECT_EQ(desk.Window().Text("numnx"), "1");
   EXPECT_EQ(desk.Window().Text("numny"), "3");
-  // The empty cell is no loss.
-  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 1\nColonne Y : 0");
+  // The empty cell is told with the text, since the pairs after it no longer match.
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 2\nColonne Y : 0");
 }
 
 QByteArray Utf16(const QString& text) {

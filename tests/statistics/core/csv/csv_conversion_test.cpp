@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDir>
+#include <QFile>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include "platform/core/files.h"
 
 namespace velquo::statistics {
 
@@ -363,6 +367,52 @@ TEST(CsvColumn, StopsAtTheLimitAndSaysSo) {
   EXPECT_TRUE(cut.IsCut);
   bytes.truncate(bytes.indexOf("6000\n"));
   EXPECT_FALSE(ReadCsvColumn(TableOf(bytes + "\n", kEnglish, kEnglish), 0, 6000, false)->IsCut);
+}
+
+// Pieces of 4 MiB end where a character of several bytes, or a pair of UTF-16 units, may be cut.
+TEST(CsvSource, DecodesAFileAPieceAtATimeAsDecodeTextDecodesItWhole) {
+  constexpr qsizetype kPiece = qsizetype{1} << 22;
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  const QString wide = QString(kPiece / 2 - 1, u'a') + u"😀ñ;1,5\r\n"_s + QString(kPiece / 2, u'b');
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"UTF-8 cut within a character", QByteArray(kPiece - 1, 'a') + "\xC3\xB1;\xE2\x88\x92"
+                                                                     "2,5\n"},
+      {"UTF-8 behind a mark", "\xEF\xBB\xBF" + QByteArray(kPiece - 2, 'a') + "\xF0\x9F\x98\x80;1\n"},
+      {"Windows-1252 past the first piece", QByteArray(kPiece + 10, 'a') + "\xF1;1,5\n"},
+      {"UTF-8 cut short at its end", "a;1\n\xC3"},
+      {"UTF-16 cut within a pair", utf16.encode(wide)},
+      {"UTF-16 of an odd length", utf16.encode(u"a;1\n"_s) + "x"},
+      {"a second mark",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a;1"},
+      {"empty", ""},
+  };
+  const QString path = QDir::temp().filePath("velquo_csv_source.csv");
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.Name);
+    WriteFileAtomically(path, example.Bytes);
+    std::vector<double> shares;
+    const std::optional<DecodedText> read = ReadCsvSource(path, 1 << 30, [&](double share) {
+      shares.push_back(share);
+      return true;
+    });
+    ASSERT_TRUE(read);
+    const DecodedText whole = DecodeText(example.Bytes);
+    EXPECT_EQ(read->Form, whole.Form);
+    EXPECT_TRUE(read->Text == whole.Text);
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_TRUE(shares.empty() || (shares.front() >= 0 && shares.back() <= 1));
+  }
+  // Reports come a piece at a time from the start, and a stop ends the reading.
+  WriteFileAtomically(path, QByteArray(5 * kPiece, 'a'));
+  int reports = 0;
+  EXPECT_FALSE(ReadCsvSource(path, 1 << 30, [&](double share) { return ++reports < 3 && share < 0.5; }));
+  EXPECT_EQ(reports, 3);
+  EXPECT_THROW(ReadCsvSource(path, 5 * kPiece - 1), FileError);
+  QFile::remove(path);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -10,6 +12,7 @@
 #include "statistics/ui/register_statistics.h"
 #include "support/calculator/calculator_desk.h"
 #include "support/desk/desk.h"
+#include "texts/common.h"
 #include "texts/csv.h"
 
 namespace velquo::statistics {
@@ -357,6 +360,59 @@ TEST_F(CsvTool, CouplesTheSeparatorsOfEachSide) {
   EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
   window.Click("Command6");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NoInputFile));
+}
+
+TEST_F(CsvTool, ReadsATabFileAtItsTabsAndKeepsTheCopyToTheTwoWays) {
+  OpenFile("ventas.csv", "Mes\tImporte\nEnero\t10234,75\nFebrero\t9876,5\nMarzo\t0,5\n");
+  EXPECT_EQ(window.Text("Combo1(0)"), "Tabulador");
+  EXPECT_EQ(window.Text("Combo1(1)"), ", (Coma)");
+  EXPECT_EQ(window.Find<QComboBox>("Combo2(0)").count(), 2);
+  window.Click("Check1");
+  window.Click("Command2");
+  ChooseColumn(1, 1);
+  window.Click("Command3(1)");
+  EXPECT_EQ(Values(Side::Y), (std::vector<double>{10234.75, 9876.5, 0.5}));
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("ventasVlq.csv"), 1000),
+            "Mes,Importe\r\nEnero,10234.75\r\nFebrero,9876.5\r\n"
+            "Marzo,0.5\r\n");
+
+  // A tab goes with either decimal separator; a preset or a decimal separator chosen sets one of the two ways.
+  window.Select("Combo1(1)", 1);
+  EXPECT_EQ(window.Text("Combo1(0)"), ", (Coma)");
+  window.Select("Combo1(0)", 2);
+  EXPECT_EQ(window.Text("Combo1(1)"), ". (Punto)");
+  window.Click("Command5");
+  EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
+}
+
+TEST(CsvToolSize, TellsAFileLargerThanItReadsWithTheLimit) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    WriteFileAtomically(desk.DataFile("small.csv"), "1;2\n");
+    desk.Dialogs.NextFile = desk.DataFile("small.csv");
+    window.Click("Command1");
+    QFile large(desk.DataFile("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize((qint64{256} << 20) + 1));
+    large.close();
+    desk.Dialogs.NextFile = desk.DataFile("large.csv");
+    window.Click("Command1");
+    const QString told = desk.LastBoxText();
+    EXPECT_TRUE(told.contains("256")) << told.toStdString();
+    EXPECT_EQ(told,
+              WithColon(Txt::ErrorWord.In(language), language) + "  " + desk.Shell.Text(Txt::CsvFileTooLarge).arg(256));
+    EXPECT_EQ(window.Text("Label1(1)"), "small.csv");
+
+    // A file that has grown since it was opened is told so at Accept, and nothing changes.
+    const std::size_t boxes = desk.Boxes.size();
+    ASSERT_TRUE(QFile::resize(desk.DataFile("small.csv"), (qint64{256} << 20) + 1));
+    window.Click("Command2");
+    EXPECT_EQ(desk.Boxes.size(), boxes + 1);
+    EXPECT_EQ(desk.LastBoxText(), told);
+    EXPECT_EQ(window.Rows("MSFlexGrid1").size(), 0);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ constexpr qint64 kRawPreviewBytes = qint64{1} << 20;
 // A cell of the preview is cut after this many characters, well past what its column shows: laying out a longer text
 // at every repaint would stop the window.
 constexpr qsizetype kShownCellCharacters = 256;
+// The grid shows no more rows than a person scrolls through: a grid keeps a few bytes for each of its rows, more than
+// a short line of the file takes. The import and the copy take every row all the same.
+constexpr qsizetype kShownRows = 1'000'000;
 constexpr TwipRect kPreviewPlace = {180, 4470, 6585, 1065};
 constexpr int kPreviewRows = 3;
 constexpr TwipRect kColumnsHintPlace = {180, 5700, 6240, 285};
@@ -164,12 +167,13 @@ void CsvToolWindow::AddFormatControls() {
 void CsvToolWindow::AddPreviewControls() {
   Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
   GridSource source{
-      // One empty row follows the last one of the file.
-      .RowCount = [this] { return table_ ? static_cast<int>(table_->RowCount()) + 1 : 0; },
+      // One empty row follows the last one shown, or "…" where the file has more.
+      .RowCount = [this] { return table_ ? static_cast<int>(std::min(table_->RowCount(), kShownRows)) + 1 : 0; },
       .ColumnCount = [this] { return table_ ? table_->ColumnCount() : 1; },
       .Cell =
           [this](int row, int column) {
-            if (!table_ || row >= table_->RowCount()) return QString();
+            if (table_ && row == kShownRows && column == 0) return QString(u'…');
+            if (!table_ || row >= std::min(table_->RowCount(), kShownRows)) return QString();
             const QStringList& cells = table_->ConvertedRow(row);
             if (column >= cells.size()) return QString();
             const QString& cell = cells[column];

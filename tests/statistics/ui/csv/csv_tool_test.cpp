@@ -1,7 +1,9 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTableView>
@@ -412,6 +414,69 @@ TEST(CsvToolSize, TellsAFileLargerThanItReadsWithTheLimit) {
     EXPECT_EQ(desk.Boxes.size(), boxes + 1);
     EXPECT_EQ(desk.LastBoxText(), told);
     EXPECT_EQ(window.Rows("MSFlexGrid1").size(), 0);
+  }
+}
+
+TEST_F(CsvTool, ShowsAMillionRowsAndTakesEveryRowOfALongerFile) {
+  QByteArray contents;
+  contents.reserve(2'000'020);
+  for (int row = 0; row < 1'000'005; ++row) contents += row % 2 == 0 ? "1\n" : "2\n";
+  OpenFile("largo.csv", contents);
+  window.Click("Check1");
+  window.Click("Command2");
+  const QAbstractItemModel& grid = *window.Find<QTableView>("MSFlexGrid1").model();
+  EXPECT_EQ(grid.rowCount(), 1'000'001);
+  EXPECT_EQ(grid.index(1'000'000, 0).data().toString(), "…");
+  EXPECT_EQ(grid.index(999'999, 0).data().toString(), "2");
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("largoVlq.csv"), 4'000'000).count("\r\n"), 1'000'005);
+}
+
+// Not a check: with VELQUO_SCREENSHOTS set to a folder, pictures the window, its input list and its boxes for a tab
+// file of French figures, in each language, for a person to look at.
+TEST(CsvToolPictures, ShowTheWindowItsListsAndItsBoxes) {
+  const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "VELQUO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  const char* const languageNames[] = {"es", "en", "fr", "ca"};
+  for (const Language language : kLanguages) {
+    const QString name = folder + "/csv-" + languageNames[static_cast<int>(language)];
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    WriteFileAtomically(desk.DataFile("ventes.csv"),
+                        u"Mois\tVentes\tMinimum\nJanvier\t12\u202F500\t\u22122,5\nF\u00E9vrier\t1\u202F234,50\t\n"
+                        u"Mars\t9\u00A0800\t3,25\n"_s.toUtf8());
+    desk.Dialogs.NextFile = desk.DataFile("ventes.csv");
+    window.Click("Command1");
+    window.Click("Command2");
+    desk.Settle();
+    window.Window().grab().save(name + "-window.png");
+    for (const char* list : {"Combo1(0)", "Combo1(1)", "Combo2(0)"}) {
+      auto& combo = window.Find<QComboBox>(list);
+      combo.showPopup();
+      desk.Settle();
+      combo.view()->window()->grab().save(name + "-" + QString(list).remove(QRegularExpression("[()]")) + ".png");
+      combo.hidePopup();
+    }
+    for (const auto& [column, item] : {std::pair{1, 0}, std::pair{2, 1}}) {
+      window.ClickCell("MSFlexGrid1", 0, column);
+      window.Choose(QString("flexcolX(%1)").arg(item));
+    }
+    desk.HandleBox([&](WindowDriver& box) {
+      box.Window().grab().save(name + "-skipped.png");
+      box.Click("But1(0)");
+    });
+    window.Click("Command3(1)");
+    window.Window().showNormal();
+    QFile large(desk.DataFile("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize((qint64{256} << 20) + 1));
+    large.close();
+    desk.Dialogs.NextFile = desk.DataFile("large.csv");
+    desk.HandleBox([&](WindowDriver& box) {
+      box.Window().grab().save(name + "-too-large.png");
+      box.Click("But1(0)");
+    });
+    window.Click("Command1");
   }
 }
 

@@ -19,14 +19,16 @@ namespace {
 constexpr QChar kQuote = u'"';
 // The rows whose converted cells stay at hand: more than a preview shows at once.
 constexpr qsizetype kRecentRows = 64;
-// Records between two reports of progress; a piece of the copy holds as many at most.
+// Records between two reports of progress.
 constexpr int kRecordsPerReport = 4096;
 // A table marks where every so many rows begin, and a row at least every so many characters.
 constexpr qsizetype kRowsPerMark = 64;
 constexpr qsizetype kCharactersPerMark = qsizetype{1} << 16;
 // A file is read and decoded a piece at a time.
 constexpr qsizetype kReadPiece = qsizetype{1} << 22;
-// A piece of the copy ends sooner with the record that reaches this many characters of the source.
+// A piece of the copy holds as many records at most, and ends sooner with the record that reaches this many characters
+// of the source.
+constexpr qsizetype kRowsPerPiece = qsizetype{1} << 16;
 constexpr qsizetype kCopyPiece = qsizetype{1} << 20;
 // The most threads that make pieces of the copy at once.
 constexpr int kCopyWorkers = 8;
@@ -100,6 +102,33 @@ class RecordScanner {
       if (text_[i] == u'\r' && i + 1 < size && text_[i + 1] == u'\n') ++i;
       return i + 1;
     }
+  }
+
+  // The fields of the record that begins at `start`, counted into `fields`, and where the next one begins: the same as
+  // Scan, in a plain loop over the characters for a record whose fields begin with no quote.
+  qsizetype CountFields(qsizetype start, int& fields) const {
+    const char16_t* const text = text_.utf16();
+    const qsizetype size = text_.size();
+    const char16_t separator = separator_.unicode();
+    const char16_t quote = kQuote.unicode();
+    fields = 1;
+    qsizetype i = start;
+    bool mayBeQuoted = i < size && text[i] == quote;
+    for (; i < size && !mayBeQuoted; ++i) {
+      const char16_t c = text[i];
+      if (c == separator) {
+        ++fields;
+        mayBeQuoted = i + 1 < size && text[i + 1] == quote;
+      } else if (c == u'\n' || c == u'\r') {
+        break;
+      }
+    }
+    if (mayBeQuoted) {
+      fields = 0;
+      return Scan(start, [&fields](const FieldSpan&) { ++fields; });
+    }
+    if (i == size) return size;
+    return text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n' ? i + 2 : i + 1;
   }
 
   // The text of a field, in `scratch` when it cannot be a part of the text itself.
@@ -177,6 +206,7 @@ class CopyPiece {
 // A field of the copy. A number needs no quotes in either convention, since its decimal separator is never the data
 // separator.
 void AppendCopyField(CopyPiece& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
+  if (cell.isEmpty()) return;
   // Quotes may double every character.
   out.MakeRoom(2 * cell.size() + 2);
   if (MayBeNumber(cell, from.DecimalSeparator) && ReadCsvNumber(cell, from, plain)) {
@@ -587,7 +617,7 @@ std::optional<CsvTable> CsvTable::Read(DecodedText text, CsvFormat from, CsvForm
   qsizetype row = 0;
   for (qsizetype i = 0; i < whole.size();) {
     int fields = 0;
-    i = scanner.Scan(i, [&fields](const FieldSpan&) { ++fields; });
+    i = scanner.CountFields(i, fields);
     ++row;
     table.columns_ = std::max(table.columns_, fields);
     if (row % kRowsPerMark == 0 || i - table.marks_.back().Start >= kCharactersPerMark)
@@ -692,7 +722,7 @@ bool WriteCsvCopy(const CsvTable& table, const std::function<void(QByteArrayView
   const auto startPiece = [&] {
     if (next + 1 == marks.size()) return;
     const CsvTable::RowMark& first = marks[next];
-    while (++next + 1 < marks.size() && marks[next].Row - first.Row < kRecordsPerReport &&
+    while (++next + 1 < marks.size() && marks[next].Row - first.Row < kRowsPerPiece &&
            marks[next].Start - first.Start < kCopyPiece) {
     }
     const CsvTable::RowMark& last = marks[next];

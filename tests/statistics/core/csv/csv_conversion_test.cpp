@@ -288,6 +288,30 @@ TEST(CsvCopy, LiesBesideItsSourceAndNeverOnIt) {
   }
 }
 
+// The table counts the records of a text alike whether their fields begin with quotes or not, and finds each row
+// again from its marks, far past the first.
+TEST(CsvTable, FindsTheRecordsThatTheReaderReads) {
+  const char* const texts[] = {
+      "a;b;c\r\nd\n\n;\r\r\n", "1;2;", "\"x;y\";\"p\nq\";3\r\n\"never closed;4\n5", "a;\"b\"c;d\n;\"\"\n", "\"", "\n\n",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    QString repeated;
+    for (int copy = 0; copy < 300; ++copy) repeated += QString::fromUtf8(text) + u'\n';
+    const std::vector<CsvRecord> records = ReadCsvRecords(repeated, u';');
+    const CsvTable table = TableOf(repeated.toUtf8(), kSpanish, kEnglish);
+    ASSERT_EQ(table.RowCount(), std::ssize(records));
+    std::size_t widest = 1;
+    for (const CsvRecord& record : records) widest = std::max(widest, record.size());
+    EXPECT_EQ(table.ColumnCount(), int(widest));
+    for (const qsizetype row : {qsizetype{0}, qsizetype{63}, qsizetype{64}, table.RowCount() - 1}) {
+      QStringList cells;
+      table.VisitSourceRow(row, [&](int, QStringView cell) { cells.push_back(cell.toString()); });
+      EXPECT_EQ(cells, TextsOf({records[row]}).front()) << "row " << row;
+    }
+  }
+}
+
 TEST(CsvTable, ShowsEveryRecordConvertedAndItsWidestRow) {
   const CsvTable table = TableOf("x;y\n1.234,5;2\n\n\"a;b\";3;\n", kSpanish, kEnglish);
   EXPECT_EQ(table.RowCount(), 4);
@@ -302,7 +326,8 @@ TEST(CsvTable, ShowsEveryRecordConvertedAndItsWidestRow) {
 
 TEST(CsvTable, StopsWhenTold) {
   QByteArray bytes;
-  for (int i = 0; i < 20000; ++i) bytes += QByteArray::number(i) + ";1,5\n";
+  // Many pieces of the copy.
+  for (int i = 0; i < 300000; ++i) bytes += QByteArray::number(i) + ";1,5\n";
   std::vector<double> shares;
   const auto stopHalfway = [&shares](double share) {
     shares.push_back(share);
@@ -320,7 +345,7 @@ TEST(CsvTable, StopsWhenTold) {
       table, [&written](QByteArrayView piece) { written += piece; }, stopHalfway));
   EXPECT_LT(written.size(), bytes.size());
   shares.clear();
-  EXPECT_FALSE(ReadCsvColumn(table, 1, 30000, false, stopHalfway));
+  EXPECT_FALSE(ReadCsvColumn(table, 1, 300000, false, stopHalfway));
   EXPECT_GE(shares.back(), 0.5);
 }
 

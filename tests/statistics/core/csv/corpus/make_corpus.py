@@ -189,8 +189,8 @@ def fods(sheet):
 CALC_CHARSETS = {"utf-8": "76", "utf-16": "65535", "windows-1252": "1"}
 
 
-def run_calc(work, lang, separator, charset, as_shown, sheets):
-    """The sheets exported by the spreadsheet's CSV filter in the locale's settings; returns the paths made."""
+def convert_with_calc(work, lang, sheets, target, extension):
+    """The sheets converted by the spreadsheet, run headless in the locale's settings; returns the paths made."""
     source = os.path.join(work, "calc_src")
     out = os.path.join(work, "calc_out")
     for folder in (source, out):
@@ -202,34 +202,25 @@ def run_calc(work, lang, separator, charset, as_shown, sheets):
         with open(path, "w", encoding="utf-8") as f:
             f.write(fods(SHEETS[name]))
         inputs.append(path)
+    env = dict(os.environ, LC_ALL=LOCALES[lang], LANG=LOCALES[lang])
+    profile = "file://" + os.path.join(work, "profile_" + lang)
+    subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", target, "--outdir",
+                    out] + inputs, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=300)
+    return {name: os.path.join(out, name + extension) for name in sheets}
+
+
+def run_calc(work, lang, separator, charset, as_shown, sheets):
+    """The sheets exported by the spreadsheet's CSV filter."""
     # Separator, text delimiter, character set, first line, cell formats, language, quoted fields as text, special
     # numbers, contents as shown.
     options = "%d,34,%s,1,,0,false,true,%s" % (ord(separator), CALC_CHARSETS[charset], "true" if as_shown else "false")
-    env = dict(os.environ, LC_ALL=LOCALES[lang], LANG=LOCALES[lang])
-    profile = "file://" + os.path.join(work, "profile_" + lang)
-    subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to",
-                    "csv:Text - txt - csv (StarCalc):" + options, "--outdir", out] + inputs,
-                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-    return {name: os.path.join(out, name + ".csv") for name in sheets}
+    return convert_with_calc(work, lang, sheets, "csv:Text - txt - csv (StarCalc):" + options, ".csv")
 
 
 def make_xlsx(work, sheets):
-    source = os.path.join(work, "xlsx_src")
-    out = os.path.join(work, "xlsx_out")
-    for folder in (source, out):
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
-    inputs = []
-    for name in sheets:
-        path = os.path.join(source, name + ".fods")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(fods(SHEETS[name]))
-        inputs.append(path)
-    env = dict(os.environ, LC_ALL=LOCALES["en"], LANG=LOCALES["en"])
-    subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile_x"), "--headless",
-                    "--convert-to", "xlsx", "--outdir", out] + inputs,
-                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-    return {name: os.path.join(out, name + ".xlsx") for name in sheets}
+    """The sheets as workbooks, for the second spreadsheet to read."""
+    return convert_with_calc(work, "en", sheets, "xlsx", ".xlsx")
 
 
 # ---- The second spreadsheet's converter.

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 #include "calculator/ui/keys.h"
@@ -163,6 +167,121 @@ BENCHMARK(OpeningAndConvertingAHundredMegabytes)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The memory that the process has held at its most since the last call, less what it holds at the call.
+class PeakMemory {
+ public:
+  PeakMemory() { Reset(); }
+  void Reset() {
+    // Writing 5 sets the high-water mark back to what the process holds now.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    base_ = Field("VmRSS:");
+  }
+  double Megabytes() const { return double(Field("VmHWM:") - base_) / 1024; }
+
+ private:
+  // A field of the process's status, in KiB.
+  static qint64 Field(const char* name) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith(name)) return line.mid(qstrlen(name)).trimmed().split(' ').front().toLongLong();
+    }
+    return 0;
+  }
+
+  qint64 base_ = 0;
+};
+
+// A file of 100 MB of one row repeated, the first line a heading.
+QByteArray HundredMegabytesOf(const QByteArray& row) {
+  QByteArray contents = "Nombre;Importe;Tipo;Ciudad;A\xF1o;M\xEDnima;Nota\r\n";
+  contents.reserve(100 << 20);
+  while (contents.size() < (100 << 20) - row.size()) contents += row;
+  return contents;
+}
+
+// Target: under 2 s and under 5 times the file's size in memory for a file of 100 MB, whatever the length of its rows,
+// from Open to the painted preview, with the copy (second range 1) or without it (0): rows of 59 bytes (first range 0),
+// of one digit (1), and empty lines (2).
+void OpeningAndConvertingRowShapes(benchmark::State& state) {
+  const QByteArray rows[] = {"\"Gil, Ana\";1.234,50;12,5;Madrid;2024;-3,75;texto libre 12\r\n", "7\n", "\n"};
+  const QByteArray& row = rows[state.range(0)];
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = CsvToolWithFile(desk, store, HundredMegabytesOf(row));
+  if (state.range(1) == 1) window.Click("Check1");
+  PeakMemory memory;
+  double mostMemory = 0;
+  for (auto _ : state) {
+    memory.Reset();
+    OpenAndAccept(desk, window, "Command5");
+    mostMemory = std::max(mostMemory, memory.Megabytes());
+  }
+  state.counters["row_bytes"] = double(row.size());
+  state.counters["peak_MB"] = mostMemory;
+  state.counters["peak_per_file_byte"] = mostMemory / 100;
+}
+BENCHMARK(OpeningAndConvertingRowShapes)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Notes when the progress dialog shows.
+class ProgressWatch : public QObject {
+ public:
+  explicit ProgressWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+  ~ProgressWatch() override { qApp->removeEventFilter(this); }
+  qint64 ShownAfter() const { return shownAfter_; }
+  void Reset() { shownAfter_ = -1; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && shownAfter_ < 0 && watched->objectName() == "ProgressDialog") {
+      shownAfter_ = clock_.elapsed();
+    }
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+  qint64 shownAfter_ = -1;
+};
+
+// Target: the progress dialog shows within 0.5 s of Accept on a file of 260 MB, its reading and decoding included, in
+// UTF-8 (range 0) or Windows-1252 (1). The time of the benchmark is the whole Accept, the copy written.
+void ShowingTheProgressOfALargeFile(benchmark::State& state) {
+  const QByteArray row =
+      state.range(0) == 0 ? "\"Gil, Ana\";1.234,50;12,5;Madrid\r\n" : "\"Pe\xF1\x61, Ana\";1.234,50;12,5;Le\xF3n\r\n";
+  QByteArray contents = "Nombre;Importe;Tipo;Ciudad\r\n";
+  contents.reserve(260'000'000);
+  while (contents.size() < 260'000'000 - row.size()) contents += row;
+  StatisticsStore store;
+  Desk desk(Language::Spanish, ',');
+  WindowDriver window = CsvToolWithFile(desk, store, contents);
+  contents = QByteArray();
+  desk.Dialogs.NextFile = desk.DataFile("file.csv");
+  window.Click("Command1");
+  window.Click("Check1");
+  QElapsedTimer clock;
+  ProgressWatch watch(clock);
+  qint64 latest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Touching the file makes Accept read it again.
+    QFile file(desk.DataFile("file.csv"));
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(latest++), QFileDevice::FileModificationTime);
+    file.close();
+    watch.Reset();
+    state.ResumeTiming();
+    clock.start();
+    window.Click("Command2");
+    state.counters["shown_ms"] = double(watch.ShownAfter());
+  }
+}
+BENCHMARK(ShowingTheProgressOfALargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Target: under 0.5 s for a cell of 1 or 20 million characters, from Open to the painted previews, and under 50 ms for
 // each repaint after.

@@ -7,7 +7,11 @@
 #include <future>
 #include <thread>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include "platform/core/files.h"
 
 namespace velquo::statistics {
 namespace {
@@ -15,21 +19,37 @@ namespace {
 constexpr QChar kQuote = u'"';
 // The rows whose converted cells stay at hand: more than a preview shows at once.
 constexpr qsizetype kRecentRows = 64;
-// Records between two reports of progress; a piece of the copy holds as many at most.
+// Records between two reports of progress.
 constexpr int kRecordsPerReport = 4096;
-// A piece of the copy ends sooner with the record that reaches this many characters of the source.
+// A table marks where every so many rows begin, and a row at least every so many characters.
+constexpr qsizetype kRowsPerMark = 64;
+constexpr qsizetype kCharactersPerMark = qsizetype{1} << 16;
+// A file is read and decoded a piece at a time.
+constexpr qsizetype kReadPiece = qsizetype{1} << 22;
+// A piece of the copy holds as many records at most, and ends sooner with the record that reaches this many characters
+// of the source.
+constexpr qsizetype kRowsPerPiece = qsizetype{1} << 16;
 constexpr qsizetype kCopyPiece = qsizetype{1} << 20;
 // The most threads that make pieces of the copy at once.
 constexpr int kCopyWorkers = 8;
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// The minus sign that typesetting and some spreadsheets write, as well as the hyphen.
+bool IsMinus(QChar c) { return c == u'-' || c == u'\u2212'; }
+bool IsSign(QChar c) { return c == u'+' || IsMinus(c); }
 
 // Most text is told from a number by its first character, which is asked here before a call is made.
 bool MayBeNumber(QStringView cell, char decimalSeparator) {
   if (cell.isEmpty()) return true;
   const QChar c = cell[0];
-  return c.isSpace() || IsDigit(c) || c == u'+' || c == u'-' || c == QLatin1Char(decimalSeparator);
+  return c.isSpace() || IsDigit(c) || IsSign(c) || c == QLatin1Char(decimalSeparator);
+}
+
+// The marks that group the thousands of a number with a decimal separator.
+bool IsGroupMark(QChar c, char decimalSeparator) {
+  if (decimalSeparator != ',') return c == u',';
+  return c == u'.' || c == u' ' || c == u'\u00A0' || c == u'\u202F';
 }
 
 // One field as it stands in the text: the part between its quotes, where it has them, and the plain part after it.
@@ -84,6 +104,33 @@ class RecordScanner {
     }
   }
 
+  // The fields of the record that begins at `start`, counted into `fields`, and where the next one begins: the same as
+  // Scan, in a plain loop over the characters for a record whose fields begin with no quote.
+  qsizetype CountFields(qsizetype start, int& fields) const {
+    const char16_t* const text = text_.utf16();
+    const qsizetype size = text_.size();
+    const char16_t separator = separator_.unicode();
+    const char16_t quote = kQuote.unicode();
+    fields = 1;
+    qsizetype i = start;
+    bool mayBeQuoted = i < size && text[i] == quote;
+    for (; i < size && !mayBeQuoted; ++i) {
+      const char16_t c = text[i];
+      if (c == separator) {
+        ++fields;
+        mayBeQuoted = i + 1 < size && text[i + 1] == quote;
+      } else if (c == u'\n' || c == u'\r') {
+        break;
+      }
+    }
+    if (mayBeQuoted) {
+      fields = 0;
+      return Scan(start, [&fields](const FieldSpan&) { ++fields; });
+    }
+    if (i == size) return size;
+    return text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n' ? i + 2 : i + 1;
+  }
+
   // The text of a field, in `scratch` when it cannot be a part of the text itself.
   QStringView TextOf(const FieldSpan& field, QString& scratch) const {
     const QStringView plain = text_.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom);
@@ -118,8 +165,6 @@ class RecordScanner {
   QChar separator_;
   std::uint64_t stops_;
 };
-
-char GroupMarkOf(char decimalSeparator) { return decimalSeparator == ',' ? '.' : ','; }
 
 // A number's text in the plain invariant form, written with the decimal separator of another format.
 void AppendNumber(QString& out, const std::string& plain, char decimalSeparator) {
@@ -161,6 +206,7 @@ class CopyPiece {
 // A field of the copy. A number needs no quotes in either convention, since its decimal separator is never the data
 // separator.
 void AppendCopyField(CopyPiece& out, QStringView cell, CsvFormat from, CsvFormat to, std::string& plain) {
+  if (cell.isEmpty()) return;
   // Quotes may double every character.
   out.MakeRoom(2 * cell.size() + 2);
   if (MayBeNumber(cell, from.DecimalSeparator) && ReadCsvNumber(cell, from, plain)) {
@@ -225,7 +271,6 @@ bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
   const QStringView text = cell.trimmed();
   const qsizetype size = text.size();
   const QChar decimal = QLatin1Char(format.DecimalSeparator);
-  const QChar group = QLatin1Char(GroupMarkOf(format.DecimalSeparator));
   const auto isDigitAt = [&](qsizetype at) { return at < size && IsDigit(text[at]); };
   const auto skipDigits = [&](qsizetype& at) {
     const qsizetype from = at;
@@ -234,10 +279,13 @@ bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
   };
   // The text is checked first and copied after, since most cells that begin like a number are none.
   qsizetype i = 0;
-  if (i < size && (text[i] == u'+' || text[i] == u'-')) ++i;
+  if (i < size && IsSign(text[i])) ++i;
   const qsizetype first = i;
   const qsizetype leading = skipDigits(i);
-  if (i < size && text[i] == group) {
+  // The first mark after the leading digits sets the kind that the number groups with.
+  QChar group;
+  if (i < size && IsGroupMark(text[i], format.DecimalSeparator)) {
+    group = text[i];
     // Groups of three after a first group of one to three digits that is no lone 0.
     if (leading < 1 || leading > 3 || text[first] == u'0') return false;
     while (i < size && text[i] == group) {
@@ -255,14 +303,14 @@ bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain) {
     if (skipDigits(i) == 0) return false;
   }
   if (i != size) return false;
-  // The invariant form drops a leading "+" and the group marks, and writes "." for the decimal separator; an
-  // exponent's sign stays.
+  // The invariant form drops a leading "+" and the group marks, writes "-" for the sign and "." for the decimal
+  // separator; an exponent's sign stays.
   plain.resize(size);
   char* out = plain.data();
   for (qsizetype at = 0; at < size; ++at) {
     const QChar c = text[at];
-    if (c == group || (at == 0 && c == u'+')) continue;
-    *out++ = c == decimal ? '.' : static_cast<char>(c.unicode());
+    if ((!group.isNull() && c == group) || (at == 0 && c == u'+')) continue;
+    *out++ = c == decimal ? '.' : at == 0 && IsMinus(c) ? '-' : static_cast<char>(c.unicode());
   }
   plain.resize(out - plain.data());
   // Without an exponent, fewer digits than that always stand for a finite double.
@@ -282,33 +330,172 @@ std::optional<double> CsvNumberValue(QStringView cell, CsvFormat format) {
   return value + 0.0;
 }
 
-CsvFormat DetectCsvFormat(QStringView sample, char localeDecimalSeparator) {
-  // Read at ",", a ";" outside quotes stands in the part of a field that follows its quotes, or in one without any.
-  const RecordScanner byCommas(sample, u',');
-  bool hasSemicolons = false;
-  for (qsizetype i = 0; i < sample.size() && !hasSemicolons;) {
-    i = byCommas.Scan(i, [&](const FieldSpan& field) {
-      hasSemicolons = hasSemicolons || sample.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom).contains(u';');
+namespace {
+
+// How a sample splits at one separator.
+struct SampleReading {
+  QChar Separator;
+  // The commonest count of fields in a record that holds something, the larger of two as common, and the share of such
+  // records that have it.
+  int Fields = 1;
+  double Consistency = 1;
+  // The share of the fields of those records that read as numbers.
+  double NumberShare = 0;
+  // Whether some field holds a "," outside its quotes, and whether every such field is a number.
+  bool HasCommas = false;
+  bool CommasInNumbers = true;
+};
+
+// What a cell tells of the decimal separator.
+enum class DecimalEvidence { None, Comma, Point };
+
+bool IsNumberInEither(QStringView cell, QChar separator, std::string& plain) {
+  const char data = static_cast<char>(separator.unicode());
+  return ReadCsvNumber(cell, {data, ','}, plain) || ReadCsvNumber(cell, {data, '.'}, plain);
+}
+
+// The separator of a sample read as one column: a character that no line holds.
+constexpr QChar kNoSeparator = QChar(u'\0');
+
+SampleReading ReadSample(QStringView sample, QChar separator) {
+  const RecordScanner scanner(sample, separator);
+  SampleReading reading{.Separator = separator};
+  // Records, and numbers in them, by their count of fields.
+  std::vector<qsizetype> counts;
+  std::vector<qsizetype> numbersByCount;
+  std::string plain;
+  QString scratch;
+  for (qsizetype i = 0; i < sample.size();) {
+    int count = 0;
+    int numbersHere = 0;
+    bool holdsSomething = false;
+    i = scanner.Scan(i, [&](const FieldSpan& field) {
+      ++count;
+      const QStringView text = scanner.TextOf(field, scratch);
+      holdsSomething = holdsSomething || !text.trimmed().isEmpty();
+      const bool isNumber = IsNumberInEither(text, separator, plain);
+      numbersHere += isNumber ? 1 : 0;
+      if (sample.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom).contains(u',')) {
+        reading.HasCommas = true;
+        reading.CommasInNumbers = reading.CommasInNumbers && isNumber;
+      }
+    });
+    if (!holdsSomething) continue;
+    if (std::ssize(counts) <= count) {
+      counts.resize(count + 1);
+      numbersByCount.resize(count + 1);
+    }
+    ++counts[count];
+    numbersByCount[count] += numbersHere;
+  }
+  if (counts.empty()) return reading;
+  qsizetype records = 0;
+  for (qsizetype count = 1; count < std::ssize(counts); ++count) {
+    records += counts[count];
+    if (counts[count] >= counts[reading.Fields]) reading.Fields = static_cast<int>(count);
+  }
+  reading.Consistency = double(counts[reading.Fields]) / double(records);
+  reading.NumberShare = double(numbersByCount[reading.Fields]) / double(reading.Fields * counts[reading.Fields]);
+  return reading;
+}
+
+DecimalEvidence EvidenceOf(QStringView cell, QChar separator, std::string& plain) {
+  const char data = static_cast<char>(separator.unicode());
+  const bool readsWithCommas = ReadCsvNumber(cell, {data, ','}, plain);
+  const bool readsWithPoints = ReadCsvNumber(cell, {data, '.'}, plain);
+  if (readsWithCommas == readsWithPoints) return DecimalEvidence::None;
+  return readsWithCommas ? DecimalEvidence::Comma : DecimalEvidence::Point;
+}
+
+// The mark of a cell that both ways read, as "12.500": the one that groups its thousands in one of them.
+QChar MarkOfEitherWay(QStringView cell) {
+  for (const QChar c : cell) {
+    if (c == u',' || c == u'.') return c;
+  }
+  return {};
+}
+
+char DecimalSeparatorOfSample(QStringView sample, QChar separator, char localeDecimalSeparator) {
+  const RecordScanner scanner(sample, separator);
+  bool tellsComma = false;
+  bool tellsPoint = false;
+  // The marks of the cells that tell nothing: "," or "." when all that have one have it, else a null character.
+  std::optional<QChar> eitherWayMark;
+  bool marksDisagree = false;
+  std::string plain;
+  QString scratch;
+  for (qsizetype i = 0; i < sample.size();) {
+    i = scanner.Scan(i, [&](const FieldSpan& field) {
+      const QStringView text = scanner.TextOf(field, scratch);
+      switch (EvidenceOf(text, separator, plain)) {
+        case DecimalEvidence::Comma:
+          tellsComma = true;
+          return;
+        case DecimalEvidence::Point:
+          tellsPoint = true;
+          return;
+        case DecimalEvidence::None:
+          break;
+      }
+      const QChar mark = IsNumberInEither(text, separator, plain) ? MarkOfEitherWay(text) : QChar();
+      if (mark.isNull()) return;
+      if (eitherWayMark && *eitherWayMark != mark) marksDisagree = true;
+      eitherWayMark = mark;
     });
   }
-  if (!hasSemicolons) return FormatOf(CsvConvention::English);
-  const std::vector<CsvRecord> records = ReadCsvRecords(sample, u';');
-  const CsvFormat spanish = FormatOf(CsvConvention::Spanish);
-  const CsvFormat points{';', '.'};
-  bool hasCommas = false;
-  bool hasPoints = false;
-  std::string plain;
-  for (const CsvRecord& record : records) {
-    for (const CsvField& field : record) {
-      if (ReadCsvNumber(field.Text, spanish, plain)) {
-        hasCommas = hasCommas || field.Text.contains(u',');
-      } else if (ReadCsvNumber(field.Text, points, plain)) {
-        hasPoints = hasPoints || field.Text.contains(u'.');
+  // Between commas a number in quotes is a text, whatever it reads as.
+  if (separator == u',') return '.';
+  if (tellsComma != tellsPoint) return tellsComma ? ',' : '.';
+  if (!tellsComma && eitherWayMark && !marksDisagree) return *eitherWayMark == u'.' ? ',' : '.';
+  // Without a figure to go by, semicolons are the Spanish way.
+  if (!tellsComma && !eitherWayMark && separator == u';') return ',';
+  return localeDecimalSeparator;
+}
+
+}  // namespace
+
+CsvFormat DetectCsvFormat(QStringView sample, char localeDecimalSeparator) {
+  if (sample.trimmed().isEmpty()) return FormatOf(CsvConvention::English);
+  const SampleReading semicolons = ReadSample(sample, u';');
+  const SampleReading tabs = ReadSample(sample, u'\t');
+  const SampleReading commas = ReadSample(sample, u',');
+  const SampleReading oneColumn = ReadSample(sample, kNoSeparator);
+  std::vector<const SampleReading*> splitting;
+  for (const SampleReading* reading : {&semicolons, &tabs, &commas}) {
+    if (reading->Fields > 1) splitting.push_back(reading);
+  }
+  // Commas that stand only within the numbers of another reading, as good as theirs or better, belong to the numbers.
+  const auto isCommaInNumbers = [&] {
+    for (const SampleReading* other : {&semicolons, &tabs}) {
+      if (other->Fields > 1 && other->HasCommas && other->CommasInNumbers && other->Consistency >= commas.Consistency) {
+        return true;
       }
     }
+    if (semicolons.Fields > 1 || tabs.Fields > 1 || !oneColumn.HasCommas || !oneColumn.CommasInNumbers) return false;
+    // Every line one number: a heading or a line without a "," makes it one column, else the locale decides.
+    return commas.Consistency < 1 || localeDecimalSeparator == ',';
+  };
+  if (commas.Fields > 1 && isCommaInNumbers()) std::erase(splitting, &commas);
+  QChar separator;
+  if (splitting.empty()) {
+    // One column: a separator that no line holds outside quotes, so that it splits none.
+    for (const SampleReading* reading : {&semicolons, &tabs, &commas}) {
+      if (reading->Consistency == 1 && reading->Fields == 1 && separator.isNull()) separator = reading->Separator;
+    }
+    if (separator.isNull()) separator = u';';
+  } else {
+    // The first of the most consistent readings, and of those the one with the most numbers.
+    const SampleReading* best = splitting.front();
+    for (const SampleReading* reading : splitting) {
+      if (std::pair(reading->Consistency, reading->NumberShare) > std::pair(best->Consistency, best->NumberShare)) {
+        best = reading;
+      }
+    }
+    separator = best->Separator;
   }
-  if (hasPoints && hasCommas) return {';', localeDecimalSeparator};
-  return hasPoints ? points : spanish;
+  const QChar decimalsRead = splitting.empty() ? kNoSeparator : separator;
+  return {static_cast<char>(separator.unicode()),
+          DecimalSeparatorOfSample(sample, decimalsRead, localeDecimalSeparator)};
 }
 
 CsvCopy CsvCopyOf(const QString& sourcePath) {
@@ -322,6 +509,103 @@ CsvCopy CsvCopyOf(const QString& sourcePath) {
   return {name, source.dir().filePath(name)};
 }
 
+namespace {
+
+// Of the bytes of a text, where the piece that begins at `from` ends: at most `kReadPiece` later, and never within a
+// character, so that each piece decodes as it would within the whole.
+qsizetype PieceEnd(QByteArrayView bytes, qsizetype from, TextForm::Encoding encoding) {
+  using enum TextForm::Encoding;
+  qsizetype end = std::min(bytes.size(), from + kReadPiece);
+  if (end == bytes.size()) return end;
+  switch (encoding) {
+    case Utf8:
+      // Back to the first byte of a character.
+      while (end > from + 1 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+      return end;
+    case Utf16LittleEndian:
+    case Utf16BigEndian: {
+      end = from + ((end - from) & ~qsizetype{1});
+      const bool isLittle = encoding == Utf16LittleEndian;
+      const auto high = static_cast<unsigned char>(bytes[end - (isLittle ? 1 : 2)]);
+      // A unit that begins a surrogate pair stays with the one that ends it.
+      return (high & 0xFC) == 0xD8 && end - from > 2 ? end - 2 : end;
+    }
+    case Windows1252:
+      return end;
+  }
+  return end;
+}
+
+}  // namespace
+
+std::optional<DecodedText> ReadCsvSource(const QString& path, qint64 maxBytes, const CsvProgress& carryOn) {
+  using enum TextForm::Encoding;
+  // A pipe or a device might never end.
+  if (!QFileInfo(path).isFile()) throw FileError("no such file");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw FileError("cannot open the file");
+  const qint64 size = file.size();
+  if (size > maxBytes) throw FileError("the file is too large");
+  // Reading is the first half of the work, decoding the second.
+  const auto report = [&carryOn, size](double half, qsizetype done) {
+    return !carryOn || carryOn((half + double(done) / double(std::max<qint64>(size, 1))) / 2);
+  };
+  QByteArray bytes(size, Qt::Uninitialized);
+  qint64 read = 0;
+  while (read < size) {
+    const qint64 piece = file.read(bytes.data() + read, std::min<qint64>(kReadPiece, size - read));
+    if (piece <= 0) break;
+    read += piece;
+    if (!report(0, read)) return std::nullopt;
+  }
+  if (file.error() != QFile::NoError) throw FileError("cannot read the file");
+  bytes.truncate(read);
+
+  // The form as DecodeText tells it: by the mark, else UTF-8 where every piece is UTF-8, else Windows-1252.
+  TextForm form;
+  qsizetype markSize = 0;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    form = {bytes[0] == '\xFF' ? Utf16LittleEndian : Utf16BigEndian, true};
+    markSize = 2;
+  } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+    form = {Utf8, true};
+    markSize = 3;
+  }
+  const QByteArrayView body = QByteArrayView(bytes).sliced(markSize);
+  bool isStopped = false;
+  // Nothing where the text is not UTF-8 or the work is stopped.
+  const auto decodeWith = [&](QStringConverter::Encoding encoding) -> std::optional<QString> {
+    // A sequence cut short is a fault, and a mark within the text is a character of it.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text(body.size(), Qt::Uninitialized);
+    QChar* end = text.data();
+    for (qsizetype at = 0; at < body.size();) {
+      const qsizetype pieceEnd = PieceEnd(body, at, form.TextEncoding);
+      end = decoder.appendToBuffer(end, body.sliced(at, pieceEnd - at));
+      if (decoder.hasError() && encoding == QStringConverter::Utf8) return std::nullopt;
+      at = pieceEnd;
+      isStopped = !report(1, at + markSize);
+      if (isStopped) return std::nullopt;
+    }
+    text.truncate(end - text.data());
+    return text;
+  };
+  std::optional<QString> text;
+  if (form.TextEncoding != Utf8) {
+    text = decodeWith(form.TextEncoding == Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+  } else if (text = decodeWith(QStringConverter::Utf8); !text && !isStopped) {
+    form.TextEncoding = Windows1252;
+    text.emplace();
+    text->reserve(body.size());
+    for (qsizetype at = 0; at < body.size() && !isStopped; at += kReadPiece) {
+      *text += DecodeWindows1252(body.sliced(at, std::min(kReadPiece, body.size() - at)));
+      isStopped = !report(1, std::min(at + kReadPiece, body.size()) + markSize);
+    }
+  }
+  if (isStopped) return std::nullopt;
+  return DecodedText{*std::move(text), form};
+}
+
 CsvTable::CsvTable(DecodedText text, CsvFormat from, CsvFormat to)
     : source_(std::move(text)), from_(from), to_(to), recentRows_(kRecentRows, {-1, {}}) {}
 
@@ -329,25 +613,40 @@ std::optional<CsvTable> CsvTable::Read(DecodedText text, CsvFormat from, CsvForm
   CsvTable table(std::move(text), from, to);
   const QStringView whole = table.source_.Text;
   const RecordScanner scanner(whole, QLatin1Char(from.DataSeparator));
-  table.starts_.push_back(0);
+  table.marks_.push_back({0, 0});
+  qsizetype row = 0;
   for (qsizetype i = 0; i < whole.size();) {
     int fields = 0;
-    i = scanner.Scan(i, [&fields](const FieldSpan&) { ++fields; });
-    table.starts_.push_back(i);
+    i = scanner.CountFields(i, fields);
+    ++row;
     table.columns_ = std::max(table.columns_, fields);
-    if (carryOn && table.starts_.size() % kRecordsPerReport == 0 && !carryOn(double(i) / double(whole.size()))) {
-      return std::nullopt;
-    }
+    if (row % kRowsPerMark == 0 || i - table.marks_.back().Start >= kCharactersPerMark)
+      table.marks_.push_back({row, i});
+    if (carryOn && row % kRecordsPerReport == 0 && !carryOn(double(i) / double(whole.size()))) return std::nullopt;
   }
-  table.starts_.shrink_to_fit();
+  if (table.marks_.back().Row != row) table.marks_.push_back({row, whole.size()});
+  table.rowCount_ = row;
+  table.marks_.shrink_to_fit();
   return table;
+}
+
+const CsvTable::RowMark& CsvTable::MarkBefore(qsizetype row) const {
+  return *std::prev(std::ranges::upper_bound(marks_, row, {}, &RowMark::Row));
+}
+
+qsizetype CsvTable::RowStart(qsizetype row) const {
+  const RowMark& mark = MarkBefore(row);
+  const RecordScanner scanner(source_.Text, QLatin1Char(from_.DataSeparator));
+  qsizetype start = mark.Start;
+  for (qsizetype at = mark.Row; at < row; ++at) start = scanner.Scan(start, [](const FieldSpan&) {});
+  return start;
 }
 
 void CsvTable::VisitSourceRow(qsizetype row, const std::function<void(int column, QStringView cell)>& visit) const {
   const RecordScanner scanner(source_.Text, QLatin1Char(from_.DataSeparator));
   QString scratch;
   int column = 0;
-  scanner.Scan(starts_[row], [&](const FieldSpan& field) { visit(column++, scanner.TextOf(field, scratch)); });
+  scanner.Scan(RowStart(row), [&](const FieldSpan& field) { visit(column++, scanner.TextOf(field, scratch)); });
 }
 
 std::optional<QString> CsvTable::SourceCell(qsizetype row, int column) const {
@@ -370,20 +669,19 @@ const QStringList& CsvTable::ConvertedRow(qsizetype row) const {
 
 namespace {
 
-// The rows from `first` up to `last` of the copy, encoded. The buffer is kept from one piece to the next, so that its
-// memory is not made afresh for each.
-QByteArray CopyPieceBytes(const CsvTable& table, qsizetype first, qsizetype last, const TextForm& form,
+// The records that begin from `begin` up to `end` of the source's text, `rows` of them, encoded as the copy holds them.
+// The buffer is kept from one piece to the next, so that its memory is not made afresh for each.
+QByteArray CopyPieceBytes(const CsvTable& table, qsizetype begin, qsizetype end, qsizetype rows, const TextForm& form,
                           std::vector<char16_t>& buffer) {
   const CsvFormat from = table.From();
   const CsvFormat to = table.To();
   const RecordScanner scanner(table.Source().Text, QLatin1Char(from.DataSeparator));
-  const qsizetype end = table.RowStart(last);
   CopyPiece piece(std::move(buffer));
-  piece.MakeRoom(end - table.RowStart(first) + (last - first) * 2);
+  piece.MakeRoom(end - begin + rows * 2);
   std::string plain;
   QString scratch;
   // The records follow one another, so they are read in one sweep rather than row by row.
-  for (qsizetype i = table.RowStart(first); i < end;) {
+  for (qsizetype i = begin; i < end;) {
     bool isFirst = true;
     i = scanner.Scan(i, [&](const FieldSpan& field) {
       if (!isFirst) {
@@ -412,23 +710,26 @@ bool WriteCsvCopy(const CsvTable& table, const std::function<void(QByteArrayView
     return true;
   }
   // Pieces of the copy are made on other threads, a few ahead of the one that this thread writes and reports. A
-  // piece ends at a record, so that the pieces add up to the copy made in one. Where no thread can be had, the piece
-  // is made here when its turn comes.
+  // piece runs from one row mark to a later one, so that the pieces add up to the copy made in one. Where no thread
+  // can be had, the piece is made here when its turn comes.
   const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kCopyWorkers);
   // The pieces in work at once are no more than the workers, so that each piece has a buffer of its own.
   std::vector<std::vector<char16_t>> buffers(workers);
   std::deque<std::pair<qsizetype, std::future<QByteArray>>> inWork;
+  const std::vector<CsvTable::RowMark>& marks = table.marks_;
   qsizetype started = 0;
-  qsizetype next = 0;
+  std::size_t next = 0;
   const auto startPiece = [&] {
-    if (next == rows) return;
-    const qsizetype first = next;
-    while (++next < rows && next - first < kRecordsPerReport &&
-           table.RowStart(next) - table.RowStart(first) < kCopyPiece) {
+    if (next + 1 == marks.size()) return;
+    const CsvTable::RowMark& first = marks[next];
+    while (++next + 1 < marks.size() && marks[next].Row - first.Row < kRowsPerPiece &&
+           marks[next].Start - first.Start < kCopyPiece) {
     }
+    const CsvTable::RowMark& last = marks[next];
     std::vector<char16_t>& buffer = buffers[started++ % workers];
-    inWork.emplace_back(next, std::async(std::launch::async | std::launch::deferred, CopyPieceBytes, std::cref(table),
-                                         first, next, form, std::ref(buffer)));
+    inWork.emplace_back(
+        last.Row, std::async(std::launch::async | std::launch::deferred, CopyPieceBytes, std::cref(table), first.Start,
+                             last.Start, last.Row - first.Row, form, std::ref(buffer)));
     // The mark begins the file only.
     form.HasByteOrderMark = false;
   };
@@ -463,23 +764,33 @@ bool HasCsvHeading(const CsvTable& table, std::span<const int> columns) {
 std::optional<CsvColumn> ReadCsvColumn(const CsvTable& table, int column, int limit, bool hasHeading,
                                        const CsvProgress& carryOn) {
   CsvColumn read;
-  for (qsizetype row = hasHeading ? 1 : 0; row < table.RowCount() && !read.IsCut; ++row) {
+  const QStringView text = table.Source().Text;
+  const RecordScanner scanner(text, QLatin1Char(table.From().DataSeparator));
+  QString scratch;
+  qsizetype row = hasHeading ? 1 : 0;
+  // The records are read in one sweep from the first one below the heading.
+  for (qsizetype i = row < table.RowCount() ? table.RowStart(row) : text.size(); i < text.size() && !read.IsCut;
+       ++row) {
     if (carryOn && row % kRecordsPerReport == 0 && !carryOn(double(row) / double(table.RowCount()))) {
       return std::nullopt;
     }
-    table.VisitSourceRow(row, [&](int at, QStringView cell) {
-      if (at != column || read.IsCut) return;
-      const std::optional<double> value = CsvNumberValue(cell, table.From());
-      if (!value) {
-        if (!cell.trimmed().isEmpty()) ++read.SkippedCells;
-        return;
-      }
-      if (std::ssize(read.Values) >= limit) {
-        read.IsCut = true;
-        return;
-      }
-      read.Values.push_back(*value);
+    int at = 0;
+    bool holdsSomething = false;
+    std::optional<double> value;
+    i = scanner.Scan(i, [&](const FieldSpan& field) {
+      const QStringView cell = scanner.TextOf(field, scratch);
+      holdsSomething = holdsSomething || !cell.trimmed().isEmpty();
+      if (at++ == column) value = CsvNumberValue(cell, table.From());
     });
+    // A row that holds nothing leaves no pair behind.
+    if (!holdsSomething) continue;
+    if (!value) {
+      ++read.SkippedCells;
+    } else if (std::ssize(read.Values) >= limit) {
+      read.IsCut = true;
+    } else {
+      read.Values.push_back(*value);
+    }
   }
   return read;
 }

@@ -23,7 +23,8 @@ char DataSeparatorOf(CsvConvention convention);
 char DecimalSeparatorOf(CsvConvention convention);
 
 // The two separators that a file is written with. A file may mix the conventions, as ";" between numbers with decimal
-// points. The mark that groups thousands is the other one of "," and ".".
+// points, and it may put tabs between its fields. The mark that groups thousands is the other one of "," and "."; after
+// a decimal ",", a blank, a no-break space or a narrow no-break space groups them too.
 struct CsvFormat {
   char DataSeparator = ';';
   char DecimalSeparator = ',';
@@ -51,17 +52,28 @@ using CsvRecord = std::vector<CsvField>;
 // that is never closed, so that a stray one loses nothing.
 std::vector<CsvRecord> ReadCsvRecords(QStringView text, QChar separator);
 
-// The number that a cell writes in `format`, with blanks around it, one sign, group marks between groups of three
-// ("1.234,50", "6.751.251" in the Spanish way), the decimal separator and an exponent. Its digits go to `plain` in the
-// invariant form, without group marks and with "." before the decimals. A number beyond the range of a double is no
-// number.
+// The number that a cell writes in `format`, with blanks around it, one sign ("+", "-" or the minus sign "−"), group
+// marks of one kind between groups of three ("1.234,50", "6.751.251", "1 234,50" in the Spanish way), the decimal
+// separator and an exponent. Its digits go to `plain` in the invariant form, without group marks, with "-" for its
+// sign and "." before the decimals. A number beyond the range of a double is no number.
 bool ReadCsvNumber(QStringView cell, CsvFormat format, std::string& plain);
 std::optional<double> CsvNumberValue(QStringView cell, CsvFormat format);
 
-// The format of a sample of a file. The data separator is ";" when a line holds one outside quotes, else ",". After ","
-// the decimals follow "."; after ";" they follow "," unless some number uses "." as a decimal point and none uses ",".
-// A "." that may group thousands, as in "12.500", tells nothing. Where the numbers disagree, `localeDecimalSeparator`
-// decides.
+// The format of a sample of a file, the first lines of it.
+//
+// The data separator is the one of ";", tab and "," that splits the lines that hold something, outside quotes, most
+// consistently into more than one field; where two do so alike, the one whose fields read as numbers more often. A ","
+// that stands only within numbers, as in "1,20" or "6,751,251", is taken for a part of them where another reading
+// splits the lines as well or better. Where nothing splits them the file has one column, and its separator is one that
+// the sample does not hold. Lines that are all "1,20" allow two readings, one column of decimals or two of whole
+// numbers: `localeDecimalSeparator` chooses.
+//
+// The decimal separator follows the cells that only one way of writing reads: "1,5", "1.234,50" or "12 500" tell ",",
+// and "0.125", "6,751,251" tell "."; a cell that both read, as "12.500", tells nothing. Where the cells tell nothing, a
+// sample whose every such cell groups with the same mark is read with that mark grouping thousands, since no writer
+// gives every decimal three places; where they disagree, `localeDecimalSeparator` decides, and where the sample has no
+// such figure at all, the decimals follow "," after ";" and the locale otherwise. After "," as the data separator the
+// decimals follow ".".
 CsvFormat DetectCsvFormat(QStringView sample, char localeDecimalSeparator);
 
 // The converted copy of a file lies beside it. Its name is the source's in lower case, with "Vlq.csv" in place of each
@@ -75,17 +87,24 @@ CsvCopy CsvCopyOf(const QString& sourcePath);
 // Told now and then what share of a long work is done; returning false stops it.
 using CsvProgress = std::function<bool(double share)>;
 
-// The records of a file, read in one format and shown in another. It keeps the text and where each record begins, so
-// that a file of any size costs little more than its text; the records are read again when they are asked for.
+// The text of a file, read and decoded a piece at a time as DecodeText decodes it, so that `carryOn` hears of the work
+// from its start. Nothing when `carryOn` stops it; FileError as ReadWholeFile throws it.
+std::optional<DecodedText> ReadCsvSource(const QString& path, qint64 maxBytes, const CsvProgress& carryOn = nullptr);
+
+struct CsvColumn;
+
+// The records of a file, read in one format and shown in another. It keeps the text and where some of its records
+// begin, so that a file of any size and shape costs little more than its text; the records are read again when they
+// are asked for.
 class CsvTable {
  public:
   // Nothing when `carryOn` stops it.
   static std::optional<CsvTable> Read(DecodedText text, CsvFormat from, CsvFormat to,
                                       const CsvProgress& carryOn = nullptr);
 
-  qsizetype RowCount() const { return std::ssize(starts_) - 1; }
+  qsizetype RowCount() const { return rowCount_; }
   // Where a row begins in the source's text; the row after the last begins at its end.
-  qsizetype RowStart(qsizetype row) const { return starts_[row]; }
+  qsizetype RowStart(qsizetype row) const;
   int ColumnCount() const { return columns_; }
   CsvFormat From() const { return from_; }
   CsvFormat To() const { return to_; }
@@ -100,13 +119,26 @@ class CsvTable {
   const QStringList& ConvertedRow(qsizetype row) const;
 
  private:
+  friend bool WriteCsvCopy(const CsvTable&, const std::function<void(QByteArrayView)>&, const CsvProgress&);
+  friend std::optional<CsvColumn> ReadCsvColumn(const CsvTable&, int, int, bool, const CsvProgress&);
+
+  // A row whose start is known without reading the rows before it.
+  struct RowMark {
+    qsizetype Row = 0;
+    qsizetype Start = 0;
+  };
+
   CsvTable(DecodedText text, CsvFormat from, CsvFormat to);
+  // The last mark at or before a row.
+  const RowMark& MarkBefore(qsizetype row) const;
 
   DecodedText source_;
   CsvFormat from_;
   CsvFormat to_;
-  // Where each record begins, and the end of the text.
-  std::vector<qsizetype> starts_;
+  // Every 64th row is marked, and the first to begin 64 Ki characters or more past the mark before it, so that no row
+  // lies far from a mark in rows or in text. The last mark is the row after the last, at the end of the text.
+  std::vector<RowMark> marks_;
+  qsizetype rowCount_ = 0;
   int columns_ = 1;
   mutable std::vector<std::pair<qsizetype, QStringList>> recentRows_;
 };
@@ -124,7 +156,8 @@ struct CsvColumn {
   std::vector<double> Values;
   // Numbers beyond `limit` were left out.
   bool IsCut = false;
-  // Cells below the heading that hold something other than a number.
+  // Cells below the heading that hold no number, in rows that hold something: texts, empty cells, and the cells
+  // missing from a short row.
   int SkippedCells = 0;
 };
 // The first row is a heading when none of the chosen columns holds a number in it.

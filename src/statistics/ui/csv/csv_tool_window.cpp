@@ -25,6 +25,9 @@ constexpr qint64 kRawPreviewBytes = qint64{1} << 20;
 // A cell of the preview is cut after this many characters, well past what its column shows: laying out a longer text
 // at every repaint would stop the window.
 constexpr qsizetype kShownCellCharacters = 256;
+// The grid shows no more rows than a person scrolls through: a grid keeps a few bytes for each of its rows, more than
+// a short line of the file takes. The import and the copy take every row all the same.
+constexpr qsizetype kShownRows = 1'000'000;
 constexpr TwipRect kPreviewPlace = {180, 4470, 6585, 1065};
 constexpr int kPreviewRows = 3;
 constexpr TwipRect kColumnsHintPlace = {180, 5700, 6240, 285};
@@ -32,12 +35,15 @@ constexpr TwipRect kColumnsHintPlace = {180, 5700, 6240, 285};
 constexpr int kPreviewMostHeight = kColumnsHintPlace.Top - 30 - kPreviewPlace.Top;
 constexpr int kLargestImport = 6000;
 // Larger than any CSV file that a person converts here.
-constexpr qint64 kLargestCsvBytes = qint64{256} << 20;
+constexpr qint64 kBytesPerMegabyte = qint64{1} << 20;
+constexpr qint64 kLargestCsvBytes = 256 * kBytesPerMegabyte;
 constexpr ButtonColours kMainKeyColours = {.Face = {255, 192, 128}, .Text = {0, 0, 160}};
 constexpr ButtonColours kPresetKeyColours = {.Face = {224, 224, 224}, .Text = {0, 0, 160}};
 constexpr QColor kNameColour{192, 0, 0};
 
 constexpr const char* kConventionPictures[] = {"flags/spanish", "flags/english"};
+// Where the input's list of data separators holds the tab.
+constexpr int kTabPosition = 2;
 
 // File names and chosen columns stand out in red and bold.
 void ShowAsName(Label* label) {
@@ -110,14 +116,18 @@ void CsvToolWindow::AddFormatControls() {
       combo->addItems(lists[item]);
       combo->setAccessibleName(Text(side == kInput ? Txt::CsvInput : Txt::CsvOutput) + ' ' +
                                Text(item == 0 ? Txt::CsvDataSeparator : Txt::CsvDecimalSeparator));
-      // A choice of the user sets the other separator of that side to the same way of writing.
-      QObject::connect(combo, &QComboBox::activated, this,
-                       [this, side, item](int position) { combos_[side][1 - item]->setCurrentIndex(position); });
+      // A choice of the user sets the other separator of that side to the same way of writing; a tab goes with
+      // either decimal separator.
+      QObject::connect(combo, &QComboBox::activated, this, [this, side, item](int position) {
+        if (position < kTabPosition) combos_[side][1 - item]->setCurrentIndex(position);
+      });
       QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, side] { ShowConventionPicture(side); });
     }
     conventionPictures_[side] =
         Add<Picture>(Client(), ElementName("Image3", side), {lefts[side] + 1050, 2610, 495, 255});
   }
+  // The copy keeps to the two ways of writing; a file read may have tabs between its fields.
+  combos_[kInput][0]->addItem(Text(Txt::CsvTab));
 
   Add<Label>(Client(), "Label2(10)", {5460, 2160, 1300, 465}, Text(Txt::CsvPresetsHeading))
       ->setAlignment(Qt::AlignCenter);
@@ -157,12 +167,13 @@ void CsvToolWindow::AddFormatControls() {
 void CsvToolWindow::AddPreviewControls() {
   Add<Label>(Client(), "Label2(6)", {180, 4140, 3000, 285}, Text(Txt::CsvPreviewHeading));
   GridSource source{
-      // One empty row follows the last one of the file.
-      .RowCount = [this] { return table_ ? static_cast<int>(table_->RowCount()) + 1 : 0; },
+      // One empty row follows the last one shown, or "…" where the file has more.
+      .RowCount = [this] { return table_ ? static_cast<int>(std::min(table_->RowCount(), kShownRows)) + 1 : 0; },
       .ColumnCount = [this] { return table_ ? table_->ColumnCount() : 1; },
       .Cell =
           [this](int row, int column) {
-            if (!table_ || row >= table_->RowCount()) return QString();
+            if (table_ && row == kShownRows && column == 0) return QString(u'…');
+            if (!table_ || row >= std::min(table_->RowCount(), kShownRows)) return QString();
             const QStringList& cells = table_->ConvertedRow(row);
             if (column >= cells.size()) return QString();
             const QString& cell = cells[column];
@@ -228,6 +239,7 @@ void CsvToolWindow::OpenCsvFile() {
     shell_.Boxes.ShowErrorMessage(ErrorCode::WrongTypeToOpen);
     return;
   }
+  if (IsTooLarge(*path)) return;
   QByteArray start;
   try {
     start = ReadFileStart(*path, kRawPreviewBytes, kLargestCsvBytes);
@@ -255,13 +267,23 @@ void CsvToolWindow::OpenCsvFile() {
   preview_->Refresh();
 }
 
-std::optional<DecodedText> CsvToolWindow::ReadSource() {
+bool CsvToolWindow::IsTooLarge(const QString& path) {
+  if (QFileInfo(path).size() <= kLargestCsvBytes) return false;
+  shell_.Boxes.ShowErrorMessage(WithColon(Txt::ErrorWord) + "  " +
+                                Text(Txt::CsvFileTooLarge).arg(kLargestCsvBytes / kBytesPerMegabyte));
+  return true;
+}
+
+std::optional<DecodedText> CsvToolWindow::ReadSource(const CsvProgress& carryOn) {
   const QFileInfo file(sourcePath_);
   if (table_ && file.size() == tableFileSize_ && file.lastModified() == tableFileTime_) return table_->Source();
+  if (IsTooLarge(sourcePath_)) return std::nullopt;
   try {
-    DecodedText text = DecodeText(ReadWholeFile(sourcePath_, kLargestCsvBytes));
-    tableFileSize_ = file.size();
-    tableFileTime_ = file.lastModified();
+    std::optional<DecodedText> text = ReadCsvSource(sourcePath_, kLargestCsvBytes, carryOn);
+    if (text) {
+      tableFileSize_ = file.size();
+      tableFileTime_ = file.lastModified();
+    }
     return text;
   } catch (const FileError&) {
     shell_.Boxes.ShowErrorMessage(ErrorCode::OpenFailed);
@@ -275,19 +297,20 @@ void CsvToolWindow::AcceptConversion() {
   const OperationScope scope = BeginOperation(Txt::Open);
   const qint64 sizeBefore = tableFileSize_;
   const QDateTime timeBefore = tableFileTime_;
-  std::optional<DecodedText> text = ReadSource();
-  if (!text) return;
-  // Cancel leaves the preview, the copy and what is known of the file as they were.
+  // Cancel leaves the preview, the copy and what is known of the file as they were. The dialog hears of the work from
+  // its start, the reading of the file included.
   ProgressDialog progress(this, Text(Txt::CsvConverting), Text(Txt::Cancel));
   const auto cancel = [&] {
     tableFileSize_ = sizeBefore;
     tableFileTime_ = timeBefore;
   };
   const bool writesCopy = writesCopy_->isChecked();
-  // Reading the records takes a third of the work when the copy is written too.
-  const double readingShare = writesCopy ? 1.0 / 3 : 1.0;
+  // Reading and decoding the file, reading its records and writing the copy take about alike.
+  const double part = writesCopy ? 1.0 / 3 : 1.0 / 2;
+  std::optional<DecodedText> text = ReadSource([&](double share) { return progress.Advance(share * part); });
+  if (!text) return cancel();
   std::optional<CsvTable> table = CsvTable::Read(*std::move(text), FormatOf(kInput), FormatOf(kOutput),
-                                                 [&](double share) { return progress.Advance(share * readingShare); });
+                                                 [&](double share) { return progress.Advance((1 + share) * part); });
   if (!table) return cancel();
   bool isCopyWritten = true;
   if (writesCopy) {
@@ -295,7 +318,7 @@ void CsvToolWindow::AcceptConversion() {
       AtomicFileWriter copy(copy_.Path);
       const bool isWhole = WriteCsvCopy(
           *table, [&copy](QByteArrayView piece) { copy.Write(piece); },
-          [&](double share) { return progress.Advance(readingShare + share * (1 - readingShare)); });
+          [&](double share) { return progress.Advance((2 + share) * part); });
       if (!isWhole) return cancel();
       copy.Commit();
     } catch (const FileError&) {
@@ -388,20 +411,25 @@ void CsvToolWindow::FitPreviewToWholeRows(bool hasScrollBar) {
   Place(preview_, {kPreviewPlace.Left, kPreviewPlace.Top, kPreviewPlace.Width, height * kTwipsPerPixel});
 }
 
-// The lists hold ";" and "," for the data, "," and "." for the decimals.
+// The lists hold ";" and "," for the data, and a tab for the input's, "," and "." for the decimals.
 void CsvToolWindow::SetFormat(SideOfConversion side, CsvFormat format) {
-  combos_[side][0]->setCurrentIndex(format.DataSeparator == ';' ? 0 : 1);
+  const int data = format.DataSeparator == ';' ? 0 : format.DataSeparator == '\t' && side == kInput ? kTabPosition : 1;
+  combos_[side][0]->setCurrentIndex(data);
   combos_[side][1]->setCurrentIndex(format.DecimalSeparator == ',' ? 0 : 1);
   ShowConventionPicture(side);
 }
 
 CsvFormat CsvToolWindow::FormatOf(SideOfConversion side) const {
-  return {combos_[side][0]->currentIndex() == 0 ? ';' : ',', combos_[side][1]->currentIndex() == 0 ? ',' : '.'};
+  constexpr std::array<char, 3> kDataSeparators = {';', ',', '\t'};
+  return {kDataSeparators[std::max(combos_[side][0]->currentIndex(), 0)],
+          combos_[side][1]->currentIndex() == 0 ? ',' : '.'};
 }
 
-// The picture tells the convention of the data separator.
+// The picture tells the convention of the data separator, and that of the decimals after a tab.
 void CsvToolWindow::ShowConventionPicture(SideOfConversion side) {
-  conventionPictures_[side]->SetPicture(kConventionPictures[FormatOf(side).DataSeparator == ';' ? 0 : 1]);
+  const CsvFormat format = FormatOf(side);
+  const bool isSpanish = format.DataSeparator == '\t' ? format.DecimalSeparator == ',' : format.DataSeparator == ';';
+  conventionPictures_[side]->SetPicture(kConventionPictures[isSpanish ? 0 : 1]);
 }
 
 void CsvToolWindow::ChooseColumn(int item) {

@@ -42,8 +42,11 @@ class CsvToolWindow : public ToolWindow {
   int ChosenColumn(Side side) const;
   void ShowSkippedCells(const std::array<int, 2>& skipped, const std::array<int, 2>& columns);
   void FitPreviewToWholeRows(bool hasScrollBar);
-  // The text of the source, read again unless the file is as it was when the table was made.
-  std::optional<DecodedText> ReadSource();
+  // The text of the source, read again unless the file is as it was when the table was made. Nothing when the file
+  // cannot be read, which is told, or when `carryOn` stops the reading.
+  std::optional<DecodedText> ReadSource(const CsvProgress& carryOn);
+  // Tells the user of a file larger than the tool reads.
+  bool IsTooLarge(const QString& path);
 
   StatisticsStore& store_;
   // The combo boxes of each side: the data separator, then the decimal separator.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDir>
+#include <QFile>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include "platform/core/files.h"
 
 namespace velquo::statistics {
 
@@ -83,8 +87,32 @@ TEST(CsvFormats, TakeTheSeparatorFromTheLinesAndTheDecimalsFromWhatReadsOneWayOn
       {"Item,Amount\nRent,\"1,234.50\"\n", kEnglish},
       // A ";" in quotes is text.
       {"name,comment,x\nAna,\"ok; fine\",1.5\n", kEnglish},
-      {"Nombre\tImporte\nAna\t1,5\n", kEnglish},
       {"", kEnglish},
+      // Tabs, where the commas stand within numbers.
+      {"Nombre\tImporte\nAna\t1,5\n", {'\t', ','}},
+      {"Mes\tVentas\nEnero\t10234,75\nFebrero\t9876,5\nMarzo\t0,5\n", {'\t', ','}, '.'},
+      {"10234,75\t1\n9876,5\t2\n", {'\t', ','}, '.'},
+      {"Name\tNote\nGil, Ana\t1.5\nRuiz, Eva\t2.25\n", {'\t', '.'}},
+      // One column: no line splits, whatever its commas.
+      {"Precio\n1,20\n0,95\n8,75\n1.234,50\n", kSpanish, '.'},
+      {"Price\n1.20\n0.95\n1,234.50\n", kSemicolonsAndPoints, ','},
+      {"Population\n6,751,251\n88,884\n", kSemicolonsAndPoints, ','},
+      // A column of "1,20" without a heading: one of decimals or two of whole numbers, as the locale writes.
+      {"1,20\n0,95\n8,75\n", kSpanish, ','},
+      {"1,20\n0,95\n8,75\n", kEnglish, '.'},
+      // A ";" in one text of a "," file.
+      {"Item,Note,Price\nCheese; aged,x,1.50\nWine,red,2.00\nBread,white,0.95\n", kEnglish, ','},
+      // Grouped thousands of the English way between semicolons, and the "," that groups them as no evidence.
+      {"County;Population\nKent;6,751,251\nRutland;88,884\nIsle of Wight;134,137\n", kSemicolonsAndPoints, ','},
+      {"Mes;Ventas\nEnero;\"12,500\"\nFebrero;\"13,200\"\n", kSemicolonsAndPoints, '.'},
+      {"x;y\n12,500;1\n", kSemicolonsAndPoints},
+      {"x;y\n12,500;1.5\n", kSemicolonsAndPoints},
+      {"x;y\n12,500;1,5\n", kSpanish, '.'},
+      {"x;y\n12,500;12.500\n", kSpanish},
+      {"x;y\n12,500;12.500\n", kSemicolonsAndPoints, '.'},
+      // French groups and the minus sign.
+      {"Mois;Ventes\nJanvier;12\u00A0500\nF\u00E9vrier;1\u202F234,50\n", kSpanish, '.'},
+      {"Ville;Temp\nParis;\u22122,5\nLyon;3\n", kSpanish, '.'},
   };
   for (const auto& example : cases) {
     EXPECT_EQ(DetectCsvFormat(QString::fromUtf8(example.Sample), example.Locale), example.Format) << example.Sample;
@@ -128,6 +156,17 @@ TEST(CsvNumbers, AreReadWithTheGroupMarksOfTheirFormat) {
       {"-", kEnglish, std::nullopt},
       {"", kEnglish, std::nullopt},
       {"1 000", kEnglish, std::nullopt},
+      // French groups, and the minus sign of typesetting.
+      {"12 500", kSpanish, 12500},
+      {"1\u00A0234,50", kSpanish, 1234.5},
+      {"\u22121\u202F234\u202F567,5", kSpanish, -1234567.5},
+      {"\u22122.5", kEnglish, -2.5},
+      {"\u22120", kEnglish, 0},
+      {"1.234 567", kSpanish, std::nullopt},
+      {"1 23", kSpanish, std::nullopt},
+      {"12 500", kSemicolonsAndPoints, std::nullopt},
+      {"\u2212", kEnglish, std::nullopt},
+      {"2\u22121", kEnglish, std::nullopt},
   };
   for (const auto& example : cases) {
     const std::optional<double> value = CsvNumberValue(QString::fromUtf8(example.Cell), example.Format);
@@ -249,6 +288,30 @@ TEST(CsvCopy, LiesBesideItsSourceAndNeverOnIt) {
   }
 }
 
+// The table counts the records of a text alike whether their fields begin with quotes or not, and finds each row
+// again from its marks, far past the first.
+TEST(CsvTable, FindsTheRecordsThatTheReaderReads) {
+  const char* const texts[] = {
+      "a;b;c\r\nd\n\n;\r\r\n", "1;2;", "\"x;y\";\"p\nq\";3\r\n\"never closed;4\n5", "a;\"b\"c;d\n;\"\"\n", "\"", "\n\n",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    QString repeated;
+    for (int copy = 0; copy < 300; ++copy) repeated += QString::fromUtf8(text) + u'\n';
+    const std::vector<CsvRecord> records = ReadCsvRecords(repeated, u';');
+    const CsvTable table = TableOf(repeated.toUtf8(), kSpanish, kEnglish);
+    ASSERT_EQ(table.RowCount(), std::ssize(records));
+    std::size_t widest = 1;
+    for (const CsvRecord& record : records) widest = std::max(widest, record.size());
+    EXPECT_EQ(table.ColumnCount(), int(widest));
+    for (const qsizetype row : {qsizetype{0}, qsizetype{63}, qsizetype{64}, table.RowCount() - 1}) {
+      QStringList cells;
+      table.VisitSourceRow(row, [&](int, QStringView cell) { cells.push_back(cell.toString()); });
+      EXPECT_EQ(cells, TextsOf({records[row]}).front()) << "row " << row;
+    }
+  }
+}
+
 TEST(CsvTable, ShowsEveryRecordConvertedAndItsWidestRow) {
   const CsvTable table = TableOf("x;y\n1.234,5;2\n\n\"a;b\";3;\n", kSpanish, kEnglish);
   EXPECT_EQ(table.RowCount(), 4);
@@ -263,7 +326,8 @@ TEST(CsvTable, ShowsEveryRecordConvertedAndItsWidestRow) {
 
 TEST(CsvTable, StopsWhenTold) {
   QByteArray bytes;
-  for (int i = 0; i < 20000; ++i) bytes += QByteArray::number(i) + ";1,5\n";
+  // Many pieces of the copy.
+  for (int i = 0; i < 300000; ++i) bytes += QByteArray::number(i) + ";1,5\n";
   std::vector<double> shares;
   const auto stopHalfway = [&shares](double share) {
     shares.push_back(share);
@@ -281,7 +345,7 @@ TEST(CsvTable, StopsWhenTold) {
       table, [&written](QByteArrayView piece) { written += piece; }, stopHalfway));
   EXPECT_LT(written.size(), bytes.size());
   shares.clear();
-  EXPECT_FALSE(ReadCsvColumn(table, 1, 30000, false, stopHalfway));
+  EXPECT_FALSE(ReadCsvColumn(table, 1, 300000, false, stopHalfway));
   EXPECT_GE(shares.back(), 0.5);
 }
 
@@ -303,7 +367,12 @@ TEST(CsvColumn, TakesOnlyTheFirstLineForAHeadingAndCountsEveryOtherCellThatIsNoN
       {"no heading", "1,5;2\r\nabc;3\r\n", {0, 1}, 0, {1.5}, 1},
       {"a first line with a number in a chosen column", "x;1\r\n2;3\r\n", {0, 1}, 0, {2}, 1},
       {"headings over several lines", "Ventas\r\n\r\nn;x\r\na;1,5\r\nb;total\r\n", {1}, 1, {1.5}, 2},
-      {"empty cells and short rows are no loss", "x;y\r\n1;\r\n2\r\n;3\r\n", {0, 1}, 1, {3}, 0},
+      {"empty cells and short rows are told, empty rows not",
+       "x;y\r\n1;\r\n2\r\n;3\r\n\r\n;\r\n4;5\r\n",
+       {0, 1},
+       1,
+       {3, 5},
+       2},
       {"a column without numbers", "Nombre\tImporte\r\nAna\t1,5\r\n", {0}, 0, {}, 1},
   };
   for (const auto& example : cases) {
@@ -323,6 +392,52 @@ TEST(CsvColumn, StopsAtTheLimitAndSaysSo) {
   EXPECT_TRUE(cut.IsCut);
   bytes.truncate(bytes.indexOf("6000\n"));
   EXPECT_FALSE(ReadCsvColumn(TableOf(bytes + "\n", kEnglish, kEnglish), 0, 6000, false)->IsCut);
+}
+
+// Pieces of 4 MiB end where a character of several bytes, or a pair of UTF-16 units, may be cut.
+TEST(CsvSource, DecodesAFileAPieceAtATimeAsDecodeTextDecodesItWhole) {
+  constexpr qsizetype kPiece = qsizetype{1} << 22;
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  const QString wide = QString(kPiece / 2 - 1, u'a') + u"😀ñ;1,5\r\n"_s + QString(kPiece / 2, u'b');
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"UTF-8 cut within a character", QByteArray(kPiece - 1, 'a') + "\xC3\xB1;\xE2\x88\x92"
+                                                                     "2,5\n"},
+      {"UTF-8 behind a mark", "\xEF\xBB\xBF" + QByteArray(kPiece - 2, 'a') + "\xF0\x9F\x98\x80;1\n"},
+      {"Windows-1252 past the first piece", QByteArray(kPiece + 10, 'a') + "\xF1;1,5\n"},
+      {"UTF-8 cut short at its end", "a;1\n\xC3"},
+      {"UTF-16 cut within a pair", utf16.encode(wide)},
+      {"UTF-16 of an odd length", utf16.encode(u"a;1\n"_s) + "x"},
+      {"a second mark",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a;1"},
+      {"empty", ""},
+  };
+  const QString path = QDir::temp().filePath("velquo_csv_source.csv");
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.Name);
+    WriteFileAtomically(path, example.Bytes);
+    std::vector<double> shares;
+    const std::optional<DecodedText> read = ReadCsvSource(path, 1 << 30, [&](double share) {
+      shares.push_back(share);
+      return true;
+    });
+    ASSERT_TRUE(read);
+    const DecodedText whole = DecodeText(example.Bytes);
+    EXPECT_EQ(read->Form, whole.Form);
+    EXPECT_TRUE(read->Text == whole.Text);
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_TRUE(shares.empty() || (shares.front() >= 0 && shares.back() <= 1));
+  }
+  // Reports come a piece at a time from the start, and a stop ends the reading.
+  WriteFileAtomically(path, QByteArray(5 * kPiece, 'a'));
+  int reports = 0;
+  EXPECT_FALSE(ReadCsvSource(path, 1 << 30, [&](double share) { return ++reports < 3 && share < 0.5; }));
+  EXPECT_EQ(reports, 3);
+  EXPECT_THROW(ReadCsvSource(path, 5 * kPiece - 1), FileError);
+  QFile::remove(path);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
 #include "statistics/core/csv/csv_conversion.h"
+#include "support/source_folder.h"
 
 // Files as spreadsheets and editors write them, read the way the tool reads them: the format judged from the first ten
 // lines, the records converted, two columns imported and the copy written. A plain reader of its own, written from
@@ -66,12 +73,15 @@ PlainRows ReadRfc4180(const QString& text, QChar separator) {
   return rows;
 }
 
-// A number as a person writes it in a format: group marks between groups of three where `withGroups`.
+// A number as a person writes it in a format: a sign, the minus sign among them, and where `withGroups` group marks of
+// one kind between groups of three: "," before decimal points; ".", a blank or a no-break space before decimal commas.
 QRegularExpression NumberPattern(char decimalSeparator, bool withGroups) {
   const QString decimal = QRegularExpression::escape(QString(QLatin1Char(decimalSeparator)));
-  const QString group = QRegularExpression::escape(decimalSeparator == ',' ? "." : ",");
-  const QString whole = withGroups ? "[1-9]\\d{0,2}(?:" + group + "\\d{3})+|\\d+" : "\\d+";
-  return QRegularExpression("^\\s*([+-]?)(" + whole + ")?(?:" + decimal + "(\\d*))?(?:[eE]([+-]?\\d+))?\\s*$");
+  const QString group = decimalSeparator == ',' ? "[. \\x{00A0}\\x{202F}]" : ",";
+  const QString whole =
+      withGroups ? "[1-9]\\d{0,2}(?:(?<group>" + group + ")\\d{3})(?:\\k<group>\\d{3})*|\\d+" : "\\d+";
+  return QRegularExpression("^\\s*(?<sign>[+\\-\\x{2212}]?)(?<whole>" + whole + ")?(?:" + decimal +
+                            "(?<decimals>\\d*))?(?:[eE](?<exponent>[+-]?\\d+))?\\s*$");
 }
 
 std::optional<double> PlainNumber(const QString& cell, CsvFormat format, bool withGroups) {
@@ -79,11 +89,13 @@ std::optional<double> PlainNumber(const QString& cell, CsvFormat format, bool wi
                                                     {NumberPattern('.', false), NumberPattern('.', true)}};
   const QRegularExpression& pattern = patterns[format.DecimalSeparator == ',' ? 0 : 1][withGroups ? 1 : 0];
   const QRegularExpressionMatch match = pattern.match(cell);
-  if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) return std::nullopt;
-  const QString digits = QString(match.captured(2)).remove(u'.').remove(u',');
-  const QString invariant = match.captured(1) + (digits.isEmpty() ? "0" : digits) +
-                            (match.captured(3).isEmpty() ? "" : "." + match.captured(3)) +
-                            (match.captured(4).isEmpty() ? "" : "e" + match.captured(4));
+  const QString whole = match.captured("whole");
+  const QString decimals = match.captured("decimals");
+  if (!match.hasMatch() || (whole.isEmpty() && decimals.isEmpty())) return std::nullopt;
+  const QString digits = QString(whole).remove(QRegularExpression("\\D"));
+  const QString invariant = (match.captured("sign").isEmpty() || match.captured("sign") == "+" ? "" : "-") +
+                            (digits.isEmpty() ? "0" : digits) + (decimals.isEmpty() ? "" : "." + decimals) +
+                            (match.captured("exponent").isEmpty() ? "" : "e" + match.captured("exponent"));
   bool isNumber = false;
   const double value = invariant.toDouble(&isNumber);
   if (!isNumber || !std::isfinite(value)) return std::nullopt;
@@ -103,12 +115,15 @@ PlainColumn ReadPlainColumn(const PlainRows& rows, int column, const std::vector
   const bool hasHeading =
       !rows.empty() && std::ranges::none_of(chosen, [&](int at) { return numberAt(0, at).has_value(); });
   PlainColumn read;
+  // Below the heading every cell counts, empty or missing from a short row, except in rows that hold nothing.
   for (std::size_t row = hasHeading ? 1 : 0; row < rows.size(); ++row) {
-    if (column >= std::ssize(rows[row])) continue;
+    if (std::ranges::all_of(rows[row], [](const PlainField& field) { return field.Text.trimmed().isEmpty(); })) {
+      continue;
+    }
     if (const std::optional<double> value = numberAt(row, column)) {
       if (std::ssize(read.Values) == kLimit) break;
       read.Values.push_back(*value);
-    } else if (!rows[row][column].Text.trimmed().isEmpty()) {
+    } else {
       ++read.Skipped;
     }
   }
@@ -136,7 +151,7 @@ QByteArray BytesOf(const QString& text, Written as) {
 }
 
 struct SpreadsheetFile {
-  const char* Name;
+  std::string Name;
   QString Text;
   Written As;
   // The way its writer meant it.
@@ -147,6 +162,12 @@ struct SpreadsheetFile {
   std::vector<double> XValues;
   std::vector<double> YValues;
   char Locale = ',';
+  // The cells of X and Y that the import must tell of, as the writer's sheet has them, where they are known.
+  std::vector<int> Told = {};
+  // A file of one column may be read with any separator that it does not hold.
+  bool HasOneColumn = false;
+  // The bytes as a writer made them, where they were not made here.
+  QByteArray Bytes = {};
 };
 
 QString Repeated(const QString& line, int times) {
@@ -277,11 +298,11 @@ const std::vector<SpreadsheetFile>& Files() {
       {"Unicode text, separated by tabs",
        u"Nombre\tImporte\r\nAna\t1,5\r\nLuis\t2\r\n"_s,
        Written::Utf16,
-       kEnglish,
-       0,
+       {'\t', ','},
        -1,
+       1,
        {},
-       {}},
+       {1.5, 2}},
       {"UTF-16 with semicolons",
        u"Año;Importe\r\n2021;1.234,50\r\n"_s,
        Written::Utf16,
@@ -328,11 +349,49 @@ const std::vector<SpreadsheetFile>& Files() {
   return files;
 }
 
+// ---- The corpus: files that real writers made from sheets of ours, each beside the sheet and what it must import.
+
+std::vector<SpreadsheetFile> CorpusFiles() {
+  std::vector<SpreadsheetFile> files;
+  QDirIterator found(QString(kSourceFolder) + "tests/statistics/core/csv/corpus/files", {"*.json"});
+  QStringList paths;
+  while (found.hasNext()) paths.push_back(found.next());
+  paths.sort();
+  for (const QString& path : paths) {
+    QFile meantFile(path);
+    if (!meantFile.open(QIODevice::ReadOnly)) continue;
+    const QJsonObject meant = QJsonDocument::fromJson(meantFile.readAll()).object();
+    QFile csvFile(QString(path).replace(".json", ".csv"));
+    if (!csvFile.open(QIODevice::ReadOnly)) continue;
+    SpreadsheetFile& file = files.emplace_back();
+    file.Name = QFileInfo(path).baseName().toStdString();
+    file.Bytes = csvFile.readAll();
+    file.Text = DecodeText(file.Bytes).Text;
+    const QJsonObject writtenWith = meant["written_with"].toObject();
+    file.Meant = {writtenWith["separator"].toString().at(0).toLatin1(),
+                  writtenWith["decimal"].toString().at(0).toLatin1()};
+    file.Locale = meant["decimal"].toString().at(0).toLatin1();
+    const QJsonArray sheet = meant["sheet"].toArray();
+    file.HasOneColumn = std::ranges::all_of(sheet, [](const QJsonValue& row) { return row.toArray().size() <= 1; });
+    if (file.HasOneColumn) file.Meant.DataSeparator = '\0';
+    file.X = file.Y = -1;
+    const QJsonArray columns = meant["columns"].toArray();
+    for (qsizetype side = 0; side < std::min<qsizetype>(2, columns.size()); ++side) {
+      const QJsonObject column = columns[side].toObject();
+      (side == 0 ? file.X : file.Y) = column["column"].toInt() - 1;
+      std::vector<double>& values = side == 0 ? file.XValues : file.YValues;
+      for (const QJsonValue& number : column["numbers"].toArray()) values.push_back(number.toDouble());
+      file.Told.push_back(column["told"].toInt());
+    }
+  }
+  return files;
+}
+
 class SpreadsheetFiles : public testing::TestWithParam<SpreadsheetFile> {};
 
 TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
   const SpreadsheetFile& file = GetParam();
-  const QByteArray bytes = BytesOf(file.Text, file.As);
+  const QByteArray bytes = file.Bytes.isEmpty() ? BytesOf(file.Text, file.As) : file.Bytes;
   const PlainRows meant = ReadRfc4180(file.Text, QLatin1Char(file.Meant.DataSeparator));
   std::vector<int> chosen;
   for (const int column : {file.X, file.Y}) {
@@ -341,7 +400,10 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
 
   const QString sample = FirstCsvLines(DecodeText(bytes).Text, 10).join('\n');
   const CsvFormat from = DetectCsvFormat(sample, file.Locale);
-  EXPECT_EQ(from, file.Meant);
+  EXPECT_EQ(from.DecimalSeparator, file.Meant.DecimalSeparator);
+  if (!file.HasOneColumn) {
+    EXPECT_EQ(from.DataSeparator, file.Meant.DataSeparator);
+  }
   for (const CsvFormat to : {kSpanish, kEnglish}) {
     SCOPED_TRACE(to == kSpanish ? "to Spanish" : "to English");
     const std::optional<CsvTable> table = CsvTable::Read(DecodeText(bytes), from, to);
@@ -350,10 +412,14 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
 
     const bool hasHeading = HasCsvHeading(*table, chosen);
     const std::pair<int, const std::vector<double>&> sides[] = {{file.X, file.XValues}, {file.Y, file.YValues}};
-    for (const auto& [column, values] : sides) {
+    for (std::size_t side = 0; side < std::size(sides); ++side) {
+      const auto& [column, values] = sides[side];
       if (column < 0) continue;
       const PlainColumn plain = ReadPlainColumn(meant, column, chosen, file.Meant);
       ASSERT_EQ(plain.Values, values) << "the plain reader disagrees with the figures of the file";
+      if (side < file.Told.size()) {
+        ASSERT_EQ(plain.Skipped, file.Told[side]) << "the plain reader disagrees with the writer's sheet";
+      }
       const CsvColumn read = *ReadCsvColumn(*table, column, kLimit, hasHeading);
       EXPECT_EQ(read.Values, values) << "column " << column;
       EXPECT_EQ(read.SkippedCells, plain.Skipped) << "column " << column;
@@ -362,7 +428,10 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
     // The copy holds the same records, each number as the same number in the output's way, every text as it was.
     const QByteArray copy = CsvCopyBytes(*table);
     const DecodedText copyText = DecodeText(copy);
-    EXPECT_EQ(copyText.Form.TextEncoding, DecodeText(bytes).Form.TextEncoding);
+    // A copy of ASCII characters only reads as UTF-8 whatever it was written in.
+    if (!std::ranges::all_of(copy, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+      EXPECT_EQ(copyText.Form.TextEncoding, DecodeText(bytes).Form.TextEncoding);
+    }
     const PlainRows back = ReadRfc4180(copyText.Text, QLatin1Char(to.DataSeparator));
     ASSERT_EQ(back.size(), meant.size());
     for (std::size_t row = 0; row < meant.size(); ++row) {
@@ -384,12 +453,24 @@ TEST_P(SpreadsheetFiles, GiveEveryNumberAsMeantCountTheRestAndComeBackWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Csv, SpreadsheetFiles, testing::ValuesIn(Files()),
-                         [](const testing::TestParamInfo<SpreadsheetFile>& info) {
-                           QString name = QString::fromUtf8(info.param.Name);
-                           name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-                           return name.toStdString();
-                         });
+std::string TestNameOf(const testing::TestParamInfo<SpreadsheetFile>& info) {
+  QString name = QString::fromStdString(info.param.Name);
+  name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+  return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, SpreadsheetFiles, testing::ValuesIn(Files()), TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Corpus, SpreadsheetFiles, testing::ValuesIn(CorpusFiles()), TestNameOf);
+
+TEST(Corpus, HoldsSixtyFilesOfEveryWriter) {
+  const std::vector<SpreadsheetFile> files = CorpusFiles();
+  EXPECT_GE(files.size(), 60U);
+  for (const char* writer : {"calc_", "ssconvert_", "pandas_", "pycsv_", "editor_"}) {
+    EXPECT_TRUE(std::ranges::any_of(files, [writer](const SpreadsheetFile& file) {
+      return file.Name.starts_with(writer);
+    })) << writer;
+  }
+}
 
 }  // namespace
 }  // namespace velquo::statistics

@@ -1,5 +1,9 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTableView>
@@ -10,6 +14,7 @@
 #include "statistics/ui/register_statistics.h"
 #include "support/calculator/calculator_desk.h"
 #include "support/desk/desk.h"
+#include "texts/common.h"
 #include "texts/csv.h"
 
 namespace velquo::statistics {
@@ -179,8 +184,8 @@ TEST(CsvToolImport, ShowsWhatItImportedAndSaysWhatItLeftOut) {
   window.Click("Command3(1)");
   EXPECT_EQ(desk.Window().Text("numnx"), "1");
   EXPECT_EQ(desk.Window().Text("numny"), "3");
-  // The empty cell is no loss.
-  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 1\nColonne Y : 0");
+  // The empty cell is told with the text, since the pairs after it no longer match.
+  EXPECT_EQ(desk.LastBoxText(), desk.Shell.Text(Txt::CsvSkippedCells) + "\nColonne X : 2\nColonne Y : 0");
 }
 
 QByteArray Utf16(const QString& text) {
@@ -357,6 +362,122 @@ TEST_F(CsvTool, CouplesTheSeparatorsOfEachSide) {
   EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
   window.Click("Command6");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::NoInputFile));
+}
+
+TEST_F(CsvTool, ReadsATabFileAtItsTabsAndKeepsTheCopyToTheTwoWays) {
+  OpenFile("ventas.csv", "Mes\tImporte\nEnero\t10234,75\nFebrero\t9876,5\nMarzo\t0,5\n");
+  EXPECT_EQ(window.Text("Combo1(0)"), "Tabulador");
+  EXPECT_EQ(window.Text("Combo1(1)"), ", (Coma)");
+  EXPECT_EQ(window.Find<QComboBox>("Combo2(0)").count(), 2);
+  window.Click("Check1");
+  window.Click("Command2");
+  ChooseColumn(1, 1);
+  window.Click("Command3(1)");
+  EXPECT_EQ(Values(Side::Y), (std::vector<double>{10234.75, 9876.5, 0.5}));
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("ventasVlq.csv"), 1000),
+            "Mes,Importe\r\nEnero,10234.75\r\nFebrero,9876.5\r\n"
+            "Marzo,0.5\r\n");
+
+  // A tab goes with either decimal separator; a preset or a decimal separator chosen sets one of the two ways.
+  window.Select("Combo1(1)", 1);
+  EXPECT_EQ(window.Text("Combo1(0)"), ", (Coma)");
+  window.Select("Combo1(0)", 2);
+  EXPECT_EQ(window.Text("Combo1(1)"), ". (Punto)");
+  window.Click("Command5");
+  EXPECT_EQ(window.Text("Combo1(0)"), "; (Punto y Coma)");
+}
+
+TEST(CsvToolSize, TellsAFileLargerThanItReadsWithTheLimit) {
+  for (const Language language : kLanguages) {
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    WriteFileAtomically(desk.DataFile("small.csv"), "1;2\n");
+    desk.Dialogs.NextFile = desk.DataFile("small.csv");
+    window.Click("Command1");
+    QFile large(desk.DataFile("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize((qint64{256} << 20) + 1));
+    large.close();
+    desk.Dialogs.NextFile = desk.DataFile("large.csv");
+    window.Click("Command1");
+    const QString told = desk.LastBoxText();
+    EXPECT_TRUE(told.contains("256")) << told.toStdString();
+    EXPECT_EQ(told,
+              WithColon(Txt::ErrorWord.In(language), language) + "  " + desk.Shell.Text(Txt::CsvFileTooLarge).arg(256));
+    EXPECT_EQ(window.Text("Label1(1)"), "small.csv");
+
+    // A file that has grown since it was opened is told so at Accept, and nothing changes.
+    const std::size_t boxes = desk.Boxes.size();
+    ASSERT_TRUE(QFile::resize(desk.DataFile("small.csv"), (qint64{256} << 20) + 1));
+    window.Click("Command2");
+    EXPECT_EQ(desk.Boxes.size(), boxes + 1);
+    EXPECT_EQ(desk.LastBoxText(), told);
+    EXPECT_EQ(window.Rows("MSFlexGrid1").size(), 0);
+  }
+}
+
+TEST_F(CsvTool, ShowsAMillionRowsAndTakesEveryRowOfALongerFile) {
+  QByteArray contents;
+  contents.reserve(2'000'020);
+  for (int row = 0; row < 1'000'005; ++row) contents += row % 2 == 0 ? "1\n" : "2\n";
+  OpenFile("largo.csv", contents);
+  window.Click("Check1");
+  window.Click("Command2");
+  const QAbstractItemModel& grid = *window.Find<QTableView>("MSFlexGrid1").model();
+  EXPECT_EQ(grid.rowCount(), 1'000'001);
+  EXPECT_EQ(grid.index(1'000'000, 0).data().toString(), "…");
+  EXPECT_EQ(grid.index(999'999, 0).data().toString(), "2");
+  EXPECT_EQ(ReadWholeFile(desk.DataFile("largoVlq.csv"), 4'000'000).count("\r\n"), 1'000'005);
+}
+
+// Not a check: with VELQUO_SCREENSHOTS set to a folder, pictures the window, its input list and its boxes for a tab
+// file of French figures, in each language, for a person to look at.
+TEST(CsvToolPictures, ShowTheWindowItsListsAndItsBoxes) {
+  const QString folder = qEnvironmentVariable("VELQUO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "VELQUO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  const char* const languageNames[] = {"es", "en", "fr", "ca"};
+  for (const Language language : kLanguages) {
+    const QString name = folder + "/csv-" + languageNames[static_cast<int>(language)];
+    StatisticsStore store;
+    Desk desk(language, ',');
+    WindowDriver window = OpenCsvTool(desk, store);
+    WriteFileAtomically(desk.DataFile("ventes.csv"),
+                        u"Mois\tVentes\tMinimum\nJanvier\t12\u202F500\t\u22122,5\nF\u00E9vrier\t1\u202F234,50\t\n"
+                        u"Mars\t9\u00A0800\t3,25\n"_s.toUtf8());
+    desk.Dialogs.NextFile = desk.DataFile("ventes.csv");
+    window.Click("Command1");
+    window.Click("Command2");
+    desk.Settle();
+    window.Window().grab().save(name + "-window.png");
+    for (const char* list : {"Combo1(0)", "Combo1(1)", "Combo2(0)"}) {
+      auto& combo = window.Find<QComboBox>(list);
+      combo.showPopup();
+      desk.Settle();
+      combo.view()->window()->grab().save(name + "-" + QString(list).remove(QRegularExpression("[()]")) + ".png");
+      combo.hidePopup();
+    }
+    for (const auto& [column, item] : {std::pair{1, 0}, std::pair{2, 1}}) {
+      window.ClickCell("MSFlexGrid1", 0, column);
+      window.Choose(QString("flexcolX(%1)").arg(item));
+    }
+    desk.HandleBox([&](WindowDriver& box) {
+      box.Window().grab().save(name + "-skipped.png");
+      box.Click("But1(0)");
+    });
+    window.Click("Command3(1)");
+    window.Window().showNormal();
+    QFile large(desk.DataFile("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize((qint64{256} << 20) + 1));
+    large.close();
+    desk.Dialogs.NextFile = desk.DataFile("large.csv");
+    desk.HandleBox([&](WindowDriver& box) {
+      box.Window().grab().save(name + "-too-large.png");
+      box.Click("But1(0)");
+    });
+    window.Click("Command1");
+  }
 }
 
 }  // namespace

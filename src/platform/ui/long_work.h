@@ -45,8 +45,8 @@ class Breather {
   QElapsedTimer sinceLast_;
 };
 
-// The progress of a long work, with a key that cancels it. The dialog shows itself only once the work has lasted half
-// a second, so quick work stays as quiet as before.
+// The progress of a long work, with a key that cancels it. The dialog shows itself once the work has lasted four
+// tenths of a second, so that it is on screen within half a second of the start while quick work stays quiet.
 class ProgressDialog {
  public:
   ProgressDialog(QWidget* owner, QString text, QString cancelText);
@@ -58,7 +58,7 @@ class ProgressDialog {
   bool Advance(double share);
 
  private:
-  static constexpr std::chrono::milliseconds kQuietTime{500};
+  static constexpr std::chrono::milliseconds kQuietTime{400};
 
   QWidget* owner_;
   QString text_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QKeySequence>
+#include <QStringList>
+
 #include "calculator/ui/layout.h"
 #include "calculator/ui/topics.h"
 #include "texts/calculator.h"
@@ -113,7 +116,7 @@ constexpr KeyRow kKeys[] = {
     {Key::Exponent, "Command47", "EXP", Txt::CalcExponentTip, kEntry, Function, Wide(3), "eE"},
     {Key::ClearAll, "Command18", "AC", Txt::CalcClearAllTip, kClearing, Clear, Large(0, 0), "aA"},
     {Key::ClearEntry, "Command17", "C", Txt::CalcClearEntryTip, kClearing, Clear, Large(0, 1), "cC"},
-    {Key::Corrector, "Command31", "←", Txt::BackspaceTip, kClearing, Clear, Large(0, 2), "\b"},
+    {Key::Corrector, "Command31", "←", Txt::CalcCorrectorTip, kClearing, Clear, Large(0, 2), "\b"},
     {Key::Divide, "Command13(0)", "÷", Txt::CalcDivideTip, kOperators, Operator, Large(0, 3), "/"},
     {Key::Digit7, "Command1(7)", "7", "", kEntry, Digit, Large(1, 0)},
     {Key::Digit8, "Command1(8)", "8", "", kEntry, Digit, Large(1, 1)},
@@ -129,8 +132,8 @@ constexpr KeyRow kKeys[] = {
     {Key::Add, "Command13(2)", "+", Txt::CalcAddTip, kOperators, Operator, Large(3, 3), "+"},
     {Key::ChangeSign, "Command12", "±", Txt::CalcChangeSignTip, kEntry, Digit, Large(4, 0), "<>"},
     {Key::Digit0, "Command1(0)", "0", "", kEntry, Digit, Large(4, 1)},
-    {Key::Separator, "Command11", ".", Txt::DecimalKeyTip, kEntry, Digit, Large(4, 2), ".,"},
-    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3)},
+    {Key::Separator, "Command11", ".", "", kEntry, Digit, Large(4, 2), ".,"},
+    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3), Qt::Key_Return},
 
     // Beside the panel tabs, and on the statistics panel
     {Key::History, "Command62", {"<<  ", Txt::History, "  >>"}, Txt::CalcHistoryKeyTip, kHistory, Tool, kHistoryKey},
@@ -264,7 +267,7 @@ constexpr KeyRow kKeys[] = {
 // The build names the first row that does not stand at the place of its key in `enum class Key`:
 //   In instantiation of 'struct KeyRowOutOfPlace<RowName{"Command10(3)"}>' ... static assertion failed
 struct RowName {
-  char Text[32] = {};
+  char Text[64] = {};
 
   consteval RowName(const char* name) {
     for (int i = 0; i + 1 < static_cast<int>(std::size(Text)) && name[i] != 0; ++i) Text[i] = name[i];
@@ -276,7 +279,7 @@ consteval RowName FirstRowOutOfPlace() {
   for (int i = 0; i < std::min(rows, kKeyCount); ++i) {
     if (kKeys[i].Id != static_cast<Key>(i)) return kKeys[i].Name;
   }
-  if (rows < kKeyCount) return "(the rows of the last keys)";
+  if (rows < kKeyCount) return "(missing: the rows of the last names of `Key`)";
   return rows > kKeyCount ? kKeys[kKeyCount].Name : "";
 }
 
@@ -314,6 +317,41 @@ QString Wording::In(Language language) const {
 }
 
 ButtonColours ColoursOf(KeyGroup group) { return kGroupColours[static_cast<int>(group)]; }
+
+namespace {
+
+QString NameOfKey(Qt::Key key, Language language) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return 'F' + QString::number(key - Qt::Key_F1 + 1);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(key);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return Txt::CalcEnterKey.In(language);
+  if (key == Qt::Key_Backspace) return Txt::CalcBackspaceKey.In(language);
+  return QKeySequence(key).toString(QKeySequence::PortableText).toUpper();
+}
+
+}  // namespace
+
+QString NameOf(const Shortcut& shortcut, Language language) {
+  const QKeyCombination stroke = shortcut.Stroke;
+  if (stroke.key() != Qt::Key_unknown) {
+    QString name;
+    if (stroke.keyboardModifiers().testFlag(Qt::ShiftModifier)) name += Txt::CalcShiftKey.In(language) + '+';
+    if (stroke.keyboardModifiers().testFlag(Qt::ControlModifier)) name += "CTRL+";
+    return name + NameOfKey(stroke.key(), language);
+  }
+  // A letter is typed in either case, and named once.
+  QStringList typed;
+  for (const QChar character : QString(shortcut.Typed)) {
+    const QString name = character == u'\b' ? Txt::CalcBackspaceKey.In(language) : QString(character.toUpper());
+    if (!typed.contains(name)) typed << name;
+  }
+  return typed.join(' ');
+}
+
+QString WithShortcut(const QString& tip, const Shortcut& shortcut, Language language) {
+  const QString name = NameOf(shortcut, language);
+  if (name.isEmpty()) return tip;
+  return (tip.isEmpty() ? "" : tip + "  ") + '{' + name + '}';
+}
 
 std::span<const KeyRow> KeyTable() { return kKeys; }
 

@@ -69,6 +69,12 @@ struct Shortcut {
   QKeyCombination Stroke;
 };
 
+// The shortcut as the tooltips and the manual name it: "F5", "SHIFT+F9", "CTRL+V", "A" for "aA", "< >" for "<>";
+// empty for none.
+QString NameOf(const Shortcut& shortcut, Language language);
+// `tip`, then the shortcut's name in braces: "Square Root.  {F5}".
+QString WithShortcut(const QString& tip, const Shortcut& shortcut, Language language);
+
 struct KeyRow {
   Key Id;
   const char* Name;
@@ -83,5 +89,9 @@ struct KeyRow {
 // In the order of `Key`, which is also the tab order.
 std::span<const KeyRow> KeyTable();
 inline const KeyRow& RowOf(Key key) { return KeyTable()[static_cast<int>(key)]; }
+// The key's tooltip: its text and its shortcut, which is written only in its row.
+inline QString TipOf(const KeyRow& row, Language language) {
+  return WithShortcut(row.Tip.In(language), row.Keyboard, language);
+}
 
 }  // namespace velquo::calculator

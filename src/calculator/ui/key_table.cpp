@@ -286,7 +286,7 @@ consteval RowName FirstRowOutOfPlace() {
 template <RowName Row>
 struct KeyRowOutOfPlace {
   static_assert(Row.Text[0] == 0,
-                "this row of the key table does not stand at the place of its key in `enum class Key`");
+                "this row of the key table does not stand at the place of its key in `enum class Key`, or is missing");
 };
 template struct KeyRowOutOfPlace<FirstRowOutOfPlace()>;
 

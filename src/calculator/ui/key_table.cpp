@@ -86,7 +86,7 @@ constexpr KeyRow kKeys[] = {
      kVat,
      Money,
      Small(1, 1),
-     Qt::SHIFT | Qt::Key_V},
+     Shortcut(Qt::SHIFT | Qt::Key_V).InTip(" ")},
     {Key::RemoveVat,
      "Command6(2)",
      {"-", Txt::CalcVat},
@@ -117,23 +117,29 @@ constexpr KeyRow kKeys[] = {
     {Key::ClearAll, "Command18", "AC", Txt::CalcClearAllTip, kClearing, Clear, Large(0, 0), "aA"},
     {Key::ClearEntry, "Command17", "C", Txt::CalcClearEntryTip, kClearing, Clear, Large(0, 1), "cC"},
     {Key::Corrector, "Command31", "←", Txt::CalcCorrectorTip, kClearing, Clear, Large(0, 2), "\b"},
-    {Key::Divide, "Command13(0)", "÷", Txt::CalcDivideTip, kOperators, Operator, Large(0, 3), "/"},
+    {Key::Divide, "Command13(0)", "÷", Txt::CalcDivideTip, kOperators, Operator, Large(0, 3),
+     Shortcut("/").InTip(" ", " / ")},
     {Key::Digit7, "Command1(7)", "7", "", kEntry, Digit, Large(1, 0)},
     {Key::Digit8, "Command1(8)", "8", "", kEntry, Digit, Large(1, 1)},
     {Key::Digit9, "Command1(9)", "9", "", kEntry, Digit, Large(1, 2)},
-    {Key::Multiply, "Command13(1)", "x", Txt::CalcMultiplyTip, kOperators, Operator, Large(1, 3), "*"},
+    {Key::Multiply, "Command13(1)", "x", Txt::CalcMultiplyTip, kOperators, Operator, Large(1, 3),
+     Shortcut("*").InTip(" ", " * ")},
     {Key::Digit4, "Command1(4)", "4", "", kEntry, Digit, Large(2, 0)},
     {Key::Digit5, "Command1(5)", "5", "", kEntry, Digit, Large(2, 1)},
     {Key::Digit6, "Command1(6)", "6", "", kEntry, Digit, Large(2, 2)},
-    {Key::Subtract, "Command13(3)", "-", Txt::CalcSubtractTip, kOperators, Operator, Large(2, 3), "-"},
+    {Key::Subtract, "Command13(3)", "-", Txt::CalcSubtractTip, kOperators, Operator, Large(2, 3),
+     Shortcut("-").InTip(" ", " -- ")},
     {Key::Digit1, "Command1(1)", "1", "", kEntry, Digit, Large(3, 0)},
     {Key::Digit2, "Command1(2)", "2", "", kEntry, Digit, Large(3, 1)},
     {Key::Digit3, "Command1(3)", "3", "", kEntry, Digit, Large(3, 2)},
-    {Key::Add, "Command13(2)", "+", Txt::CalcAddTip, kOperators, Operator, Large(3, 3), "+"},
-    {Key::ChangeSign, "Command12", "±", Txt::CalcChangeSignTip, kEntry, Digit, Large(4, 0), "<>"},
+    {Key::Add, "Command13(2)", "+", Txt::CalcAddTip, kOperators, Operator, Large(3, 3),
+     Shortcut("+").InTip(" ", " + ")},
+    {Key::ChangeSign, "Command12", "±", Txt::CalcChangeSignTip, kEntry, Digit, Large(4, 0),
+     Shortcut("<>").InTip("  ", "<>")},
     {Key::Digit0, "Command1(0)", "0", "", kEntry, Digit, Large(4, 1)},
-    {Key::Separator, "Command11", ".", "", kEntry, Digit, Large(4, 2), ".,"},
-    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3), Qt::Key_Return},
+    {Key::Separator, "Command11", ".", Txt::DecimalKeyTip, kEntry, Digit, Large(4, 2), Shortcut(".,").InTip(nullptr)},
+    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3),
+     Shortcut(Qt::Key_Return).InTip(" ")},
 
     // Beside the panel tabs, and on the statistics panel
     {Key::History, "Command62", {"<<  ", Txt::History, "  >>"}, Txt::CalcHistoryKeyTip, kHistory, Tool, kHistoryKey},
@@ -214,7 +220,8 @@ constexpr KeyRow kKeys[] = {
     {Key::Round, "Command35", Txt::CalcRound, Txt::CalcRoundTip, kRounding, Integers, Cell(6, 3)},
     {Key::Random, "Command51", "rand", Txt::CalcRandomTip, kRandom, Integers, Cell(6, 4)},
     {Key::Hyperbolic, "Command43", " hyp", Txt::CalcHyperbolicTip, kHyperbolic, Function, Cell(6, 5)},
-    {Key::DmsMark, "Command58", "° ' ''", Txt::CalcDmsMarkTip, kSexagesimal, Angle, Cell(6, 6), "ºª"},
+    {Key::DmsMark, "Command58", "° ' ''", Txt::CalcDmsMarkTip, kSexagesimal, Angle, Cell(6, 6),
+     Shortcut("ºª").InTip("  ", "º")},
     {Key::MagneticMoment, "Command41", "µeff", Txt::CalcMagneticMomentTip, kMagneticMoment, Solver, Cell(6, 7)},
     {Key::Ascii, "Command37", "Ascii", Txt::CalcAsciiTable, kAscii, Tool, Cell(6, 8)},
     {Key::IntegerDivision, "Command44", "Div", Txt::CalcIntegerDivisionTip, kIntegerDivision, Integers, Cell(7, 0)},
@@ -348,9 +355,10 @@ QString NameOf(const Shortcut& shortcut, Language language) {
 }
 
 QString WithShortcut(const QString& tip, const Shortcut& shortcut, Language language) {
-  const QString name = NameOf(shortcut, language);
+  if (shortcut.Gap == nullptr) return tip;
+  const QString name = shortcut.Written != nullptr ? QString(shortcut.Written) : NameOf(shortcut, language);
   if (name.isEmpty()) return tip;
-  return (tip.isEmpty() ? "" : tip + "  ") + '{' + name + '}';
+  return (tip.isEmpty() ? "" : tip + shortcut.Gap) + '{' + name + '}';
 }
 
 std::span<const KeyRow> KeyTable() { return kKeys; }

@@ -119,17 +119,21 @@ TEST(CalculatorTooltips, NameTheShortcutInTheUsersLanguage) {
   const Case kCases[] = {
       {Language::Spanish, "Command10(5)", "Raíz Cuadrada.  {F5}"},
       {Language::Spanish, "Command33", "Conversión a pts.  {Q}"},
-      {Language::English, "Command6(1)", "Add VAT.  {SHIFT+V}"},
+      {Language::Spanish, "Command13(3)", "Diferencia { -- }"},
+      {Language::Spanish, "Command6(1)", "Sumar el IVA. {SHIFT+V}"},
+      {Language::Spanish, "Command19", "Total. {ENTER}"},
+      {Language::Spanish, "Command31", "Corrector última cifra.  {BACKSPACE}"},
+      {Language::English, "Command6(1)", "Add VAT. {SHIFT+V}"},
       {Language::English, "Command6(2)", "Remove VAT.  {CTRL+V}"},
       {Language::English, "Command18", "Clear All.  {A}"},
-      {Language::English, "Command12", "Change Sign.  {< >}"},
-      {Language::English, "Command13(0)", "Quotient  {/}"},
-      {Language::English, "Command11", "{. ,}"},
+      {Language::English, "Command12", "Change Sign.  {<>}"},
+      {Language::English, "Command13(0)", "Quotient { / }"},
+      {Language::English, "Command11", "{ . } or  { , }"},
       {Language::English, "Command7", "Opens the Unit Converter with the current value"},
       {Language::French, "Command21(3)", "Fonction arc sinus.  {MAJ+F9}"},
-      {Language::French, "Command19", "Total.  {ENTRÉE}"},
+      {Language::French, "Command19", "Total. {ENTRÉE}"},
       {Language::Catalan, "Command31", "Esborra l'última xifra.  {RETROCÉS}"},
-      {Language::Catalan, "Command58", "Separador de gms.  {º ª}"},
+      {Language::Catalan, "Command58", "Separador de gms.  {º}"},
   };
   for (const Language language : kLanguages) {
     CalculatorDesk desk({}, language);

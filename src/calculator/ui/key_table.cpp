@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QKeySequence>
+#include <QStringList>
+
 #include "calculator/ui/layout.h"
 #include "calculator/ui/topics.h"
 #include "texts/calculator.h"
@@ -83,7 +86,7 @@ constexpr KeyRow kKeys[] = {
      kVat,
      Money,
      Small(1, 1),
-     Qt::SHIFT | Qt::Key_V},
+     Shortcut(Qt::SHIFT | Qt::Key_V).InTip(" ")},
     {Key::RemoveVat,
      "Command6(2)",
      {"-", Txt::CalcVat},
@@ -113,24 +116,30 @@ constexpr KeyRow kKeys[] = {
     {Key::Exponent, "Command47", "EXP", Txt::CalcExponentTip, kEntry, Function, Wide(3), "eE"},
     {Key::ClearAll, "Command18", "AC", Txt::CalcClearAllTip, kClearing, Clear, Large(0, 0), "aA"},
     {Key::ClearEntry, "Command17", "C", Txt::CalcClearEntryTip, kClearing, Clear, Large(0, 1), "cC"},
-    {Key::Corrector, "Command31", "←", Txt::BackspaceTip, kClearing, Clear, Large(0, 2), "\b"},
-    {Key::Divide, "Command13(0)", "÷", Txt::CalcDivideTip, kOperators, Operator, Large(0, 3), "/"},
+    {Key::Corrector, "Command31", "←", Txt::CalcCorrectorTip, kClearing, Clear, Large(0, 2), "\b"},
+    {Key::Divide, "Command13(0)", "÷", Txt::CalcDivideTip, kOperators, Operator, Large(0, 3),
+     Shortcut("/").InTip(" ", " / ")},
     {Key::Digit7, "Command1(7)", "7", "", kEntry, Digit, Large(1, 0)},
     {Key::Digit8, "Command1(8)", "8", "", kEntry, Digit, Large(1, 1)},
     {Key::Digit9, "Command1(9)", "9", "", kEntry, Digit, Large(1, 2)},
-    {Key::Multiply, "Command13(1)", "x", Txt::CalcMultiplyTip, kOperators, Operator, Large(1, 3), "*"},
+    {Key::Multiply, "Command13(1)", "x", Txt::CalcMultiplyTip, kOperators, Operator, Large(1, 3),
+     Shortcut("*").InTip(" ", " * ")},
     {Key::Digit4, "Command1(4)", "4", "", kEntry, Digit, Large(2, 0)},
     {Key::Digit5, "Command1(5)", "5", "", kEntry, Digit, Large(2, 1)},
     {Key::Digit6, "Command1(6)", "6", "", kEntry, Digit, Large(2, 2)},
-    {Key::Subtract, "Command13(3)", "-", Txt::CalcSubtractTip, kOperators, Operator, Large(2, 3), "-"},
+    {Key::Subtract, "Command13(3)", "-", Txt::CalcSubtractTip, kOperators, Operator, Large(2, 3),
+     Shortcut("-").InTip(" ", " -- ")},
     {Key::Digit1, "Command1(1)", "1", "", kEntry, Digit, Large(3, 0)},
     {Key::Digit2, "Command1(2)", "2", "", kEntry, Digit, Large(3, 1)},
     {Key::Digit3, "Command1(3)", "3", "", kEntry, Digit, Large(3, 2)},
-    {Key::Add, "Command13(2)", "+", Txt::CalcAddTip, kOperators, Operator, Large(3, 3), "+"},
-    {Key::ChangeSign, "Command12", "±", Txt::CalcChangeSignTip, kEntry, Digit, Large(4, 0), "<>"},
+    {Key::Add, "Command13(2)", "+", Txt::CalcAddTip, kOperators, Operator, Large(3, 3),
+     Shortcut("+").InTip(" ", " + ")},
+    {Key::ChangeSign, "Command12", "±", Txt::CalcChangeSignTip, kEntry, Digit, Large(4, 0),
+     Shortcut("<>").InTip("  ", "<>")},
     {Key::Digit0, "Command1(0)", "0", "", kEntry, Digit, Large(4, 1)},
-    {Key::Separator, "Command11", ".", Txt::DecimalKeyTip, kEntry, Digit, Large(4, 2), ".,"},
-    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3)},
+    {Key::Separator, "Command11", ".", Txt::DecimalKeyTip, kEntry, Digit, Large(4, 2), Shortcut(".,").InTip(nullptr)},
+    {Key::Total, "Command19", "=", Txt::CalcTotalTip, kOperators, Total, Large(4, 3),
+     Shortcut(Qt::Key_Return).InTip(" ")},
 
     // Beside the panel tabs, and on the statistics panel
     {Key::History, "Command62", {"<<  ", Txt::History, "  >>"}, Txt::CalcHistoryKeyTip, kHistory, Tool, kHistoryKey},
@@ -211,7 +220,8 @@ constexpr KeyRow kKeys[] = {
     {Key::Round, "Command35", Txt::CalcRound, Txt::CalcRoundTip, kRounding, Integers, Cell(6, 3)},
     {Key::Random, "Command51", "rand", Txt::CalcRandomTip, kRandom, Integers, Cell(6, 4)},
     {Key::Hyperbolic, "Command43", " hyp", Txt::CalcHyperbolicTip, kHyperbolic, Function, Cell(6, 5)},
-    {Key::DmsMark, "Command58", "° ' ''", Txt::CalcDmsMarkTip, kSexagesimal, Angle, Cell(6, 6), "ºª"},
+    {Key::DmsMark, "Command58", "° ' ''", Txt::CalcDmsMarkTip, kSexagesimal, Angle, Cell(6, 6),
+     Shortcut("ºª").InTip("  ", "º")},
     {Key::MagneticMoment, "Command41", "µeff", Txt::CalcMagneticMomentTip, kMagneticMoment, Solver, Cell(6, 7)},
     {Key::Ascii, "Command37", "Ascii", Txt::CalcAsciiTable, kAscii, Tool, Cell(6, 8)},
     {Key::IntegerDivision, "Command44", "Div", Txt::CalcIntegerDivisionTip, kIntegerDivision, Integers, Cell(7, 0)},
@@ -264,7 +274,7 @@ constexpr KeyRow kKeys[] = {
 // The build names the first row that does not stand at the place of its key in `enum class Key`:
 //   In instantiation of 'struct KeyRowOutOfPlace<RowName{"Command10(3)"}>' ... static assertion failed
 struct RowName {
-  char Text[32] = {};
+  char Text[64] = {};
 
   consteval RowName(const char* name) {
     for (int i = 0; i + 1 < static_cast<int>(std::size(Text)) && name[i] != 0; ++i) Text[i] = name[i];
@@ -276,14 +286,14 @@ consteval RowName FirstRowOutOfPlace() {
   for (int i = 0; i < std::min(rows, kKeyCount); ++i) {
     if (kKeys[i].Id != static_cast<Key>(i)) return kKeys[i].Name;
   }
-  if (rows < kKeyCount) return "(the rows of the last keys)";
+  if (rows < kKeyCount) return "(missing: the rows of the last names of `Key`)";
   return rows > kKeyCount ? kKeys[kKeyCount].Name : "";
 }
 
 template <RowName Row>
 struct KeyRowOutOfPlace {
   static_assert(Row.Text[0] == 0,
-                "this row of the key table does not stand at the place of its key in `enum class Key`");
+                "this row of the key table does not stand at the place of its key in `enum class Key`, or is missing");
 };
 template struct KeyRowOutOfPlace<FirstRowOutOfPlace()>;
 
@@ -314,6 +324,42 @@ QString Wording::In(Language language) const {
 }
 
 ButtonColours ColoursOf(KeyGroup group) { return kGroupColours[static_cast<int>(group)]; }
+
+namespace {
+
+QString NameOfKey(Qt::Key key, Language language) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return 'F' + QString::number(key - Qt::Key_F1 + 1);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(key);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return Txt::CalcEnterKey.In(language);
+  if (key == Qt::Key_Backspace) return Txt::CalcBackspaceKey.In(language);
+  return QKeySequence(key).toString(QKeySequence::PortableText).toUpper();
+}
+
+}  // namespace
+
+QString NameOf(const Shortcut& shortcut, Language language) {
+  const QKeyCombination stroke = shortcut.Stroke;
+  if (stroke.key() != Qt::Key_unknown) {
+    QString name;
+    if (stroke.keyboardModifiers().testFlag(Qt::ShiftModifier)) name += Txt::CalcShiftKey.In(language) + '+';
+    if (stroke.keyboardModifiers().testFlag(Qt::ControlModifier)) name += "CTRL+";
+    return name + NameOfKey(stroke.key(), language);
+  }
+  // A letter is typed in either case, and named once.
+  QStringList typed;
+  for (const QChar character : QString(shortcut.Typed)) {
+    const QString name = character == u'\b' ? Txt::CalcBackspaceKey.In(language) : QString(character.toUpper());
+    if (!typed.contains(name)) typed << name;
+  }
+  return typed.join(' ');
+}
+
+QString WithShortcut(const QString& tip, const Shortcut& shortcut, Language language) {
+  if (shortcut.Gap == nullptr) return tip;
+  const QString name = shortcut.Written != nullptr ? QString(shortcut.Written) : NameOf(shortcut, language);
+  if (name.isEmpty()) return tip;
+  return (tip.isEmpty() ? "" : tip + shortcut.Gap) + '{' + name + '}';
+}
 
 std::span<const KeyRow> KeyTable() { return kKeys; }
 

@@ -65,9 +65,26 @@ struct Shortcut {
   constexpr Shortcut(QKeyCombination stroke) : Stroke(stroke) {}
   constexpr Shortcut(Qt::Key key) : Stroke(key) {}
 
+  // How a tooltip writes it: after `gap`, in braces, as `written` where that is not its plain name ("{ -- }" for
+  // "-"). A null gap leaves the tooltip as its text has it, for a text that names the keys itself.
+  constexpr Shortcut InTip(const char* gap, const char* written = nullptr) const {
+    Shortcut shortcut = *this;
+    shortcut.Gap = gap;
+    shortcut.Written = written;
+    return shortcut;
+  }
+
   const char* Typed = "";
   QKeyCombination Stroke;
+  const char* Gap = "  ";
+  const char* Written = nullptr;
 };
+
+// The shortcut as the tooltips and the manual name it: "F5", "SHIFT+F9", "CTRL+V", "A" for "aA", "< >" for "<>";
+// empty for none.
+QString NameOf(const Shortcut& shortcut, Language language);
+// `tip`, then the shortcut in braces as the tooltips write it: "Square Root.  {F5}", "Quotient { / }".
+QString WithShortcut(const QString& tip, const Shortcut& shortcut, Language language);
 
 struct KeyRow {
   Key Id;
@@ -83,5 +100,9 @@ struct KeyRow {
 // In the order of `Key`, which is also the tab order.
 std::span<const KeyRow> KeyTable();
 inline const KeyRow& RowOf(Key key) { return KeyTable()[static_cast<int>(key)]; }
+// The key's tooltip: its text and its shortcut, which is written only in its row.
+inline QString TipOf(const KeyRow& row, Language language) {
+  return WithShortcut(row.Tip.In(language), row.Keyboard, language);
+}
 
 }  // namespace velquo::calculator

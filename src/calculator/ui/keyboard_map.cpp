@@ -42,9 +42,10 @@ Stroke MeaningOfShiftedDigit(const QKeyEvent& event) {
 }  // namespace
 
 Stroke MeaningOf(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return Key::Total;
+  // The numeric keypad's Enter is Return.
+  const auto pressed = static_cast<Qt::Key>(event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key());
   const auto modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (const auto key = KeyOfStroke(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())))) return *key;
+  if (const auto key = KeyOfStroke(QKeyCombination(modifiers, pressed))) return *key;
   if (modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) return {};
 
   const Stroke typed = event.text().isEmpty() ? Stroke() : MeaningOfCharacter(event.text().front());

@@ -36,7 +36,7 @@ void Keypad::AddKeys(Pad pad, QWidget* parent) {
   for (const KeyRow& row : KeyTable()) {
     if (row.Place.On != pad) continue;
     auto* button = Add<Button>(parent, row.Name, row.Place.Area, row.Face.In(language), ColoursOf(row.Group));
-    button->setToolTip(row.Tip.In(language));
+    button->setToolTip(TipOf(row, language));
     const bool isOperator = row.Group == KeyGroup::Operator || row.Group == KeyGroup::Total;
     button->setFont(isOperator ? BoldScreenFont(row.Place.Points) : ScreenFont(row.Place.Points));
     OnClick(button, [this, key = row.Id] { Press(key); });

@@ -38,9 +38,12 @@ enum class Key {
   ToDecimal, ToHexadecimal, ToOctal, ToBinary, ToBase, FromBase, ToCelsius, ToKelvin, ToFahrenheit,
   Quadratic, Cubic, ComplexRectangular, ComplexPolar, TwoPoints, ClearAuxiliary, EquationSystem, Reserved1, Reserved2,
   Constants, Matrices, Resistors, Evaluator, RecallR1, RecallR2, RecallR3, RecallR4,
+
+  // Not a key: the number of keys, which stays last.
+  Count
 };
 // clang-format on
 
-inline constexpr int kKeyCount = static_cast<int>(Key::RecallR4) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 }  // namespace velquo::calculator

@@ -75,13 +75,15 @@ void BindMainKeys(Socket& calculator) {
 }
 
 void ShowCurrencyNames(Socket& calculator) {
-  const auto show = [&](Key key, QString currency, const QString& shortcut) {
+  const Language language = calculator.Window.UserLocale().TextLanguage;
+  const auto show = [&](Key key, QString currency) {
     Button& button = calculator.Keys.ButtonOf(key);
-    button.setToolTip(calculator.Window.Text(Txt::CalcConversionTo) + ' ' + currency + ".  {" + shortcut + '}');
+    const QString tip = calculator.Window.Text(Txt::CalcConversionTo) + ' ' + currency + '.';
+    button.setToolTip(WithShortcut(tip, RowOf(key).Keyboard, language));
     button.setText(currency.replace("&", "&&"));
   };
-  show(Key::ToCurrency2, calculator.Services.Settings.CurrencyName2, "Q");
-  show(Key::ToCurrency1, calculator.Services.Settings.CurrencyName1, "W");
+  show(Key::ToCurrency2, calculator.Services.Settings.CurrencyName2);
+  show(Key::ToCurrency1, calculator.Services.Settings.CurrencyName1);
 }
 
 }  // namespace velquo::calculator

@@ -58,6 +58,47 @@ TEST(HelpTopics, EveryKeyHasItsHelpLine) {
   }
 }
 
+// A table of keys with a keyboard column names in it the shortcuts of the keys that its row names in bold, as the key
+// table has them, in both languages of the manual.
+TEST(HelpTopics, TheKeyboardColumnNamesEachKeysShortcut) {
+  const Desk desk;
+  const HelpBook manual(desk.Shell.Session.AppFolder + "vuziza.div");
+  const QRegularExpression bold("\\*\\*([^*]+)\\*\\*");
+  int rowsChecked = 0;
+  for (const Language language : {Language::English, Language::Spanish}) {
+    const QString column = language == Language::English ? "Keyboard" : "Teclado";
+    std::set<QString> seen;
+    for (const calculator::KeyRow& key : calculator::KeyTable()) {
+      const HelpPage* page = manual.PageOfTopic(key.HelpTopic, language);
+      if (page == nullptr) continue;
+      int keyboardCell = -1;
+      for (const QString& line : SectionOf(*page, key.HelpTopic).split('\n')) {
+        const QStringList cells = line.split('|');
+        if (!line.startsWith('|')) {
+          keyboardCell = -1;
+        } else if (line.startsWith("|-")) {
+          continue;
+        } else if (keyboardCell < 0) {
+          keyboardCell = static_cast<int>(cells.indexOf(' ' + column + ' '));
+        } else if (seen.insert(page->Path + line).second && keyboardCell < cells.size()) {
+          QStringList shortcuts;
+          for (const auto& face : bold.globalMatch(cells[1])) {
+            for (const calculator::KeyRow& named : calculator::KeyTable()) {
+              const QString name = calculator::NameOf(named.Keyboard, language);
+              if (named.HelpTopic == key.HelpTopic && named.Face.In(language) == face.captured(1) && !name.isEmpty())
+                shortcuts << name;
+            }
+          }
+          EXPECT_EQ(cells[keyboardCell].trimmed(), shortcuts.join(", "))
+              << page->Path.toStdString() << ": " << line.toStdString();
+          ++rowsChecked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rowsChecked, 0);
+}
+
 // In what's-this mode every menu entry and button of every window, as the program wires them, names a topic that the
 // manual has.
 TEST(HelpTopics, EveryCommandOfEveryWindowHasItsPage) {

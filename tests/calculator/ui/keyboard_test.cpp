@@ -54,6 +54,8 @@ TEST_F(CalculatorKeyboard, AStrokePressesOneKeyAtMost) {
       {Qt::Key_X, Qt::ControlModifier, "x", {}},
       {Qt::Key_masculine, {}, "º", {Key::DmsMark}},
       {Qt::Key_Plus, Qt::KeypadModifier, "+", {Key::Add}},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", {Key::Total}},
+      {Qt::Key_Return, Qt::ShiftModifier, "\r", {Key::Total}},
   };
   NoteEveryKey();
   for (const Case& test : cases) {
@@ -105,6 +107,41 @@ TEST_F(CalculatorKeyboard, InWhatsThisModeADigitIsEnteredAndAnOperatorExplained)
   desk.Keys({"5+"});
   EXPECT_EQ(desk.Display(), "5");
   EXPECT_EQ(desk.Shell.Help.LastTopic(), Topic::kOperators);
+}
+
+// A key's tooltip ends with its shortcut in braces, named in the user's language; a key without one has none.
+TEST(CalculatorTooltips, NameTheShortcutInTheUsersLanguage) {
+  struct Case {
+    Language In;
+    const char* Control;
+    const char* Tip;
+  };
+  const Case kCases[] = {
+      {Language::Spanish, "Command10(5)", "Raíz Cuadrada.  {F5}"},
+      {Language::Spanish, "Command33", "Conversión a pts.  {Q}"},
+      {Language::Spanish, "Command13(3)", "Diferencia { -- }"},
+      {Language::Spanish, "Command6(1)", "Sumar el IVA. {SHIFT+V}"},
+      {Language::Spanish, "Command19", "Total. {ENTER}"},
+      {Language::Spanish, "Command31", "Corrector última cifra.  {BACKSPACE}"},
+      {Language::English, "Command6(1)", "Add VAT. {SHIFT+V}"},
+      {Language::English, "Command6(2)", "Remove VAT.  {CTRL+V}"},
+      {Language::English, "Command18", "Clear All.  {A}"},
+      {Language::English, "Command12", "Change Sign.  {<>}"},
+      {Language::English, "Command13(0)", "Quotient { / }"},
+      {Language::English, "Command11", "{ . } or  { , }"},
+      {Language::English, "Command7", "Opens the Unit Converter with the current value"},
+      {Language::French, "Command21(3)", "Fonction arc sinus.  {MAJ+F9}"},
+      {Language::French, "Command19", "Total. {ENTRÉE}"},
+      {Language::Catalan, "Command31", "Esborra l'última xifra.  {RETROCÉS}"},
+      {Language::Catalan, "Command58", "Separador de gms.  {º}"},
+  };
+  for (const Language language : kLanguages) {
+    CalculatorDesk desk({}, language);
+    for (const Case& c : kCases) {
+      if (c.In != language) continue;
+      EXPECT_EQ(desk.Window().Find(c.Control).toolTip(), c.Tip) << c.Control;
+    }
+  }
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(GeometryWindow, TheManualCountsEveryFigure) {
        {std::pair{Language::English, "plane figures"}, std::pair{Language::Spanish, "figuras planas"}}) {
     const HelpPage* page = manual.PageOfTopic(1134, language);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->Markdown.contains(count + ' ' + words)) << count.toStdString() << ' ' << words;
+    EXPECT_TRUE(page->Markdown.contains(count + ' ' + words))
+        << page->Path.toStdString() << " must say \"" << count.toStdString() << ' ' << words << "\"";
   }
   EXPECT_EQ(window_.Rows("Combo1").size(), FigureTable().size());
 }

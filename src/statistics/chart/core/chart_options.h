@@ -81,6 +81,8 @@ struct AxisOptions {
   ScaleType Type = ScaleType::Linear;
   TickStyle Ticks = TickStyle::Centred;
   QString Title;
+
+  bool operator==(const AxisOptions&) const = default;
 };
 inline constexpr int kFewestDivisions = 1;
 inline constexpr int kMostDivisions = 100;
@@ -96,6 +98,8 @@ struct SeriesOptions {
   QColor Fill = Qt::red;
   QColor MarkerFill = Qt::red;
   QColor StatisticColour = QColor(192, 0, 0);
+
+  bool operator==(const SeriesOptions&) const = default;
 };
 
 // Everything that decides how the chart looks, but its data.
@@ -116,6 +120,7 @@ struct ChartOptions {
 
   AxisOptions& Of(Axis axis) { return Axes[static_cast<int>(axis)]; }
   const AxisOptions& Of(Axis axis) const { return Axes[static_cast<int>(axis)]; }
+  bool operator==(const ChartOptions&) const = default;
 };
 
 // The two columns of the chart: series 1 the X values, series 2 the Y values, a row for each index. A column that the

@@ -16,6 +16,25 @@
 #include "texts/common.h"
 
 namespace velquo::statistics {
+
+// What the chart's options differ in, when a test compares them.
+void PrintTo(const ChartOptions& o, std::ostream* out) {
+  *out << "type " << static_cast<int>(o.Type) << ", series " << static_cast<int>(o.Kind) << ", stacked " << o.Stacked
+       << ", bar gap " << o.BarGap << ", base " << o.BaseHeight << ", view " << static_cast<int>(o.View)
+       << ", elevation " << o.Elevation;
+  for (const AxisOptions& a : o.Axes) {
+    *out << "; axis auto " << a.Auto << " " << a.Minimum << " to " << a.Maximum << ", divisions "
+         << a.Divisions.value_or(0) << ", scale " << static_cast<int>(a.Type) << ", ticks "
+         << static_cast<int>(a.Ticks);
+  }
+  for (const SeriesOptions& s : o.Series) {
+    *out << "; series shown " << s.Shown << ", marker " << static_cast<int>(s.Marker) << " of " << s.MarkerSize
+         << ", guides " << s.GuideLines << ", joined " << s.Joined << ", statistic " << static_cast<int>(s.Statistic)
+         << ", colours " << s.Fill.name().toStdString() << ' ' << s.MarkerFill.name().toStdString() << ' '
+         << s.StatisticColour.name().toStdString();
+  }
+}
+
 namespace {
 
 constexpr int kCancel = 1;
@@ -226,32 +245,74 @@ TEST_F(ChartWindowTest, MenusOpenAndCloseByChartType) {
   EXPECT_EQ(Label(window).section('\n', 1), Text(Txt::ChartXKind) + "  -  " + Text(Txt::ChartBars2d));
 }
 
-TEST_F(ChartWindowTest, EntriesHandTheirSettingsToTheChart) {
+// Each entry changes what it names and nothing else: the options after it are those before it with that one change.
+// Both axes start with a manual range, so that an entry of one axis that reached the other would show.
+TEST_F(ChartWindowTest, EachEntryChangesWhatItNamesAndNothingElse) {
   struct Case {
     const char* Type;
     const char* Entry;
-    std::function<bool(const ChartOptions&)> Holds;
+    std::function<void(ChartOptions&)> Change;
+    std::vector<QString> Answers = {};
+    // The divisions are commands, which carry no tick.
+    bool IsTicked = true;
   };
+  const auto shownDivisions = [this](Axis axis) { return Chart().Picture().Axes[static_cast<int>(axis)].Divisions; };
+  const auto x = [](ChartOptions& o) -> AxisOptions& { return o.Of(Axis::X); };
+  const auto y = [](ChartOptions& o) -> AxisOptions& { return o.Of(Axis::Y); };
   const Case kCases[] = {
-      {"tipo(10)", "persp3d(1)", [](const ChartOptions& o) { return o.View == Projection::Orthogonal; }},
-      {"tipo(10)", "persp3d(2)", [](const ChartOptions& o) { return o.View == Projection::Oblique; }},
-      {"tipo(10)", "persp3d(4)", [](const ChartOptions& o) { return o.View == Projection::Overhead; }},
-      {"tipo(10)", "grados(5)", [](const ChartOptions& o) { return o.Elevation == 45; }},
-      {"tipo(10)", "grados(10)", [](const ChartOptions& o) { return o.Elevation == 90; }},
-      {"tipo(10)", "barrabase(2)", [](const ChartOptions& o) { return o.BaseHeight == 300; }},
-      {"tipo(2)", "AnchoBarra(3)", [](const ChartOptions& o) { return o.BarGap == 2.25; }},
-      {"tipo(2)", "AnchoBarra(6)", [](const ChartOptions& o) { return o.BarGap == 20; }},
-      {"tipo(7)", "marcasejex(3)", [](const ChartOptions& o) { return o.Of(Axis::X).Ticks == TickStyle::Outside; }},
-      {"tipo(7)", "escalaytipo(1)", [](const ChartOptions& o) { return o.Of(Axis::Y).Type == ScaleType::Logarithmic; }},
-      {"tipo(7)", "xguiax", [](const ChartOptions& o) { return o.Series[0].GuideLines; }},
-      {"tipo(4)", "yconectano", [](const ChartOptions& o) { return !o.Series[1].Joined; }},
+      {"tipo(7)", "autoxesc", [&](ChartOptions& o) { x(o).Auto = true; }},
+      {"tipo(7)", "autoyesc", [&](ChartOptions& o) { y(o).Auto = true; }},
+      {"tipo(7)", "manualxesc", [&](ChartOptions& o) { x(o).Minimum = 2, x(o).Maximum = 8; }, {"2", "8"}},
+      {"tipo(7)", "manualyesc", [&](ChartOptions& o) { y(o).Minimum = 3, y(o).Maximum = 9; }, {"3", "9"}},
+      {"tipo(7)", "escalaxtipo(2)", [&](ChartOptions& o) { x(o).Type = ScaleType::Percent; }},
+      {"tipo(7)", "escalaytipo(1)", [&](ChartOptions& o) { y(o).Type = ScaleType::Logarithmic; }},
+      {"tipo(7)", "marcasejex(3)", [&](ChartOptions& o) { x(o).Ticks = TickStyle::Outside; }},
+      {"tipo(7)", "marcasejey(0)", [&](ChartOptions& o) { y(o).Ticks = TickStyle::None; }},
+      {"tipo(7)", "xaumenta1", [&](ChartOptions& o) { x(o).Divisions = shownDivisions(Axis::X) + 1; }, {}, false},
+      {"tipo(7)", "ydecrece1", [&](ChartOptions& o) { y(o).Divisions = shownDivisions(Axis::Y) - 1; }, {}, false},
+      {"tipo(7)", "PlotSerie(1)", [](ChartOptions& o) { o.Kind = SeriesKind::X, o.Series[1].Shown = false; }},
+      {"tipo(7)", "PlotSerie(2)",
+       [](ChartOptions& o) { o.Kind = SeriesKind::Y, o.Series[0].Shown = false, o.Type = ChartType::Bars2d; }},
+      {"tipo(7)", "tipo(2)", [](ChartOptions& o) { o.Type = ChartType::Bars2d; }},
+      {"tipo(7)", "tipo(12)", [](ChartOptions& o) { o.Type = ChartType::Lines3d; }},
+      {"tipo(2)", "AnchoBarra(3)", [](ChartOptions& o) { o.BarGap = 2.25; }},
+      {"tipo(2)", "AnchoBarra(6)", [](ChartOptions& o) { o.BarGap = 20; }},
+      {"tipo(2)", "apila(0)", [](ChartOptions& o) { o.Stacked = true; }},
+      {"tipo(10)", "persp3d(2)", [](ChartOptions& o) { o.View = Projection::Oblique; }},
+      {"tipo(10)", "persp3d(4)", [](ChartOptions& o) { o.View = Projection::Overhead; }},
+      {"tipo(10)", "grados(5)", [](ChartOptions& o) { o.Elevation = 45; }},
+      {"tipo(10)", "grados(10)", [](ChartOptions& o) { o.Elevation = 90; }},
+      {"tipo(10)", "barrabase(0)", [](ChartOptions& o) { o.BaseHeight = 100; }},
+      {"tipo(10)", "barrabase(2)", [](ChartOptions& o) { o.BaseHeight = 300; }},
+      {"tipo(7)", "xguiax", [](ChartOptions& o) { o.Series[0].GuideLines = true; }},
+      {"tipo(7)", "yguiax", [](ChartOptions& o) { o.Series[1].GuideLines = true; }},
+      {"tipo(4)", "xconectano", [](ChartOptions& o) { o.Series[0].Joined = false; }},
+      {"tipo(4)", "yconectano", [](ChartOptions& o) { o.Series[1].Joined = false; }},
+      {"tipo(7)", "marcasserieX(4)", [](ChartOptions& o) { o.Series[0].Marker = MarkerStyle::Square; }},
+      {"tipo(7)", "marcasserieY(16)",
+       [](ChartOptions& o) { o.Series[1].Marker = MarkerStyle::Dot, o.Series[1].MarkerSize = kDotSize; }},
+      {"tipo(7)", "estadix(3)", [](ChartOptions& o) { o.Series[0].Statistic = StatisticLine::Mean; }},
+      {"tipo(7)", "estadiy(1)", [](ChartOptions& o) { o.Series[1].Statistic = StatisticLine::Minimum; }},
   };
-  WindowDriver window = OpenWith({1, 2, 3}, {4, 5, 6});
   for (const Case& c : kCases) {
+    WindowDriver window = OpenWith({1, 2, 3}, {4, 5, 6});
+    for (const char* manual : {"manualxesc", "manualyesc"}) {
+      desk_.AnswerBoxWith("1");
+      desk_.AnswerBoxWith("100");
+      window.Choose(manual);
+    }
     window.Choose(c.Type);
+    ChartOptions expected = Chart().Options();
+    c.Change(expected);
+    ASSERT_NE(expected, Chart().Options()) << c.Entry << " would change nothing from here";
+    for (const QString& answer : c.Answers) desk_.AnswerBoxWith(answer);
     window.Choose(c.Entry);
-    EXPECT_TRUE(c.Holds(Chart().Options())) << c.Entry;
-    EXPECT_TRUE(window.IsChecked(c.Entry)) << c.Entry;
+    // The axes' titles follow the chart type and the series, which the menu tests check.
+    for (const Axis axis : {Axis::X, Axis::Y}) expected.Of(axis).Title = Chart().Options().Of(axis).Title;
+    EXPECT_EQ(Chart().Options(), expected) << c.Entry;
+    EXPECT_TRUE(!c.IsTicked || window.IsChecked(c.Entry)) << c.Entry;
+    window.Close();
+    desk_.Settle();
   }
 }
 

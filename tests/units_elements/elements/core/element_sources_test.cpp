@@ -18,13 +18,15 @@
 namespace velquo::elements {
 namespace {
 
-// The Blue Obelisk Data Repository, as scripts/setup installs it.
+// The Blue Obelisk Data Repository, as `scripts/setup test` installs it.
 constexpr char kSecondSource[] = "/usr/share/bodr/elements.xml";
-// The densities of the Python package periodictable, as scripts/setup installs it.
+// The densities of the Python package periodictable, as `scripts/setup test` installs it.
 constexpr char kDensitySource[] = "/usr/lib/python3/dist-packages/periodictable/density.py";
-// The heats of @exabyte-io/periodic-table.js and the thermal conductivities of pymatgen, as scripts/setup installs
-// them.
-constexpr char kHeatSource[] = "/usr/lib/node_modules/@exabyte-io/periodic-table.js/periodic-table.json";
+// The heats of @exabyte-io/periodic-table.js, which `scripts/setup test` installs into build/node_modules of the
+// repository, never into the system.
+const QString kHeatSource =
+    QString(kSourceFolder) + "build/node_modules/@exabyte-io/periodic-table.js/periodic-table.json";
+// The thermal conductivities of pymatgen, as `scripts/setup test` installs them.
 constexpr char kConductivitySource[] = "/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json";
 constexpr double kKilojoulesPerElectronvolt = 96.48533212;
 // In calories of 4.1855 J.
@@ -70,7 +72,7 @@ std::map<QString, double> ReadDensities() {
   return densities;
 }
 
-QJsonObject ReadJson(const char* path) {
+QJsonObject ReadJson(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QJsonDocument::fromJson(file.readAll()).object();
@@ -157,9 +159,9 @@ const Figure kFigures[] = {
 // Where two sources give a figure, they agree within the usual spread, or the README says which one we took and why.
 TEST(ElementSources, AgreeWithTheSecondSourceOrTheReadmeSaysWhyNot) {
   const std::map<int, Properties> theirs = ReadSecondSource();
-  ASSERT_EQ(theirs.size(), 119U) << kSecondSource << " is missing or damaged; scripts/setup installs it";
+  ASSERT_EQ(theirs.size(), 119U) << kSecondSource << " is missing or damaged; `scripts/setup test` installs it";
   const std::map<QString, double> densities = ReadDensities();
-  ASSERT_GT(densities.size(), 90U) << kDensitySource << " is missing or damaged; scripts/setup installs it";
+  ASSERT_GT(densities.size(), 90U) << kDensitySource << " is missing or damaged; `scripts/setup test` installs it";
   std::set<QString> figures = {"density", "configuration"};
   for (const Figure& figure : kFigures) figures.insert(figure.Name);
   Disagreements disagreements(figures);
@@ -219,11 +221,13 @@ QString FirstNumber(const QJsonValue& entry) {
 // energy, which the source gives in electronvolts, is the nearest figure in kJ/mol with the digits of the calories.
 TEST(ElementSources, JouleFiguresAreTheSourcesOwn) {
   const std::map<int, Properties> bodr = ReadSecondSource();
-  ASSERT_EQ(bodr.size(), 119U) << kSecondSource << " is missing or damaged; scripts/setup installs it";
+  ASSERT_EQ(bodr.size(), 119U) << kSecondSource << " is missing or damaged; `scripts/setup test` installs it";
   const QJsonObject heats = ReadJson(kHeatSource);
-  ASSERT_GT(heats.size(), 100) << kHeatSource << " is missing or damaged; scripts/setup installs it";
+  ASSERT_GT(heats.size(), 100) << kHeatSource.toStdString()
+                               << " is missing or damaged; `scripts/setup test` installs it";
   const QJsonObject conductivities = ReadJson(kConductivitySource);
-  ASSERT_GT(conductivities.size(), 100) << kConductivitySource << " is missing or damaged; scripts/setup installs it";
+  ASSERT_GT(conductivities.size(), 100) << kConductivitySource
+                                        << " is missing or damaged; `scripts/setup test` installs it";
   std::map<QString, QJsonObject> heatsBySymbol;
   for (const QJsonValue element : heats) heatsBySymbol[element["symbol"].toString()] = element.toObject();
 

@@ -1,6 +1,7 @@
 #include "banking/ui/input_panel.h"
 
 #include "banking/ui/look.h"
+#include "platform/ui/events.h"
 #include "texts/banking.h"
 
 namespace velquo::banking {
@@ -83,7 +84,7 @@ bool InputPanel::TakeKey(const QKeyEvent& key) {
 void InputPanel::AddTermUnits() {
   years_ = AddTermUnit("Option1", "Label5", Txt::BankYears, 180, {205, 155, 55});
   months_ = AddTermUnit("Option2", "Label6", Txt::BankMonths, 1092, {220, 170, 70});
-  QObject::connect(months_, &QRadioButton::toggled, months_, [this](bool isOn) { operation_.TermInMonths = isOn; });
+  Connect(months_, &QRadioButton::toggled, months_, [this](bool isOn) { operation_.TermInMonths = isOn; });
 }
 
 QRadioButton* InputPanel::AddTermUnit(const QString& name, const QString& labelName, Phrase caption, int left,

@@ -6,6 +6,7 @@
 
 #include "calculator/core/colour_codes.h"
 #include "calculator/ui/topics.h"
+#include "platform/ui/events.h"
 #include "texts/calculator.h"
 
 namespace velquo::calculator {
@@ -97,7 +98,7 @@ void ColourTool::AddChannel(int channel) {
   bar->setContextMenuPolicy(Qt::NoContextMenu);
   bar->setAccessibleName(calculator_.Window.Text(row.Name));
   ExplainOnClick(bar);
-  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, channel] { UpdateColourCodes(channel); });
+  Connect(bar, &QScrollBar::valueChanged, bar, [this, channel] { UpdateColourCodes(channel); });
 
   QLineEdit* decimal = decimalBoxes_[channel] = AddBox(ElementName("txt", channel), kDecimals.At(channel), row.Name);
   AcceptTyping(decimal, 3, kDigits, [bar, decimal] { bar->setValue(ClampedNumberIn(decimal, kFullChannel)); });
@@ -144,7 +145,7 @@ void ColourTool::AddSample() {
 
   coloursText_ = Add<QCheckBox>(card_, "Check1", Column{2736, 1260}.At(kLastRow), caption);
   coloursText_->setFont(BoldScreenFont(6.75));
-  QObject::connect(coloursText_, &QCheckBox::toggled, coloursText_, [this] { PaintSample(); });
+  Connect(coloursText_, &QCheckBox::toggled, coloursText_, [this] { PaintSample(); });
   ExplainOnClick(coloursText_);
 }
 
@@ -186,7 +187,7 @@ void ColourTool::AcceptTyping(QLineEdit* box, int length, const QString& charact
   box->setMaxLength(length);
   FilterTypedKeys(box, [characters](QChar key) { return characters.contains(key) ? key : QChar(); });
   // Only a change counts: passing through an HLS box must not round the colour.
-  QObject::connect(box, &QLineEdit::textEdited, box, std::move(apply));
+  Connect(box, &QLineEdit::textEdited, box, std::move(apply));
 }
 
 void ColourTool::ExplainOnClick(QWidget* control) {

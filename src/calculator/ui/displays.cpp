@@ -2,6 +2,7 @@
 
 #include "calculator/ui/layout.h"
 #include "calculator/ui/topics.h"
+#include "platform/ui/events.h"
 #include "texts/calculator.h"
 
 namespace velquo::calculator {
@@ -117,8 +118,8 @@ void Displays::AddIndicators() {
     field->setFont(BoldScreenFont(6.75));
     field->SetText(row.FirstText);
     Button* button = &keys_.ButtonOf(row.SetBy);
-    QObject::connect(button, &Button::pressed, field, [field] { field->SetHighlight(Qt::red); });
-    QObject::connect(button, &Button::released, field, [field] { field->SetHighlight({}); });
+    Connect(button, &Button::pressed, field, [field] { field->SetHighlight(Qt::red); });
+    Connect(button, &Button::released, field, [field] { field->SetHighlight({}); });
     indicators_[index] = field;
   }
   double& vatRate = window_.Services().Settings.VatRate;

@@ -16,6 +16,7 @@
 #include "calculator/core/sheets.h"
 #include "calculator/ui/layout.h"
 #include "calculator/ui/topics.h"
+#include "platform/ui/events.h"
 #include "texts/calculator.h"
 
 namespace velquo::calculator {
@@ -236,8 +237,8 @@ void KeepLastLineSelected(QAbstractItemView* list) {
 }
 
 void OnLineDoubleClicked(QAbstractItemView* list, std::function<void(const QString&)> handler) {
-  QObject::connect(list, &QAbstractItemView::doubleClicked, list,
-                   [handler = std::move(handler)](const QModelIndex& line) { handler(line.data().toString()); });
+  Connect(list, &QAbstractItemView::doubleClicked, list,
+          [handler = std::move(handler)](const QModelIndex& line) { handler(line.data().toString()); });
 }
 
 }  // namespace

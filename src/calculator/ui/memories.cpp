@@ -79,7 +79,7 @@ void Memories::AddMenu() {
     store->setText(' ' + StoreCaption(Selected()).replace("&", "&&"));
     menu->popup(QCursor::pos());
   });
-  QObject::connect(list_, &QListWidget::clicked, list_, open);
+  Connect(list_, &QListWidget::clicked, list_, open);
 }
 
 void Memories::BindKeys() {

@@ -14,7 +14,7 @@ constexpr qint64 kLargestFile = 1 << 20;
 QString ReadField(RecordReader& reader) {
   const QString text = reader.Text();
   if (text.size() > kLongestScriptText) throw FileError("a field is too long");
-  return text;
+  return RequireUndamaged(text);
 }
 
 QString ReadNumberField(RecordReader& reader, NumberFormat format) {
@@ -22,6 +22,7 @@ QString ReadNumberField(RecordReader& reader, NumberFormat format) {
 }
 
 bool IsFalse(const RecordItem& item) {
+  RequireUndamaged(item.Text);
   return item.Text.compare("#FALSE#", Qt::CaseInsensitive) == 0 || item.Number() == 0.0;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/evaluator.h"
 
@@ -74,7 +75,7 @@ void InputForm::SetFormulas(const QString& constants, const QString& f, const QS
 void InputForm::AddEnds() {
   usesInterval_ = AddSwitch<QCheckBox>("chkLoop", "Label6", {150, 735, 1800, 240}, window_.Text(Txt::XInterval),
                                        Txt::EvalIntervalTip);
-  QObject::connect(usesInterval_, &QCheckBox::toggled, &window_, [this](bool ticked) { EnableInterval(ticked); });
+  Connect(usesInterval_, &QCheckBox::toggled, &window_, [this](bool ticked) { EnableInterval(ticked); });
 
   Add<Label>(window_.Client(), "lblStart", {150, 1005, 1515, 225}, window_.WithColon(Txt::EvalStartValue));
   Add<Label>(window_.Client(), "lblEnd", {1830, 1005, 1515, 225}, window_.WithColon(Txt::EvalEndValue));
@@ -104,7 +105,7 @@ void InputForm::AddSpacing() {
   OnFocusGained(increment_, [this] { Later(increment_, [this] { increment_->selectAll(); }); });
   OnFocusLeft(increment_, [this] { CheckIncrement(); });
 
-  QObject::connect(byPoints_, &QRadioButton::toggled, &window_, [this](bool chosen) {
+  Connect(byPoints_, &QRadioButton::toggled, &window_, [this](bool chosen) {
     points_->setEnabled(chosen);
     increment_->setEnabled(!chosen);
   });

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/evaluator.h"
 
@@ -30,10 +31,10 @@ TableView::TableView(ToolWindow& window, ValuesTable& table)
 
   OnKeyPress(grid_, [this](QKeyEvent& key) { return OnKey(key); });
   OnFocusLeft(grid_, [this] { typingMarker_->hide(); });
-  QObject::connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_,
-                   [this](const QModelIndex&, const QModelIndex& left) {
-                     if (grid_->hasFocus()) LeaveCell(left.row(), left.column());
-                   });
+  Connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_,
+          [this](const QModelIndex&, const QModelIndex& left) {
+            if (grid_->hasFocus()) LeaveCell(left.row(), left.column());
+          });
 }
 
 QString TableView::Heading(Column column) const {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include "platform/ui/events.h"
 #include "texts/geometry.h"
 
 namespace velquo::geometry {
@@ -118,7 +119,7 @@ void FigureCard::AddList() {
   const auto onlyEnter = [](QChar key) { return key == '\r' ? key : QChar(); };
   FilterTypedKeys(list_, onlyEnter);
   FilterTypedKeys(list_->view(), onlyEnter);
-  connect(list_, &QComboBox::activated, this, [this](int position) { ShowFigure(position); });
+  Connect(list_, &QComboBox::activated, this, [this](int position) { ShowFigure(position); });
 }
 
 void FigureCard::ShowName() {

@@ -8,6 +8,7 @@
 
 #include "geometry/ui/boxes.h"
 #include "platform/core/checked_math.h"
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/geometry.h"
 
@@ -136,8 +137,8 @@ void ResultCard::AddRounding() {
   decimals_->setValue(kFirstDecimals);
   ShowDecimals();
 
-  connect(rounding_, &QCheckBox::toggled, this, [this] { ShowDecimals(); });
-  connect(decimals_, &QSpinBox::valueChanged, this, [this] {
+  Connect(rounding_, &QCheckBox::toggled, this, [this] { ShowDecimals(); });
+  Connect(decimals_, &QSpinBox::valueChanged, this, [this] {
     ShowDecimals();
     ShowValues(true);
   });

@@ -88,10 +88,11 @@ void BetSlip::Activate(FavouriteSet set, NumberSet numbers) {
   ApplyFavouritesToBoard();
 }
 
+// No bet is left to tell of, even when the board was showing a listed bet while favourites were being marked.
 void BetSlip::Unmark(Notice notice) {
   marked_ = {};
   betSize_ = 0;
-  notice_ = notice;
+  notice_ = notice == Notice::Bet ? Notice::None : notice;
 }
 
 }  // namespace velquo::lottery

@@ -81,6 +81,11 @@ RecordReader RecordReader::Ahead(qsizetype length) const {
   return RecordReader(text_.mid(position_, length));
 }
 
+const QString& RequireUndamaged(const QString& text) {
+  if (text.contains(QChar(u'\0'))) throw FileError("a text holds a NUL character");
+  return text;
+}
+
 RecordItem RecordReader::Item() {
   while (Skip(u' ') || Skip(u'\t')) continue;
   RequireMore();

@@ -23,6 +23,10 @@ struct RecordItem {
   bool Quoted = false;
 };
 
+// No one types a NUL character and no writer of ours writes one, so a text that holds one comes from a damaged file:
+// throws FileError then, and gives the text back otherwise.
+const QString& RequireUndamaged(const QString& text);
+
 // Takes items one by one, whatever lines they stand on. Every call throws FileError when no item is left or the item
 // is not of the kind asked for, so read into a temporary and keep it only at the end.
 class RecordReader {

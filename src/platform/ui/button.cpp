@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/ui/events.h"
 #include "platform/ui/pictures.h"
 
 namespace velquo {
@@ -124,7 +125,7 @@ void PictureButton::PaintFace(QPainter& painter) const {
 }
 
 void OnClick(QAbstractButton* button, std::function<void()> action) {
-  QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
+  Connect(button, &QAbstractButton::clicked, button, std::move(action));
 }
 
 }  // namespace velquo

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "platform/ui/placement.h"
+#include "platform/ui/window.h"
 
 namespace velquo {
 namespace {
@@ -26,7 +27,12 @@ class Watcher : public QObject {
     target->installEventFilter(this);
   }
 
-  bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && handler_(*event); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != type_) return false;
+    bool isTaken = false;
+    RunGuarded(parent(), [&] { isTaken = handler_(*event); });
+    return isTaken;
+  }
 
  private:
   QEvent::Type type_;
@@ -65,6 +71,11 @@ QPoint KeptInsideParent(const QWidget* panel, QPoint topLeft) {
 
 }  // namespace
 
+void RunGuarded(const QObject* context, const std::function<void()>& handler) {
+  const WindowTracker* tracker = WindowTracker::Of(context);
+  tracker ? tracker->RunGuarded(handler) : handler();
+}
+
 void OnEvent(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handler) {
   new Watcher(target, type, std::move(handler));
 }
@@ -88,9 +99,8 @@ void OnDoubleClick(QWidget* widget, std::function<void(QMouseEvent&)> handler) {
 
 void OnPopupRequest(QWidget* widget, std::function<void(QPoint)> handler) {
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(
-      widget, &QWidget::customContextMenuRequested, widget,
-      [widget, handler = std::move(handler)](QPoint at) { handler(MouseTarget(widget)->mapToGlobal(at)); });
+  Connect(widget, &QWidget::customContextMenuRequested, widget,
+          [widget, handler = std::move(handler)](QPoint at) { handler(MouseTarget(widget)->mapToGlobal(at)); });
 }
 
 void OnEnterKey(QWidget* widget, std::function<void()> handler) {
@@ -115,7 +125,9 @@ void MakeClickable(QWidget* widget, std::function<void()> action) {
   });
 }
 
-void Later(QObject* context, std::function<void()> action) { QTimer::singleShot(0, context, std::move(action)); }
+void Later(QObject* context, std::function<void()> action) {
+  QTimer::singleShot(0, context, [context, action = std::move(action)] { RunGuarded(context, action); });
+}
 
 void OnFocusGained(QWidget* widget, std::function<void()> handler) {
   OnEvent(widget, QEvent::FocusIn, [handler = std::move(handler)](QEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -8,6 +9,26 @@
 #include <QWidget>
 
 namespace velquo {
+
+// Qt's own libraries are built without exceptions: one that left a handler of ours would pass through their code
+// without putting it right, or end the program. So every handler that the platform hands to Qt runs through the guard
+// of the window that `context` belongs to (`WindowTracker::GuardHandler`); outside the windows it runs plainly.
+void RunGuarded(const QObject* context, const std::function<void()>& handler);
+
+// `QObject::connect` for a window's own handler of a signal: it runs through the guard of `context`'s window, with the
+// signal's arguments or with none.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection Connect(const Sender* sender, Signal signal, const QObject* context, Handler handler) {
+  return QObject::connect(sender, signal, context, [context, handler = std::move(handler)](const auto&... arguments) {
+    RunGuarded(context, [&] {
+      if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>) {
+        handler(arguments...);
+      } else {
+        handler();
+      }
+    });
+  });
+}
 
 // Ways to act on a control's events without deriving from it. A handler lives as long as its control.
 

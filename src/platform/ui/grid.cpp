@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "platform/ui/events.h"
 #include "platform/ui/placement.h"
 
 namespace velquo {
@@ -141,7 +142,7 @@ void Grid::SetCurrentCell(int row, int column) {
 }
 
 void Grid::OnCurrentCellChanged(std::function<void()> handler) {
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, std::move(handler));
+  Connect(selectionModel(), &QItemSelectionModel::currentChanged, this, std::move(handler));
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #include "platform/ui/menus.h"
 
+#include "platform/ui/events.h"
+
 namespace velquo {
 namespace {
 
@@ -36,13 +38,13 @@ QMenu* AddPopupMenu(QWidget* owner, const QString& name) { return MakeMenu(owner
 QAction* AddEntry(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action,
                   const QKeySequence& shortcut) {
   QAction* entry = AddAction(menu, name, caption, shortcut);
-  QObject::connect(entry, &QAction::triggered, entry, std::move(action));
+  Connect(entry, &QAction::triggered, entry, std::move(action));
   return entry;
 }
 
 QAction* AddEntry(QMenuBar* bar, const QString& name, const QString& caption, std::function<void()> action) {
   QAction* entry = AddAction(bar, name, caption, {});
-  QObject::connect(entry, &QAction::triggered, entry, std::move(action));
+  Connect(entry, &QAction::triggered, entry, std::move(action));
   return entry;
 }
 
@@ -50,7 +52,7 @@ QAction* AddTickEntry(QMenu* menu, const QString& name, const QString& caption, 
                       const QKeySequence& shortcut) {
   QAction* entry = AddAction(menu, name, caption, shortcut);
   entry->setCheckable(true);
-  QObject::connect(entry, &QAction::triggered, entry, [entry, action = std::move(action)](bool toggledByQt) {
+  Connect(entry, &QAction::triggered, entry, [entry, action = std::move(action)](bool toggledByQt) {
     entry->setChecked(!toggledByQt);
     action();
   });

@@ -102,9 +102,11 @@ bool Window::Close() {
   if (isClosed_) return true;
   if (isClosing_) return false;
   const QScopedValueRollback closing(isClosing_, true);
-  if (!MayClose()) return false;
+  bool mayClose = false;
+  tracker_.RunGuarded([&] { mayClose = MayClose(); });
+  if (!mayClose) return false;
   Discard();
-  OnClosed();
+  tracker_.RunGuarded([this] { OnClosed(); });
   return true;
 }
 
@@ -236,10 +238,20 @@ void WindowTracker::Activate(Window& window, FocusChange change) {
   activeIsModalBox_ = window.IsModalBox();
   if (!activeIsModalBox_) userWindow_ = &window;
   if (previous && previous != &window && !previous->IsClosed()) {
-    previous->OnDeactivated(window.IsModalBox() ? FocusChange::ModalBox : FocusChange::OtherWindow);
+    const FocusChange leaving = window.IsModalBox() ? FocusChange::ModalBox : FocusChange::OtherWindow;
+    RunGuarded([previous, leaving] { previous->OnDeactivated(leaving); });
   }
-  if (OnAnyActivation) OnAnyActivation();
-  window.OnActivated(change);
+  RunGuarded([this, &window, change] {
+    if (OnAnyActivation) OnAnyActivation();
+    window.OnActivated(change);
+  });
+}
+
+const WindowTracker* WindowTracker::Of(const QObject* context) {
+  for (const QObject* object = context; object; object = object->parent()) {
+    if (const auto* window = dynamic_cast<const Window*>(object)) return &window->tracker_;
+  }
+  return nullptr;
 }
 
 Window* WindowTracker::UserWindow() const { return userWindow_ && !userWindow_->IsClosed() ? userWindow_ : nullptr; }
@@ -266,7 +278,9 @@ bool WindowTracker::eventFilter(QObject* receiver, QEvent* event) {
 bool WindowTracker::PreviewKey(Window& window, QKeyEvent& key) const {
   // A text box would claim Ctrl+C and its like, although the window's menu names them.
   if (key.type() == QEvent::ShortcutOverride) return IsMenuShortcut(window, key);
-  return (OnAnyKey && OnAnyKey(key)) || window.OnKeyPreview(key);
+  bool isTaken = false;
+  RunGuarded([&] { isTaken = (OnAnyKey && OnAnyKey(key)) || window.OnKeyPreview(key); });
+  return isTaken;
 }
 
 }  // namespace velquo

@@ -129,6 +129,14 @@ class WindowTracker : public QObject {
   // Sees the keys of every window before that window's `OnKeyPreview`.
   std::function<bool(QKeyEvent&)> OnAnyKey;
 
+  // Every handler of the windows that Qt calls runs through this guard (see `RunGuarded`), which the program fills
+  // with the telling of the failures that a handler may end in. Without one the handler runs plainly.
+  std::function<void(const std::function<void()>& handler)> GuardHandler;
+  void RunGuarded(const std::function<void()>& handler) const { GuardHandler ? GuardHandler(handler) : handler(); }
+  // The tracker of the window that `context` belongs to: the window itself, or one of its controls, menus or timers.
+  // Null outside the windows.
+  static const WindowTracker* Of(const QObject* context);
+
  private:
   bool eventFilter(QObject* receiver, QEvent* event) override;
   bool PreviewKey(Window& window, QKeyEvent& key) const;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "calculator/ui/topics.h"
+#include "platform/ui/events.h"
 #include "scientific/core/physical_constants.h"
 
 namespace velquo::scientific {
@@ -33,9 +34,8 @@ void FillConstantsList(calculator::Socket& calculator) {
     list.addItem(QString("%1 ").arg(position + 1, 2, 10, QLatin1Char('0')) +
                  calculator.Window.Text(constants[position].Name));
   }
-  QObject::connect(&list, &QListWidget::itemClicked, &list, [&calculator, &list](QListWidgetItem* item) {
-    PutConstantInDisplay(calculator, list, list.row(item));
-  });
+  Connect(&list, &QListWidget::itemClicked, &list,
+          [&calculator, &list](QListWidgetItem* item) { PutConstantInDisplay(calculator, list, list.row(item)); });
 }
 
 }  // namespace velquo::scientific

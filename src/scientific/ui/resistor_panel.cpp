@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "calculator/ui/topics.h"
+#include "platform/ui/events.h"
 #include "texts/calculator.h"
 #include "texts/common.h"
 #include "texts/resistors.h"
@@ -154,7 +155,7 @@ void ResistorPanel::AddBandCounts() {
                          : count == 5 ? Text(Txt::CalcMetalResistor)
                                       : Text(Txt::CalcMetalResistor) + ' ' + Text(Txt::CalcHighStability);
     option->setToolTip(kind + ". " + caption);
-    QObject::connect(option, &QRadioButton::clicked, option, [this, count] { SetResistorBandCount(count); });
+    Connect(option, &QRadioButton::clicked, option, [this, count] { SetResistorBandCount(count); });
   }
   auto* print =
       Add<PictureButton>(panel_, "Image7", {4260, 1650, 525, 525}, "common/print", Text(Txt::CalcPrintCurrentSheet));

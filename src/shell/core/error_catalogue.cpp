@@ -147,6 +147,21 @@ constexpr Message kCatalogue[] = {
 
 }  // namespace
 
+ErrorCode CalculationFailure(MathFault fault) {
+  switch (fault) {
+    case MathFault::DivisionByZero:
+      return ErrorCode::DivisionByZero;
+    case MathFault::Overflow:
+      return ErrorCode::NumberTooLarge;
+    case MathFault::OutOfRange:
+      return ErrorCode::OutOfRange;
+    case MathFault::InvalidArgument:
+    case MathFault::NotANumber:
+      break;
+  }
+  return ErrorCode::InvalidEntry;
+}
+
 ErrorCode ReadFailure(const FileError& error) {
   return dynamic_cast<const CountMismatch*>(&error) ? ErrorCode::CountDisagrees : ErrorCode::DataFileDamaged;
 }

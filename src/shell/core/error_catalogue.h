@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/core/checked_math.h"
 #include "platform/core/phrase.h"
 
 namespace velquo {
@@ -137,6 +138,9 @@ enum class ErrorCode {
 // The message of `code`, such as "Error:  Division by zero.", with "\n" between its lines.
 // Empty for a number that is not in the catalogue.
 QString ErrorMessageText(ErrorCode code, Language language);
+
+// The message for a calculation that has no finite result.
+ErrorCode CalculationFailure(MathFault fault);
 
 struct FileError;
 // The message for a data file that could not be read: DataFileDamaged, or what the reader found wrong with it.

@@ -267,7 +267,7 @@ void MessageBoxWindow::AddInput(int top) {
     listInput_->setCurrentIndex(-1);
     listInput_->setEditText(request_.InputBoxDefault);
     // Typing over a chosen entry takes the choice back.
-    connect(listInput_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+    Connect(listInput_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
       if (listInput_->currentIndex() < 0) return;
       listInput_->setCurrentIndex(-1);
       listInput_->setEditText(typed);

@@ -36,6 +36,17 @@ Shell::Shell(const QString& appFolder, NumberFormat numbers, const Devices& devi
     if (startsScreenSaver) RunPowerAction(PowerAction::ScreenSaver);
     return startsScreenSaver;
   };
+  // A calculation that a window's handler did not expect to fail is told of in the program's box, and the program runs
+  // on. Each window deals with the failures that it expects itself, where it can say more.
+  Windows.GuardHandler = [this](const std::function<void()>& handler) {
+    try {
+      handler();
+    } catch (const MathWarning& warning) {
+      Boxes.ShowErrorMessage(warning.Code, {.Style = BoxStyle::Warning});
+    } catch (const MathError& error) {
+      Boxes.ShowErrorMessage(CalculationFailure(error.Fault));
+    }
+  };
 }
 
 void Shell::ApplyLanguage() {

@@ -26,7 +26,7 @@ StatusBar::StatusBar(Shell& shell, QWidget* parent)
   SetTextColour(this, Theme::kInk);
   nextMinute_.setSingleShot(true);
   nextMinute_.setTimerType(Qt::PreciseTimer);
-  nextMinute_.callOnTimeout([this] { Refresh(); });
+  Connect(&nextMinute_, &QTimer::timeout, this, [this] { Refresh(); });
   for (const QEvent::Type type : {QEvent::WindowActivate, QEvent::KeyRelease}) {
     OnEvent(window(), type, [bar = QPointer(this)](QEvent&) {
       if (bar) bar->Refresh();

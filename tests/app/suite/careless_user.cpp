@@ -241,10 +241,18 @@ void CarelessUser::FillBox(QWidget& window) {
   if (box && OneIn(3)) QTest::keyClick(box, Qt::Key_Return);
 }
 
+// Now and then an entry of one of the window's popup menus, as if the popup were open on whatever row, cell or control
+// it was last about, although that one may be hidden by now.
 void CarelessUser::ChooseMenuEntry(QWidget& window) {
   const QWidget* menu = qobject_cast<QMenu*>(&window) ? &window : window.findChild<QMenuBar*>();
   QList<QAction*> entries;
-  if (menu && menu->isEnabled()) CollectEntries(*menu, entries);
+  if (!qobject_cast<QMenu*>(&window) && OneIn(3)) {
+    for (const QMenu* popup : window.findChildren<QMenu*>()) {
+      if (popup->menuAction()->associatedObjects().isEmpty()) CollectEntries(*popup, entries);
+    }
+  } else if (menu && menu->isEnabled()) {
+    CollectEntries(*menu, entries);
+  }
   const QPointer<QAction> entry = entries.isEmpty() ? nullptr : AnyOf(entries);
   ClosePopups();
   if (!entry) return;

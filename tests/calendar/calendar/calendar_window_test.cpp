@@ -21,6 +21,7 @@ namespace velquo::calendar {
 namespace {
 
 using testing::SizeIs;
+using namespace std::string_view_literals;
 
 // The figures in parentheses are kept from breaking apart.
 QString Unbroken(QString figures) { return figures.replace(' ', QChar(0x00A0)); }
@@ -253,14 +254,16 @@ TEST_F(Calendar, OpensAnEventsFileAndReportsADamagedOne) {
   EXPECT_TRUE(window.IsVisible("Image1"));
 
   // Neither the list nor anything else changes, so the next save loses nothing.
-  const std::pair<const char*, ErrorCode> kRefused[] = {
+  const std::pair<std::string_view, ErrorCode> kRefused[] = {
       {"3\r\n\"10/12  Pilar\"\r\n", ErrorCode::CountDisagrees},
       {"1\r\n\"03/19  José\"\r\n\"05/15  Isidro\"\r\n\"12/08  Inmaculada\"\r\n", ErrorCode::CountDisagrees},
       {"2\r\n\"03/19  José\r\n\"05/15  Isidro\r\n", ErrorCode::DataFileDamaged},
+      {"2\r\n\"03/19  0\0\0\"\r\n\"05/15  Isidro\"\r\n"sv, ErrorCode::DataFileDamaged},
+      {"1\r\n\0\0\0\0\0\0\0\0\r\n"sv, ErrorCode::DataFileDamaged},
   };
   const QString other = desk.DataFile("otra.age");
   for (const auto& [bytes, fault] : kRefused) {
-    WriteFileAtomically(other, bytes);
+    WriteFileAtomically(other, QByteArray(bytes.data(), std::ssize(bytes)));
     desk.Dialogs.NextFile = other;
     window.Choose("FileAbre");
     EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(fault)) << bytes;

@@ -34,8 +34,11 @@ TEST_F(EvaluatorFiles, MayHaveBareFieldsOnAnyLines) {
 
 TEST_F(EvaluatorFiles, AreRefusedWhenDamagedOrHuge) {
   const QByteArray upToG = "0\n0,5,9,1,#TRUE#,a,b,";
-  for (const QByteArray& bytes : {QByteArray(), upToG, "x" + upToG + "c", "4000" + upToG + "c",
-                                  upToG + QByteArray(32768, 'c'), upToG + "c," + QByteArray(1 << 20, 'd')}) {
+  const QByteArray nul(1, '\0');
+  for (const QByteArray& bytes :
+       {QByteArray(), upToG, "x" + upToG + "c", "4000" + upToG + "c", upToG + QByteArray(32768, 'c'),
+        upToG + "c," + QByteArray(1 << 20, 'd'), upToG + "\"0" + nul + nul + '"', upToG + nul,
+        "0\n0,5," + nul + ",1,#TRUE#,a,b,c", "0\n0,5,9,1,#TRUE#" + nul + ",a,b,c"}) {
     EXPECT_THROW(Load(bytes), FileError) << bytes.left(40).toStdString();
   }
 }

@@ -203,10 +203,16 @@ TEST(EvaluatorWindow, SavesItsInputsAndOpensThemWithoutEvaluating) {
   choose("mnuguard", "a.evl");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::SaveFailed));
 
+  // Cut short, or with NUL characters in a field.
   WriteFileAtomically(desk.DataFile("short.evl"), "0\r\n\"1\"");
-  choose("mnuabre", "short.evl");
-  EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged));
-  EXPECT_TRUE(window.IsChecked("mnuexpr"));
+  constexpr char kWithNul[] = "0\r\n\"1\",\"2\",\"3\",\"1\",#TRUE#,\"\",\"0\0\0\",\"\"\r\n";
+  WriteFileAtomically(desk.DataFile("nul.evl"), QByteArray(kWithNul, sizeof kWithNul - 1));
+  for (const char* file : {"short.evl", "nul.evl"}) {
+    choose("mnuabre", file);
+    EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::DataFileDamaged)) << file;
+    EXPECT_TRUE(window.IsChecked("mnuexpr"));
+    EXPECT_EQ(window.Text("txtExpression") + ' ' + window.Text("txtEnd"), "\"a\" 8");
+  }
 
   choose("mnuabre", "a.evl");
   EXPECT_EQ(window.Text("txtExpression") + ' ' + window.Text("txtEnd"), "x^2 3");

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "lottery/core/bet_slip.h"
 #include "lottery/core/bets_file.h"
 #include "lottery/core/bets_sheet.h"
 #include "lottery/core/prize_table.h"
@@ -65,6 +66,26 @@ TEST(Probabilities, GiveEachClassItsPercentageAndOdds) {
   }
   EXPECT_EQ(HitProbabilities(6, {.Numbers = NumberFormat(',')})[0].Description,
             "Probabilidad de 6 Aciertos:  1 / 13.983.816");
+}
+
+// A bet may be shown over any marking, as when one is taken back from the list; clearing the board takes its notice
+// away with it, since the line under the board would otherwise tell of a bet of no numbers.
+TEST(BetSlip, ClearingEndsTheNoticeOfTheBetItShowed) {
+  const std::pair<const char*, std::function<void(BetSlip&)>> kMarkings[] = {
+      {"random bets", [](BetSlip&) {}},
+      {"manual bets", [](BetSlip& slip) { slip.SetMode(BetMode::Manual); }},
+      {"favourites", [](BetSlip& slip) { slip.ChooseFavourites(FavouriteSet::Second, Settings()); }},
+      {"a reduced system", [](BetSlip& slip) { slip.BeginReduction(9); }},
+  };
+  for (const auto& [marking, begin] : kMarkings) {
+    BetSlip slip;
+    begin(slip);
+    slip.ShowBet(UpTo(6));
+    EXPECT_EQ(slip.CurrentNotice(), Notice::Bet) << marking;
+    slip.Clear();
+    EXPECT_EQ(slip.BetSize(), 0) << marking;
+    EXPECT_NE(slip.CurrentNotice(), Notice::Bet) << marking;
+  }
 }
 
 TEST(RandomBets, AreUniformOverTheAllowedNumbersAndDoNotCycle) {

@@ -76,7 +76,7 @@ QStringList ReadEventsFile(const QString& path) {
   read.reserve(count);
   for (int item = 0; item < count; ++item) {
     if (reader.OnlyBlanksLeft()) throw CountMismatch("the file holds fewer events than it counts");
-    read << reader.QuotedLine();
+    read << RequireUndamaged(reader.QuotedLine());
   }
   if (!reader.OnlyBlanksLeft()) throw CountMismatch("the file holds more events than it counts");
   return read;

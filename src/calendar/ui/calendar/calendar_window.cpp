@@ -6,6 +6,7 @@
 
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_tool.h"
+#include "platform/ui/events.h"
 #include "shell/core/help_topics.h"
 #include "texts/calendar.h"
 #include "texts/common.h"
@@ -62,7 +63,7 @@ CalendarWindow::CalendarWindow(Shell& shell)
   yearPicker_->setDisplayFormat("yyyy");
   yearPicker_->setDateRange(kFirstDate, kLastDate);
   yearPicker_->setToolTip(Text(Txt::CalYearViewerTip));
-  QObject::connect(yearPicker_, &QDateEdit::dateChanged, this, [this](QDate day) {
+  Connect(yearPicker_, &QDateEdit::dateChanged, this, [this](QDate day) {
     if (!isSyncingYear_) ShowDay(day);
   });
   OnMousePress(yearPicker_, [this](QMouseEvent& mouse) {

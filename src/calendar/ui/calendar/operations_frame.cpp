@@ -4,6 +4,7 @@
 
 #include "calendar/core/calendar/day_facts.h"
 #include "calendar/ui/calendar/calendar_window.h"
+#include "platform/ui/events.h"
 #include "texts/calendar.h"
 #include "texts/common.h"
 
@@ -28,7 +29,7 @@ void CalendarWindow::BuildOperationsFrame() {
   operationModes_[1]->setAccessibleName(Text(Txt::Increment));
   operationModes_[0]->setChecked(true);
   // Choosing the final date means a difference.
-  QObject::connect(operationDates_[1], &QDateEdit::dateChanged, this, [this] { operationModes_[0]->setChecked(true); });
+  Connect(operationDates_[1], &QDateEdit::dateChanged, this, [this] { operationModes_[0]->setChecked(true); });
   OnMousePress(operationDates_[1], [this](QMouseEvent&) { operationModes_[0]->setChecked(true); });
 
   increment_ = Add<QLineEdit>(operationsFrame_, "Text1", {60, 870, 1485, 315});

@@ -8,6 +8,7 @@
 
 #include "calendar/ui/stopwatch/look.h"
 #include "calendar/ui/stopwatch/spinner.h"
+#include "platform/ui/events.h"
 #include "texts/stopwatch.h"
 
 namespace velquo::stopwatch {
@@ -23,7 +24,7 @@ constexpr int kRowHeight = 252;
 constexpr int kRowWidth = kColumnWidth - 2 * kInset;
 
 void Excludes(QAbstractButton* ticked, QAbstractButton* other) {
-  QObject::connect(ticked, &QAbstractButton::toggled, other, [other](bool isTicked) {
+  Connect(ticked, &QAbstractButton::toggled, other, [other](bool isTicked) {
     if (isTicked) other->setChecked(false);
   });
 }
@@ -38,8 +39,8 @@ ActionChoices::ActionChoices(ToolWindow& window, QWidget* area, std::function<vo
     Excludes(ofAlarm, power_);
     Excludes(power_, ofAlarm);
   }
-  QObject::connect(shutDown_, &QAbstractButton::toggled, shutDown_,
-                   [this, report = std::move(onPowerActionChosen)] { report(PowerActionKind()); });
+  Connect(shutDown_, &QAbstractButton::toggled, shutDown_,
+          [this, report = std::move(onPowerActionChosen)] { report(PowerActionKind()); });
 }
 
 AlarmState ActionChoices::Ticked() const {
@@ -85,7 +86,7 @@ void ActionChoices::AddRepeatInterval(QWidget* section) {
   spinner->setValue(-kUsualRepeatMinutes);
   Add<Label>(section, "Label1", {2100, kSecondRow, 384, kRowHeight}, window_.Text(Txt::WatchMinutes));
 
-  QObject::connect(spinner, &QScrollBar::valueChanged, spinner, [this, spinner](int value) {
+  Connect(spinner, &QScrollBar::valueChanged, spinner, [this, spinner](int value) {
     if (value == 0) {
       spinner->setValue(-1);
       return minutes_->selectAll();  // The user did not type this 1, so the next digit replaces it.

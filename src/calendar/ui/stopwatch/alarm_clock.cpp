@@ -4,6 +4,7 @@
 
 #include "calendar/core/stopwatch/time_text.h"
 #include "calendar/ui/stopwatch/look.h"
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/stopwatch.h"
 
@@ -25,7 +26,7 @@ AlarmClock::AlarmClock(ToolWindow& window, std::function<void(QTime)> showTimeOf
   OnClick(accept, [this] { Accept(); });
 
   timer_.setObjectName("Timer1");
-  timer_.callOnTimeout([this] { Tick(); });
+  Connect(&timer_, &QTimer::timeout, &timer_, [this] { Tick(); });
   timer_.start(100ms);
   shell_.Session.AlarmArmedState = AlarmState::NothingArmed;
   Tick();

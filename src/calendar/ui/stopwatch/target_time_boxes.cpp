@@ -5,6 +5,7 @@
 #include "calendar/core/stopwatch/time_text.h"
 #include "calendar/ui/stopwatch/look.h"
 #include "calendar/ui/stopwatch/spinner.h"
+#include "platform/ui/events.h"
 #include "shell/core/time_of_day.h"
 #include "shell/ui/preset_alarm.h"
 #include "texts/stopwatch.h"
@@ -45,7 +46,7 @@ TargetTimeBoxes::TargetTimeBoxes(ToolWindow& window, QWidget* area) : window_(wi
 
   spinner_ = Add<Spinner>(area, "VScroll1", {2340, kFrame.Top + 30, 300, Spinner::kHeight},
                           window_.Text(Txt::WatchTargetTime));
-  QObject::connect(spinner_, &QScrollBar::valueChanged, spinner_, [this] { SetBoxFromSpinner(); });
+  Connect(spinner_, &QScrollBar::valueChanged, spinner_, [this] { SetBoxFromSpinner(); });
   AddPresetKeys(area);
   ShowDefaultPreset();
 }

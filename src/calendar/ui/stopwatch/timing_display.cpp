@@ -1,6 +1,7 @@
 #include "calendar/ui/stopwatch/timing_display.h"
 
 #include "calendar/ui/stopwatch/look.h"
+#include "platform/ui/events.h"
 #include "shell/core/time_of_day.h"
 #include "shell/ui/preset_alarm.h"
 #include "texts/common.h"
@@ -46,7 +47,7 @@ TimingDisplay::TimingDisplay(ToolWindow& window, std::function<void(bool)> onLap
     : window_(window), shell_(window.Services()), onLapsToggled_(std::move(onLapsToggled)), timer_(&window) {
   timer_.setObjectName("Timer2");
   timer_.setInterval(10ms);
-  timer_.callOnTimeout([this] { Tick(); });
+  Connect(&timer_, &QTimer::timeout, &timer_, [this] { Tick(); });
 
   AddDisplay();
   AddModeMenu();

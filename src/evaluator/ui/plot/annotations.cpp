@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "evaluator/ui/plot/plot_panel.h"
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/plotter.h"
 
@@ -87,7 +88,7 @@ void Annotations::AddEntryBox() {
     if (key.key() == Qt::Key_Escape) CloseEntry();
     return false;
   });
-  QObject::connect(entryBox_, &QLineEdit::textChanged, entryBox_, [box = entryBox_](const QString& text) {
+  Connect(entryBox_, &QLineEdit::textChanged, entryBox_, [box = entryBox_](const QString& text) {
     const int wanted = box->fontMetrics().horizontalAdvance(text) + box->height();
     box->resize(std::clamp(wanted, ToPixels(kEntryBoxPlace.Width), box->parentWidget()->width() / 2), box->height());
   });

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "evaluator/ui/plot/plot_panel.h"
+#include "platform/ui/events.h"
 #include "texts/plotter.h"
 
 namespace velquo::evaluator {
@@ -115,8 +116,8 @@ void BoundBoxes::AddBox(int index, const QString& description) {
     SetTyping(true);
     return FilterNumericKey(key, FieldClass::General, host_.Frame().Numbers());
   });
-  QObject::connect(box, &QLineEdit::textEdited, box, [this] { SetTyping(true); });
-  QObject::connect(box, &QLineEdit::textChanged, box, [this, index] { OnChanged(index); });
+  Connect(box, &QLineEdit::textEdited, box, [this] { SetTyping(true); });
+  Connect(box, &QLineEdit::textChanged, box, [this, index] { OnChanged(index); });
   OnEnterKey(box, [this, index] { OnEnter(index); });
   OnFocusGained(box, [this, index] { Mark(index); });
   OnFocusLeft(box, [this, index] {

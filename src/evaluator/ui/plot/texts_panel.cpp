@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "platform/ui/events.h"
 #include "texts/common.h"
 #include "texts/plotter.h"
 
@@ -48,7 +49,7 @@ TextsPanel::TextsPanel(PlotHost& host, bool& showsLegends)
   legends->setFont(ScreenFont(6.75));
   legends->setChecked(showsLegends);
   SetTextColour(legends, kCaptionInk);
-  connect(legends, &QCheckBox::toggled, this, [&showsLegends](bool ticked) { showsLegends = ticked; });
+  Connect(legends, &QCheckBox::toggled, this, [&showsLegends](bool ticked) { showsLegends = ticked; });
 
   AddKey("Command8", {90, 1980, 1005, 285}, Txt::Cancel, Txt::UndoChangesTip, [this] { CloseWith(atOpening_); });
   AddKey("Command9", {1485, 1980, 1005, 285}, Txt::Ok, Txt::SaveSelectionTip, [this] { CloseWith(Typed()); });

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "platform/core/files.h"
+#include "platform/ui/events.h"
 #include "shell/core/preferences.h"
 #include "shell/ui/preferences/form.h"
 #include "shell/ui/preset_alarm.h"
@@ -67,7 +68,7 @@ void AddSoundOption(Form& form, int index) {
   auto* option = form.Add<QRadioButton>(ElementName("Option1", index), spot);
   option->setToolTip(tip);
   option->setAccessibleName(tip);
-  QObject::connect(option, &QRadioButton::toggled, option, [&form, soundFile](bool chosen) {
+  Connect(option, &QRadioButton::toggled, option, [&form, soundFile](bool chosen) {
     if (chosen) ChooseSound(form, soundFile);
   });
   // Choosing a file of one's own leaves the old option selected, and a click on it goes back to its sound.

@@ -1,3 +1,4 @@
+#include "platform/ui/events.h"
 #include "shell/ui/preferences/form.h"
 #include "texts/common.h"
 #include "texts/shell.h"
@@ -44,7 +45,7 @@ void AddCurrencies(Form& form) {
     before->setText("1 " + first->text().toLower() + " =");
     after->setText(second->text().toLower());
   };
-  for (QLineEdit* box : {first, second}) QObject::connect(box, &QLineEdit::textChanged, box, showNames);
+  for (QLineEdit* box : {first, second}) Connect(box, &QLineEdit::textChanged, box, showNames);
   showNames();
 }
 
@@ -53,7 +54,7 @@ void AddEquationMode(Form& form) {
   auto* list =
       form.AddList("List3", {300, 38, 116, 38}, {form.Text(Txt::PrefAssistedMode), form.Text(Txt::PrefAdvancedMode)},
                    &Settings::EquationSolveMode, 0, Txt::PrefChooseValueTip);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&form] {
+  Connect(list, &QListWidget::itemSelectionChanged, list, [&form] {
     if (form.Working.EquationSolveMode == 0) form.Services().Links.ResetCalculatorPanelMarks();
   });
 }

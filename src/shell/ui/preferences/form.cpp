@@ -1,5 +1,7 @@
 #include "shell/ui/preferences/form.h"
 
+#include "platform/ui/events.h"
+
 namespace velquo::preferences {
 
 void Form::ShowValues() const {
@@ -36,7 +38,7 @@ QCheckBox* Form::AddCheck(const QString& name, int captionIndex, Spot spot, Phra
   OnMousePress(caption, [check](const QMouseEvent& mouse) {
     if (mouse.button() == Qt::LeftButton) check->click();
   });
-  QObject::connect(check, &QCheckBox::toggled, check, [this, setting](bool ticked) { Working.*setting = ticked; });
+  Connect(check, &QCheckBox::toggled, check, [this, setting](bool ticked) { Working.*setting = ticked; });
   OnShow([this, check, setting] { check->setChecked(Working.*setting); });
   return check;
 }
@@ -51,7 +53,7 @@ QListWidget* Form::AddList(const QString& name, Spot spot, const QStringList& en
   const int rowHeight = (spot.Height - 2 * list->frameWidth()) / list->count();
   for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint({1, rowHeight});
   // A list with nothing chosen gets a current row with the focus, so it is the selection that counts.
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list, setting, firstValue] {
+  Connect(list, &QListWidget::itemSelectionChanged, list, [this, list, setting, firstValue] {
     if (!list->selectedItems().isEmpty()) Working.*setting = list->row(list->selectedItems().first()) + firstValue;
   });
   OnShow([this, list, setting, firstValue] { list->setCurrentRow(Working.*setting - firstValue); });

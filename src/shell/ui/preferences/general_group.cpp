@@ -1,3 +1,4 @@
+#include "platform/ui/events.h"
 #include "shell/core/system_report.h"
 #include "shell/ui/preferences/form.h"
 #include "texts/common.h"
@@ -12,7 +13,7 @@ void AddLanguage(Form& form) {
   const QStringList names = {form.Text(Txt::PrefSpanish), form.Text(Txt::PrefEnglish), form.Text(Txt::PrefFrench),
                              form.Text(Txt::PrefCatalan)};
   auto* list = form.AddList("List5", {10, 44, 114, 94}, names, &Settings::LanguageNumber, 1, Txt::PrefChooseEntryTip);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, flag, [&form, flag] {
+  Connect(list, &QListWidget::itemSelectionChanged, flag, [&form, flag] {
     constexpr const char* kFlags[] = {"flags/spanish", "flags/english", "flags/french", "flags/catalan"};
     flag->SetPicture(kFlags[static_cast<int>(form.Working.TextLanguage())]);
   });

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "platform/core/files.h"
+#include "platform/ui/events.h"
 #include "platform/ui/long_work.h"
 #include "shell/core/help_topics.h"
 #include "texts/common.h"
@@ -96,7 +97,7 @@ void CsvToolWindow::AddFileControls() {
   rawPreview_->setTabChangesFocus(true);
   rawPreview_->setFont(QFont(FamilyName(Typeface::Mono), 9));
   rawPreview_->setAccessibleName(Text(Txt::CsvRawPreviewHeading));
-  QObject::connect(rawPreview_, &QPlainTextEdit::textChanged, this, [this] { DetectCsvInputFormat(); });
+  Connect(rawPreview_, &QPlainTextEdit::textChanged, this, [this] { DetectCsvInputFormat(); });
 }
 
 void CsvToolWindow::AddFormatControls() {
@@ -118,10 +119,10 @@ void CsvToolWindow::AddFormatControls() {
                                Text(item == 0 ? Txt::CsvDataSeparator : Txt::CsvDecimalSeparator));
       // A choice of the user sets the other separator of that side to the same way of writing; a tab goes with
       // either decimal separator.
-      QObject::connect(combo, &QComboBox::activated, this, [this, side, item](int position) {
+      Connect(combo, &QComboBox::activated, this, [this, side, item](int position) {
         if (position < kTabPosition) combos_[side][1 - item]->setCurrentIndex(position);
       });
-      QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, side] { ShowConventionPicture(side); });
+      Connect(combo, &QComboBox::currentIndexChanged, this, [this, side] { ShowConventionPicture(side); });
     }
     conventionPictures_[side] =
         Add<Picture>(Client(), ElementName("Image3", side), {lefts[side] + 1050, 2610, 495, 255});
@@ -185,7 +186,7 @@ void CsvToolWindow::AddPreviewControls() {
   preview_ = Add<Grid>(Client(), "MSFlexGrid1", kPreviewPlace, source);
   preview_->SetColumnWidths({kPreviewPlace.Width / 6 - 19});
   FitPreviewToWholeRows(false);
-  connect(preview_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+  Connect(preview_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
           [this](int, int most) { FitPreviewToWholeRows(most > 0); });
   preview_->setAccessibleName(Text(Txt::CsvPreviewHeading));
   OnMousePress(preview_, [this](QMouseEvent& mouse) {

@@ -64,8 +64,8 @@ void ConverterWindow::OnActivated(FocusChange) {
   soundIndicator_->setVisible(shell_.Settings.SoundEnabled);
   if (std::exchange(wasMinimised_, false)) return;
   converter_.ShowConversion();
-  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
+  SelectEntry();
 }
 
 bool ConverterWindow::event(QEvent* event) {
@@ -163,11 +163,10 @@ Picture* ConverterWindow::AddIndicator(const QString& name, int left, const QStr
   return indicator;
 }
 
-// After each conversion the focus is back in the entry box, its value selected, so the next value is typed over it.
 void ConverterWindow::ToggleUnit(int index) {
   converter_.ToggleUnit(index);
-  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
+  SelectEntry();
 }
 
 void ConverterWindow::ConvertEntry() {
@@ -177,8 +176,16 @@ void ConverterWindow::ConvertEntry() {
 
 void ConverterWindow::Invert() {
   converter_.Invert();
-  if (converter_.HasPair()) readout_.EntryBox()->setFocus();
   Refresh();
+  SelectEntry();
+}
+
+// After each conversion the focus is back in the entry box with its whole value selected, the one typed or the one
+// taken over from the calculator, so the next value is typed over it. Showing a new value has put the cursor after it.
+void ConverterWindow::SelectEntry() {
+  if (!converter_.HasPair()) return;
+  readout_.EntryBox()->setFocus();
+  readout_.EntryBox()->selectAll();
 }
 
 void ConverterWindow::ClearEntry() {

@@ -29,6 +29,7 @@ class ConverterWindow : public ToolWindow {
   void ToggleUnit(int index);
   void ConvertEntry();
   void Invert();
+  void SelectEntry();
   void ClearEntry();
   void GoToCalculator();
   void StoreFactor(int memory);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/ui/events.h"
 #include "texts/units.h"
 
 namespace velquo::units {
@@ -89,7 +90,7 @@ void Readout::AddEntryBox() {
   entry_ = AddValueBox("Text2", kInitialSide);
   entry_->setToolTip(window_.Text(Txt::UnitsEntryTip));
   window_.FilterNumericKeys(entry_, FieldClass::General);
-  QObject::connect(entry_, &QLineEdit::textChanged, [this](const QString& text) { converter_.SetEntry(text); });
+  Connect(entry_, &QLineEdit::textChanged, entry_, [this](const QString& text) { converter_.SetEntry(text); });
   OnFocusGained(entry_, [this] { entry_->selectAll(); });
   // The click that brings the focus goes on to place the cursor, which undoes the selection.
   OnEvent(entry_, QEvent::FocusIn, [this](QEvent& event) {

@@ -74,6 +74,31 @@ TEST(ConverterWindow, ConvertsATypedValue) {
   EXPECT_EQ(window.Text("Text2") + window.Text("Text4") + desk.Display, "0");
 }
 
+// A value taken over from the calculator is selected like a typed one, whether a unit pair takes it, the pair is
+// swapped or the window is come back to: the keys typed next replace it, and Enter converts them.
+TEST(ConverterWindow, TypesOverTheValueItTookOver) {
+  ConverterDesk desk;
+  desk.Display = "37,5";
+  WindowDriver window = desk.OpenOnFeetToMetres();
+  const QLineEdit& entry = window.Find<QLineEdit>("Text2");
+  const auto typeOver = [&](const char* taken, const char* typed) {
+    EXPECT_EQ(entry.selectedText(), taken);
+    window.Type(typed);
+    return window.Text("Text2") + " = " + window.Text("Text4");
+  };
+  const auto comeBackWith = [&](const char* display) {
+    window.Click("Command7");
+    desk.Display = display;
+    window.Activate();
+  };
+  EXPECT_EQ(typeOver("37,5", "26.2\r"), "26,2 = 7,98576");
+  comeBackWith("10");
+  EXPECT_EQ(typeOver("10", "3\r"), "3 = 0,9144");
+  comeBackWith("2,5");
+  window.Click("Command4");
+  EXPECT_EQ(typeOver("2,5", "1\r"), "1 = 3,28083989501312");
+}
+
 TEST(ConverterWindow, ConvertsTheDisplayOnReturnUnlessItWasMinimised) {
   ConverterDesk desk;
   WindowDriver window = desk.OpenOnFeetToMetres();

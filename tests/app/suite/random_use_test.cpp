@@ -23,13 +23,21 @@ constexpr int kUsers = 1;
 struct Walk {
   Tool Favourite;
   int User;
+  int FirstSeed = 1;
 };
+
+// Walks that once found a fault, kept so that it cannot come back unseen: seed 709 of the lottery showed a listed bet
+// on the board while favourites were being marked, so that clearing the board left a bet of no numbers to be counted.
+const Walk kWalksThatFoundFaults[] = {{Tool::Lottery, 0, 709}};
 
 std::vector<Walk> EveryWalk() {
   std::vector<Walk> walks;
   for (const Tool tool : kOpenableTools) {
     for (int user = 0; user < kUsers; ++user) walks.push_back({tool, user});
   }
+#ifdef NDEBUG
+  walks.insert(walks.end(), std::begin(kWalksThatFoundFaults), std::end(kWalksThatFoundFaults));
+#endif
   return walks;
 }
 
@@ -38,7 +46,8 @@ class RandomUse : public testing::TestWithParam<Walk> {};
 // For a longer hunt set VELQUO_SEED and VELQUO_ACTIONS, in the sanitizers' build too.
 TEST_P(RandomUse, BreaksNothing) {
   const Walk walk = GetParam();
-  const int seed = Setting("VELQUO_SEED", 1) + 1000 * static_cast<int>(walk.Favourite) + 100'000 * walk.User;
+  const int seed =
+      Setting("VELQUO_SEED", walk.FirstSeed) + 1000 * static_cast<int>(walk.Favourite) + 100'000 * walk.User;
   WholeSuite suite(kLanguages[seed % 4], seed % 3 == 0 ? ',' : '.');
   if (!suite.Shell.Tools.IsRegistered(walk.Favourite)) GTEST_SKIP();
   CarelessUser user(suite, walk.Favourite, seed);
@@ -69,7 +78,9 @@ TEST_P(RandomUse, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, RandomUse, testing::ValuesIn(EveryWalk()), [](const auto& test) {
-  return "Tool" + std::to_string(static_cast<int>(test.param.Favourite)) + "User" + std::to_string(test.param.User);
+  const Walk& walk = test.param;
+  return "Tool" + std::to_string(static_cast<int>(walk.Favourite)) + "User" + std::to_string(walk.User) +
+         (walk.FirstSeed == 1 ? "" : "Seed" + std::to_string(walk.FirstSeed));
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 
 namespace velquo::matrices {
@@ -296,7 +297,8 @@ std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduc
 // An entry of a row whose largest lies within 1E-15..1E15: one far below it may lie below the normal doubles, and is
 // then rounded as the grid's own conversion would.
 double WithinTheRow(const ScaledQuad& value) {
-  if (value.Mantissa == 0 || value.Exponent > -1000) return value.ToDouble();
+  if (value.Mantissa == 0) return 0;
+  if (value.Exponent > -1000) return ShownValue(ComputedValue(value));
   const double tiny =
       std::ldexp(static_cast<double>(value.Mantissa), static_cast<int>(std::max(value.Exponent, -1100L)));
   return tiny == 0 ? 0 : tiny;
@@ -359,7 +361,7 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     for (int column = 0; column < matrix.Columns(); ++column) {
       const size_t index = static_cast<size_t>(row) * matrix.Columns() + column;
       echelon.Reduced(row, column) =
-          exact ? WithinTheRow((*exact)[index]) : static_cast<double>(reduction.At(row, column).Value);
+          WithinTheRow(exact ? (*exact)[index] : ComputedValue(reduction.At(row, column).Value).Approximation());
     }
   }
   return echelon;

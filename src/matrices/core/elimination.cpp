@@ -8,6 +8,7 @@
 #include "matrices/core/digits.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
 
@@ -238,7 +239,7 @@ int Rank(const Matrix& matrix) {
 
 double Determinant(const Matrix& square) {
   if (square.Rows() == 0) return 1;
-  return ExactDeterminant(square).ToDouble();
+  return ShownDeterminant(square);
 }
 
 std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
@@ -247,11 +248,11 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   if (order == 0 || Rank(square) < order) return std::nullopt;
   Matrix result(order, order);
   if (ExactSolutionsAffordable(square, order)) {
-    const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(square);
+    const std::optional<std::vector<std::vector<double>>> exact = ExactSolutions(square);
     if (!exact) return std::nullopt;
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {
-        result(row, column) = (*exact)[static_cast<size_t>(row) * order + column].ToDouble();
+        result(row, column) = exact->front()[static_cast<size_t>(row) * order + column];
       }
     }
     return result;
@@ -272,7 +273,7 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
-      result(row, column) = ShownDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
+      result(row, column) = ShownValue(ComputedValue(inverse[static_cast<size_t>(row) * order + column] * scale));
     }
   }
   return result;
@@ -293,8 +294,9 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   if (solution.Kind != SystemKind::Unique) return solution;
 
   if (ExactSolutionsAffordable(augmented, 1)) {
-    if (const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(augmented)) {
-      for (const ScaledQuad& unknown : *exact) solution.Unknowns.push_back(unknown.ToDouble());
+    if (std::optional<std::vector<std::vector<double>>> exact = ExactSolutions(augmented, {{}, kListedPlaces})) {
+      solution.Unknowns = std::move((*exact)[0]);
+      solution.Listed = std::move((*exact)[1]);
       return solution;
     }
   }
@@ -303,7 +305,10 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   // Only a system whose entries span thousands of orders of magnitude comes here: its digits are not certified.
   solution.LastDigitsUncertain = true;
   ClearExactZeros(unknowns, augmented);
-  for (const Quad unknown : unknowns) solution.Unknowns.push_back(ShownDouble(unknown));
+  for (const Quad unknown : unknowns) {
+    solution.Unknowns.push_back(ShownValue(ComputedValue(unknown)));
+    solution.Listed.push_back(ShownValue(ComputedValue(unknown), kListedPlaces));
+  }
   return solution;
 }
 

@@ -27,8 +27,10 @@ enum class SystemKind { Unique, Indeterminate, Incompatible };
 
 struct SystemSolution {
   SystemKind Kind = SystemKind::Unique;
-  // X1 to Xn, for a unique solution, each the exact one rounded.
+  // X1 to Xn, for a unique solution, each the exact one rounded once to the 15 digits shown, and as the solutions box
+  // lists them.
   std::vector<double> Unknowns;
+  std::vector<double> Listed;
   bool LastDigitsUncertain = false;
   // The verdict that the system shown has where the digits of its entries allow, within their rounding, a system of
   // lower ranks; nothing where it is the verdict of the system shown.

@@ -214,20 +214,16 @@ int DecimalExponent(Rational value) {
   return exponent;
 }
 
-// The text shown is the exact value rounded to 15 digits, save where that lies within one rounding of a double of
-// halfway between two, and never "-0", "nan" or "inf".
+// The text shown is the exact value rounded once to 15 digits, halves away from 0, and never "-0", "nan" or "inf".
 ::testing::AssertionResult RightToTheDigitsShown(double computed, const Rational& exact) {
   const QString text = ShownText(computed);
-  if (exact == 0) {
-    if (text == "0") return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << text.toStdString() << " for 0";
+  if (text.contains(u'n') || text.contains(u'N') || text == "-0") {
+    return ::testing::AssertionFailure() << text.toStdString();
   }
-  if (text.contains(u'n') || text.contains(u'N')) return ::testing::AssertionFailure() << text.toStdString();
-  const Rational allowed = PowerOfTen(DecimalExponent(exact) - 14) / 2 + abs(exact) / Rational(Integer(1) << 52);
-  if (abs(OfText(text) - exact) <= allowed) return ::testing::AssertionSuccess();
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.16e", exact.convert_to<double>());
-  return ::testing::AssertionFailure() << "shown " << text.toStdString() << " for " << expected;
+  const Rational expected = RoundedTo15(exact).Exact();
+  if (OfText(text) == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "shown " << text.toStdString() << " for "
+                                       << ShownText(expected.convert_to<double>()).toStdString();
 }
 
 // The reduction as on paper, worked exactly: row order, pivot search and formula, with each changed row divided by
@@ -277,7 +273,7 @@ ExactEchelon ReduceExactly(RationalMatrix m, bool divideRows = true) {
   return echelon;
 }
 
-// Each shown row is the exact one times a factor: the same zeros, and every ratio to 15 digits.
+// Each shown row is the exact one times a factor: the same zeros, and every ratio to the 15 digits of its entries.
 ::testing::AssertionResult ShowsTheExactRows(const Matrix& shown, const RationalMatrix& exact) {
   for (int row = 0; row < shown.Rows(); ++row) {
     Rational factor = 0;
@@ -290,7 +286,7 @@ ExactEchelon ReduceExactly(RationalMatrix m, bool divideRows = true) {
       if (value == 0) continue;
       const Rational ratio = Rational(shown(row, column)) / value;
       if (factor == 0) factor = ratio;
-      if (abs(ratio / factor - 1) > Rational(1, 1000000000000000)) {
+      if (abs(ratio / factor - 1) > Rational(101, Integer("10000000000000000"))) {
         return ::testing::AssertionFailure() << "row " << row + 1 << " column " << column + 1 << " is off by "
                                              << (ratio / factor - 1).convert_to<double>();
       }
@@ -696,10 +692,10 @@ bool ShownTextEndsInAHalf(double value) {
   return !text.contains(u'E') && point >= 0 && text.size() - point - 1 == 9 && text.endsWith(u'5');
 }
 
-// The solutions box against the exact solution of seeded random systems: each unknown rounded once to 8 decimals.
-// Where the exact solution and its double lie on either side of a half of the last decimal, the double decides. The
-// solutions lie around 10^5, where their 15-digit texts have 9 decimals and so often end in 5, at every scale from
-// 10^-3 to 10^8, and at exact halves of the 8th decimal, which no double holds.
+// The solutions box against the exact solution of seeded random systems: each unknown rounded once to 8 decimals,
+// also where the exact solution and its double lie on either side of a half of the last decimal. The solutions lie
+// around 10^5, where their 15-digit texts have 9 decimals and so often end in 5, at every scale from 10^-3 to 10^8,
+// and at exact halves of the 8th decimal, which no double holds.
 TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
   DecimalMatrices draw(52408);
   const NumberFormat numbers('.');
@@ -747,21 +743,15 @@ TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
     const RationalMatrix inverse = Inverted(coefficients);
     const SystemSolution solution = SolveSystem(Typed(decimals));
     ASSERT_EQ(solution.Kind, SystemKind::Unique) << "trial " << trial;
-    const QStringList lines = SolutionsText(numbers, solution.Unknowns).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = SolutionsText(numbers, solution.Listed).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), order) << "trial " << trial;
     for (int row = 0; row < order; ++row) {
       Rational exact = 0;
       for (int column = 0; column < order; ++column) exact += inverse[row][column] * decimals[column][order].Exact();
-      const double unknown = solution.Unknowns[row];
       const std::string prefix = "X" + std::to_string(row + 1) + " =";
-      const std::string listed = lines[row].toStdString();
-      ASSERT_EQ(listed, prefix + ListedExactly(Rational(unknown))) << "trial " << trial;
-      if (listed != prefix + ListedExactly(exact)) {
-        // A half lies between them: the double must be the exact solution rounded.
-        ASSERT_LE(abs(Rational(unknown) - exact), abs(exact) / Rational(Integer(1) << 53)) << "trial " << trial;
-        ++straddling;
-      }
-      endingInAHalf += ShownTextEndsInAHalf(unknown) ? 1 : 0;
+      ASSERT_EQ(lines[row].toStdString(), prefix + ListedExactly(exact)) << "trial " << trial;
+      straddling += ListedExactly(Rational(exact.convert_to<double>())) != ListedExactly(exact) ? 1 : 0;
+      endingInAHalf += ShownTextEndsInAHalf(solution.Unknowns[row]) ? 1 : 0;
     }
   }
   EXPECT_GT(endingInAHalf, 8000);

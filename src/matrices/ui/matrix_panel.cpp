@@ -299,6 +299,8 @@ void MatrixPanel::Define(int index) {
   const int columns = BoxNumber(matrix.ColumnsBox);
   if (rows < 1 || columns < 1) return ShowError(ErrorCode::InvalidMatrixSize);
   Log(Text(Txt::CalcDefineMatrixTip) + ' ' + matrix.Tag);
+  // What the lines said of the former matrix does not hold for the new one.
+  noteLabel_->hide();
   matrix.Cells->SetCells(TextMatrix(rows, columns), true);
   matrix.Cells->View()->setEnabled(true);
 }

@@ -365,6 +365,18 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
                                                                   "aussi être\u00A01."));
   choose("MatrizOp(1)");
   EXPECT_FALSE(window.IsVisible("Label9"));
+  // A new matrix takes the lines of the former one with it; a refused size leaves both.
+  choose("MatrizOp(6)");
+  window.Fill("Text6(0)", "0");
+  window.Click("Command54(0)");
+  EXPECT_TRUE(window.IsVisible("Label9"));
+  window.Fill("Text6(0)", "2");
+  window.Click("Command54(0)");
+  EXPECT_FALSE(window.IsVisible("Label9"));
+  for (int cell = 0; cell < 4; ++cell) {
+    desk.Enter(values[cell]);
+    window.ClickCell("MSFlexGrid2(0)", cell / 2, cell % 2);
+  }
 
   // A cell keeps no more digits than the operations read.
   desk.Enter("10000000000000001");

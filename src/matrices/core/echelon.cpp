@@ -28,6 +28,7 @@ struct Entry {
 };
 
 struct Reduction {
+  const ResiduePrimes* Primes;
   int Rows;
   int Columns;
   bool Precise;
@@ -43,8 +44,9 @@ struct Reduction {
 
   // Without `precise`, the values are worked in DoubleDouble alone: enough to choose the divisions by powers of ten,
   // where the exact values are rebuilt afterwards.
-  Reduction(const Matrix& matrix, bool precise)
-      : Rows(matrix.Rows()),
+  Reduction(const Matrix& matrix, bool precise, const ResiduePrimes& primes)
+      : Primes(&primes),
+        Rows(matrix.Rows()),
         Columns(matrix.Columns()),
         Precise(precise),
         Divisions(Rows, std::vector<int>(Rows, 0)),
@@ -53,7 +55,7 @@ struct Reduction {
     for (int row = 0; row < Rows; ++row) {
       Origin.push_back(row + 1);
       for (int column = 0; column < Columns; ++column) {
-        Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column))};
+        Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column), primes)};
         if (entry.Exact.IsZero()) entry.Value = 0;
         entry.Check = FromQuad<DoubleDouble>(entry.Value);
         M.push_back(entry);
@@ -126,7 +128,7 @@ struct Reduction {
     if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return 0;
     const int exponent = static_cast<int>(std::floor(std::log10(static_cast<long double>(largest))));
     const Quad scale = PowerOfTen(-exponent);
-    const Residues exactScale = Residues(1.0).TimesPowerOfTen(-exponent);
+    const Residues exactScale = Residues(1.0, *Primes).TimesPowerOfTen(-exponent);
     const DoubleDouble checkScale = FromQuad<DoubleDouble>(scale);
     for (int column = 0; column < Columns; ++column) {
       Entry& entry = At(row, column);
@@ -306,7 +308,9 @@ double WithinTheRow(const ScaledQuad& value) {
 
 }  // namespace
 
-Echelon ReduceToEchelon(const Matrix& matrix) {
+Echelon ReduceToEchelon(const Matrix& matrix) { return ReduceToEchelon(matrix, ResiduePrimes::OfTheProgram()); }
+
+Echelon ReduceToEchelon(const Matrix& matrix, ResiduePrimes& primes) {
   // Values that the primes took for 0 and are not, which the exact values or the exact rank show, are worked again
   // with other primes. Where the exact values are rebuilt, the rows found dependent are so; elsewhere the rows found
   // independent are so, since a non-zero residue proves its value non-zero, and the rank, proved by enough primes,
@@ -321,7 +325,7 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     }
   }
   const bool precise = !rebuilt || !moderate;
-  Reduction reduction(matrix, precise);
+  Reduction reduction(matrix, precise, primes);
   reduction.Reduce();
   std::optional<std::vector<ScaledQuad>> exact;
   if (rebuilt) {
@@ -329,16 +333,16 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     while (std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
       return entry.Exact.IsZero() && (*exact)[static_cast<size_t>(&entry - reduction.M.data())].Mantissa != 0;
     })) {
-      Residues::DrawPrimes();
-      reduction = Reduction(matrix, precise);
+      primes.Redraw();
+      reduction = Reduction(matrix, precise, primes);
       reduction.Reduce();
       exact = ExactValues(matrix, reduction);
     }
   } else {
     const int exactRank = Rank(matrix);
     while (reduction.Rank() < exactRank) {
-      Residues::DrawPrimes();
-      reduction = Reduction(matrix, true);
+      primes.Redraw();
+      reduction = Reduction(matrix, true, primes);
       reduction.Reduce();
     }
   }

@@ -84,11 +84,12 @@ QString ProductText(const std::vector<std::uint32_t>& factors) {
 
 // A value whose residues are 0 modulo every prime in use is 0 only where those primes pass the bound of its size.
 TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
+  ResiduePrimes primes(20261229);
   const std::vector<std::vector<std::uint32_t>> diagonals = {
       {2147483647U, 2147483629U, 2147483587U},
       {ModularPrime(0), ModularPrime(1)},
       {ModularPrime(0), ModularPrime(1), ModularPrime(2), ModularPrime(3)},
-      {Residues::Primes().begin(), Residues::Primes().end()},
+      {primes.Primes().begin(), primes.Primes().end()},
   };
   for (const std::vector<std::uint32_t>& diagonal : diagonals) {
     const int order = static_cast<int>(diagonal.size());
@@ -99,7 +100,7 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
                                  }()}) {
       EXPECT_EQ(Shown(Determinant(matrix)), ProductText(diagonal)) << diagonal[0];
       EXPECT_EQ(Rank(matrix), order);
-      const Echelon echelon = ReduceToEchelon(matrix);
+      const Echelon echelon = ReduceToEchelon(matrix, primes);
       EXPECT_EQ(echelon.Rank, order);
       EXPECT_THAT(echelon.DependentRows, testing::IsEmpty());
       EXPECT_TRUE(Inverse(matrix).has_value());
@@ -111,6 +112,25 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
       EXPECT_EQ(SolveSystem(augmented).Kind, SystemKind::Unique);
     }
   }
+}
+
+// The same seed draws the same primes, again and again, so that a failure can be replayed.
+TEST(ResiduePrimes, ASeedReplaysTheDraws) {
+  ResiduePrimes first(77);
+  ResiduePrimes second(77);
+  EXPECT_EQ(first.Seed(), 77u);
+  for (int draw = 0; draw < 3; ++draw) {
+    EXPECT_EQ(first.Primes(), second.Primes());
+    for (const std::uint32_t prime : first.Primes()) {
+      EXPECT_GE(prime, 1U << 25);
+      EXPECT_LT(prime, 1U << 26);
+      for (std::uint32_t divisor = 2; divisor * divisor <= prime; ++divisor) ASSERT_NE(prime % divisor, 0u) << prime;
+    }
+    first.Redraw();
+    second.Redraw();
+  }
+  EXPECT_NE(ResiduePrimes(78).Primes(), first.Primes());
+  EXPECT_NE(ResiduePrimes().Seed(), ResiduePrimes().Seed());
 }
 
 TEST(ExactZeros, TheRowsWhoseDeterminantIsTheProductOfThreeLargePrimes) {

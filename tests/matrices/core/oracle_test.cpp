@@ -569,12 +569,13 @@ TEST(ExactOracle, ArithmeticOfRandomDecimalMatrices) {
 }
 
 // L x diag x U with L and U triangles of ones, the diagonal primes of those the residues use, times a power of ten.
-std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, int order, int scale) {
+std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, const ResiduePrimes& primes, int order,
+                                               int scale) {
   std::vector<Rational> diagonal;
   for (int index = 0; index < order; ++index) {
     const int kind = draw.Uniform(0, 2);
     diagonal.push_back(kind == 0   ? Rational(ModularPrime(draw.Uniform(0, 40)))
-                       : kind == 1 ? Rational(Residues::Primes()[draw.Uniform(0, Residues::kCount - 1)])
+                       : kind == 1 ? Rational(primes.Primes()[draw.Uniform(0, ResiduePrimes::kCount - 1)])
                                    : Rational(2147483647));
   }
   std::vector<std::vector<Decimal>> matrix;
@@ -596,6 +597,7 @@ std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, int order,
 // the determinant, the inverse, the unknowns and the echelon form, as shown, against exact rationals.
 TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
   DecimalMatrices draw(2412);
+  ResiduePrimes primes(2412);
   int nearlySingular = 0;
   for (int trial = 0; trial < 2400; ++trial) {
     const int order = draw.Uniform(1, 12);
@@ -603,7 +605,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
     const EntryKind kind = trial % 2 == 0 ? EntryKind::Roundings : EntryKind::NearlyEqual;
     const int rank = trial % 4 < 2 ? order : draw.Uniform(std::max(1, order - 2), order);
     const auto decimals =
-        trial % 8 == 7 ? AroundPrimes(draw, order, scale) : draw.Draw(order, order + 1, rank, scale, kind);
+        trial % 8 == 7 ? AroundPrimes(draw, primes, order, scale) : draw.Draw(order, order + 1, rank, scale, kind);
     RationalMatrix augmented = Exact(decimals);
     if (trial % 8 == 7) {
       for (auto& row : augmented) row.push_back(1);
@@ -665,7 +667,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
       }
     }
     if (order >= 2 && order <= 8 && scale < 150) {
-      const Echelon echelon = ReduceToEchelon(square);
+      const Echelon echelon = ReduceToEchelon(square, primes);
       ASSERT_FALSE(echelon.LastDigitsUncertain) << "trial " << trial;
       ASSERT_TRUE(ShowsTheFormulaExactly(echelon.Reduced, ReduceExactly(exact, false).Reduced)) << "trial " << trial;
     }

@@ -237,9 +237,16 @@ int Rank(const Matrix& matrix) {
   return ExactRank(DecimalIntegers(matrix, matrix.Columns()));
 }
 
-double Determinant(const Matrix& square) {
-  if (square.Rows() == 0) return 1;
-  return ShownDeterminant(square);
+double Determinant(const Matrix& square, bool* lastDigitsUncertain) {
+  if (lastDigitsUncertain) *lastDigitsUncertain = false;
+  const int order = square.Rows();
+  if (order == 0) return 1;
+  if (ExactDeterminantAffordable(square)) return ShownDeterminant(square);
+  // Entries spread over hundreds of orders of magnitude make whole numbers of hundreds of digits, whose determinant
+  // would take seconds: it is worked in floating point, and said to be so, once its zero is decided exactly.
+  if (Rank(square) < order) return 0;
+  if (lastDigitsUncertain) *lastDigitsUncertain = true;
+  return ShownValue(ComputedValue(ScaledLu(square, order).Determinant()));
 }
 
 std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {

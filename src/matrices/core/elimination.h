@@ -14,9 +14,10 @@ namespace velquo::matrices {
 
 int Rank(const Matrix& matrix);
 
-// The exact determinant rounded; 0 for a singular matrix only. A value beyond the range of normal doubles, below as
-// above, throws MathWarning{OutOfRange}.
-double Determinant(const Matrix& square);
+// The exact determinant rounded once; 0 for a singular matrix only. A value beyond the range of normal doubles, below
+// as above, throws MathWarning{OutOfRange}. Where the exact value would take too long, for entries spread over
+// hundreds of orders of magnitude, it is worked in floating point and `lastDigitsUncertain` says so.
+double Determinant(const Matrix& square, bool* lastDigitsUncertain = nullptr);
 
 // Nothing for a singular matrix. An entry beyond the range of normal doubles throws MathWarning{OutOfRange}. The
 // inverse is exact to the rounding of each entry, save for a large matrix whose work that would take too long: there

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <immintrin.h>
 #include <limits>
 
@@ -405,6 +406,13 @@ double ShownDeterminant(const Matrix& square) {
   return ShownValue(RebuiltQuotient(remainders, residues.data(), nullptr, {}, exponent));
 }
 
+bool ExactDeterminantAffordable(const Matrix& square) {
+  const DecimalIntegers integers(square, square.Columns());
+  const double order = integers.Rows();
+  constexpr double kAffordableWork = 6E7;
+  return PrimesFor(integers) * order * order * order / 3 <= kAffordableWork;
+}
+
 bool ExactSolutionsAffordable(const Matrix& augmented, int systems) {
   const DecimalIntegers integers(augmented, augmented.Columns());
   const double primes = PrimesFor(integers);
@@ -424,7 +432,9 @@ struct CramerResidues {
   std::vector<std::vector<std::uint32_t>> Values;
 };
 
-std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, bool isInverse) {
+// `enough` may end the work before the primes pass the bound, once the residues so far tell what is asked.
+std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, bool isInverse,
+                                               const std::function<bool(const CramerResidues&)>& enough = {}) {
   const int order = integers.Rows();
   const int systems = isInverse ? order : 1;
   const int width = order + systems;
@@ -432,7 +442,7 @@ std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, 
   CramerResidues cramer{.Values = std::vector<std::vector<std::uint32_t>>(static_cast<size_t>(order) * systems + 1)};
   double usable = 0;
   double singular = 0;
-  for (int index = 0; usable <= bits; ++index) {
+  for (int index = 0; usable <= bits && !(enough && !cramer.Primes.empty() && enough(cramer)); ++index) {
     const std::uint32_t prime = ModularPrime(index);
     std::vector<std::uint32_t> values = integers.Modulo(prime);
     if (isInverse) {
@@ -497,8 +507,15 @@ std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& aug
 
 std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented) {
   const int order = augmented.Rows();
+  // A solution with a residue that is not 0 is not 0: the primes need pass the bound only for those that still
+  // look like 0.
+  const auto allShownNonZero = [](const CramerResidues& cramer) {
+    return std::all_of(cramer.Values.begin() + 1, cramer.Values.end(), [](const std::vector<std::uint32_t>& residues) {
+      return std::any_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue != 0; });
+    });
+  };
   const std::optional<CramerResidues> cramer =
-      CramerResiduesOf(DecimalIntegers(augmented, augmented.Columns()), augmented.Columns() == order);
+      CramerResiduesOf(DecimalIntegers(augmented, augmented.Columns()), augmented.Columns() == order, allShownNonZero);
   if (!cramer) return std::nullopt;
   std::vector<bool> zeros;
   for (size_t index = 1; index < cramer->Values.size(); ++index) {

@@ -160,6 +160,9 @@ std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& aug
 // Which of those solutions are exactly 0, by the same residues without rebuilding the values.
 std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented);
 
+// Whether the exact determinant of a square matrix can be afforded.
+bool ExactDeterminantAffordable(const Matrix& square);
+
 // Whether the exact solutions of a system of that order and number of right-hand sides can be afforded.
 bool ExactSolutionsAffordable(const Matrix& augmented, int systems);
 

@@ -56,7 +56,6 @@ ShownDecimal Rounded(const ExactValue& value, const ShownPlaces& places) {
     side = 1;
   } else {
     side = value.CompareMagnitude(10 * whole + 5, place - 1);
-    if (side == 0 && value.RelativeError() == 0) side = rest < Quad(0.5) ? -1 : rest > Quad(0.5) ? 1 : 0;
   }
   if (side > 0 || (side == 0 && (!places.HalvesToEven || whole % 2 != 0))) ++whole;
   shown.Digits = whole;
@@ -67,6 +66,13 @@ ShownDecimal Rounded(const ExactValue& value, const ShownPlaces& places) {
   }
   if (shown.Digits == 0) shown.Negative = false;
   return shown;
+}
+
+int ComputedValue::CompareMagnitude(std::uint64_t digits, long exponent) const {
+  inDoubt_ = error_ != 0;
+  const Quad magnitude = Scaled(value_, exponent);
+  const auto half = static_cast<Quad>(digits);
+  return magnitude < half ? -1 : magnitude > half ? 1 : 0;
 }
 
 double DoubleOf(const ShownDecimal& decimal) {

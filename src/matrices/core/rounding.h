@@ -32,17 +32,21 @@ class ExactValue {
   virtual int CompareMagnitude(std::uint64_t digits, long exponent) const = 0;
 };
 
-// A value known only by a computed approximation, which also settles the rare rounding that lies within its error.
+// A value known only by a computed approximation, within `relativeError`. Where that leaves the rounding in doubt,
+// the approximation settles it, and InDoubt() tells so.
 class ComputedValue : public ExactValue {
  public:
-  explicit ComputedValue(ScaledQuad value) : value_(value) {}
+  explicit ComputedValue(ScaledQuad value, double relativeError = 0) : value_(value), error_(relativeError) {}
   explicit ComputedValue(Quad value) { value_.MultiplyBy(value); }
   ScaledQuad Approximation() const override { return value_; }
-  double RelativeError() const override { return 0; }
-  int CompareMagnitude(std::uint64_t, long) const override { return 0; }
+  double RelativeError() const override { return error_; }
+  int CompareMagnitude(std::uint64_t digits, long exponent) const override;
+  bool InDoubt() const { return inDoubt_; }
 
  private:
   ScaledQuad value_;
+  double error_ = 0;
+  mutable bool inDoubt_ = false;
 };
 
 // The value rounded once; 0 as Digits 0.

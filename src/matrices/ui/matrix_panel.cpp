@@ -465,8 +465,13 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         break;
       case MatrixOperation::Determinant:
         ShowOperation({});
-        if (const double determinant = Determinant(*operand); ShowValue(numbers.Text(determinant)), determinant != 0) {
-          ShowNote(SingularDigitsNote(*operand));
+        if (bool uncertain = false; const double determinant = Determinant(*operand, &uncertain)) {
+          ShowValue(numbers.Text(determinant));
+          QStringList note = SingularDigitsNote(*operand);
+          if (uncertain) note << Text(Txt::MatLastDigitsUncertain);
+          ShowNote(note);
+        } else {
+          ShowValue(numbers.Text(determinant));
         }
         ShowOperation("| " + tag + " |");
         break;

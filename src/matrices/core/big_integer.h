@@ -10,7 +10,8 @@ namespace velquo::matrices {
 // digit, such as one that lies on a half of the digit shown.
 class BigInteger {
  public:
-  explicit BigInteger(std::uint32_t value = 0) : limbs_{value} {}
+  BigInteger() : limbs_{0} {}
+  explicit BigInteger(std::uint32_t value) : limbs_{value} {}
 
   void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     std::uint64_t carry = addend;
@@ -58,6 +59,18 @@ class BigInteger {
     }
     limbs_ = std::move(product);
     Trim();
+  }
+
+  void Add(const BigInteger& other) {
+    if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (size_t index = 0; index < limbs_.size(); ++index) {
+      const std::uint64_t value =
+          std::uint64_t{limbs_[index]} + (index < other.limbs_.size() ? other.limbs_[index] : 0) + carry;
+      limbs_[index] = static_cast<std::uint32_t>(value);
+      carry = value >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
   }
 
   friend bool operator<(const BigInteger& x, const BigInteger& y) { return Compare(x, y) < 0; }

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include "matrices/core/digits.h"
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/modular.h"
@@ -758,6 +759,197 @@ TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
   }
   EXPECT_GT(endingInAHalf, 8000);
   EXPECT_GT(straddling, 3000);
+}
+
+// The ends of the rounding of each entry: a shown decimal of 15 digits stands for any number within half a unit of its
+// last digit, a shorter one for itself.
+struct Ends {
+  Rational Low;
+  Rational High;
+};
+
+std::vector<std::vector<Ends>> EndsOf(const std::vector<std::vector<Decimal>>& decimals) {
+  std::vector<std::vector<Ends>> ends;
+  for (const auto& row : decimals) {
+    std::vector<Ends> values;
+    for (const Decimal& entry : row) {
+      const bool rounded = std::to_string(std::abs(entry.Digits)).size() == 15 && entry.Digits % 10 != 0;
+      const Rational radius = rounded ? PowerOfTen(entry.Exponent) / 2 : Rational(0);
+      values.push_back({entry.Exact() - radius, entry.Exact() + radius});
+    }
+    ends.push_back(values);
+  }
+  return ends;
+}
+
+// Whether a singular matrix lies within the ends: the determinant, linear in each entry, takes every value between
+// those at the corners.
+bool SingularWithinEnds(const std::vector<std::vector<Ends>>& ends) {
+  const int order = static_cast<int>(ends.size());
+  bool below = false;
+  bool above = false;
+  for (unsigned corner = 0; corner < (1U << (order * order)); ++corner) {
+    RationalMatrix m(order, std::vector<Rational>(order));
+    for (int entry = 0; entry < order * order; ++entry) {
+      const Ends& e = ends[entry / order][entry % order];
+      m[entry / order][entry % order] = (corner >> entry) & 1 ? e.High : e.Low;
+    }
+    const Rational determinant = Determinant(m);
+    below = below || determinant <= 0;
+    above = above || determinant >= 0;
+  }
+  return below && above;
+}
+
+// Whether two rows within the ends can be proportional: one ratio of the second row to the first that fits every
+// column, the first row having no exact 0 where the second has none.
+bool ProportionalWithinEnds(const std::vector<Ends>& first, const std::vector<Ends>& second) {
+  std::optional<Rational> least;
+  std::optional<Rational> greatest;
+  for (size_t column = 0; column < first.size(); ++column) {
+    const Ends& a = first[column];
+    const Ends& b = second[column];
+    if (a.Low == 0 && a.High == 0) {
+      if (b.Low != 0 || b.High != 0) return false;
+      continue;
+    }
+    std::vector<Rational> ratios = {b.Low / a.Low, b.Low / a.High, b.High / a.Low, b.High / a.High};
+    const Rational low = *std::min_element(ratios.begin(), ratios.end());
+    const Rational high = *std::max_element(ratios.begin(), ratios.end());
+    least = least ? std::max(*least, low) : low;
+    greatest = greatest ? std::min(*greatest, high) : high;
+  }
+  return !least || *least <= *greatest;
+}
+
+// Orders 2 and 3 and systems of two equations near rank 1, their rounded digits judged exactly: matrices u v' of
+// short u and v, rounded to 15 digits and moved by up to two units of some last digits, so that the rank 1 or a
+// singular matrix lies just within the roundings or just beyond. Each row and column is scaled by a power of ten,
+// which changes no verdict: every judgement is made again on a copy with one row and one column scaled once more.
+TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
+  DecimalMatrices draw(2426);
+  // Judged lower rank kept, lower rank allowed, systems, and matrices of order 3 not judged here.
+  int counts[4] = {};
+  // Whether the last matrix drawn holds u v' within its roundings: no digit moved, and every entry either exact or
+  // of 15 digits.
+  bool holdsRankOne = false;
+  const auto drawn = [&](int rows, int columns) {
+    holdsRankOne = true;
+    std::vector<Rational> u;
+    std::vector<Rational> v;
+    for (int row = 0; row < rows; ++row) u.push_back(Rational(draw.Uniform(1, 999) * (draw.Uniform(0, 1) ? 1 : -1), 7));
+    for (int column = 0; column < columns; ++column) v.push_back(Rational(draw.Uniform(1, 999), draw.Uniform(1, 99)));
+    std::vector<std::vector<Decimal>> matrix;
+    for (int row = 0; row < rows; ++row) {
+      const int rowScale = draw.Uniform(-40, 40);
+      std::vector<Decimal> values;
+      for (int column = 0; column < columns; ++column) {
+        const Rational value = u[row] * v[column] * PowerOfTen(rowScale);
+        Decimal entry = RoundedTo15(value);
+        const bool fifteen = std::to_string(std::abs(entry.Digits)).size() == 15;
+        holdsRankOne = holdsRankOne && (fifteen || entry.Exact() == value);
+        if (draw.Uniform(0, 2) == 0 && fifteen) {
+          entry.Digits += draw.Uniform(-2, 2) * 10 + (entry.Digits % 10 == 0 ? 1 : 0);
+          holdsRankOne = false;
+        }
+        values.push_back(entry);
+      }
+      matrix.push_back(values);
+    }
+    return matrix;
+  };
+  const auto scaledCopy = [&](std::vector<std::vector<Decimal>> matrix) {
+    const int row = draw.Uniform(0, static_cast<int>(matrix.size()) - 1);
+    const int column = draw.Uniform(0, static_cast<int>(matrix[0].size()) - 1);
+    const int rowScale = draw.Uniform(1, 3);
+    for (Decimal& entry : matrix[row]) entry.Exponent += rowScale;
+    for (auto& values : matrix) values[column].Exponent -= 2;
+    return matrix;
+  };
+  for (int trial = 0; trial < 1500; ++trial) {
+    const int kind = trial % 3;
+    if (kind < 2) {
+      const int order = kind + 2;
+      const auto matrix = drawn(order, order);
+      const RationalMatrix exact = Exact(matrix);
+      const int rank = ExactRank(exact);
+      const auto ends = EndsOf(matrix);
+      int expected = rank;
+      if (rank == order && SingularWithinEnds(ends)) expected = order - 1;
+      bool known = true;
+      if (order == 3 && expected == 2) {
+        // Rank 1 needs every 2 x 2 minor singular at once: where one cannot be, the rank stays 2; where u v' lies
+        // within the roundings, it is 1; the others are not judged here.
+        bool minorsSingular = true;
+        for (int skipRow = 0; skipRow < 3; ++skipRow) {
+          for (int skipColumn = 0; skipColumn < 3; ++skipColumn) {
+            std::vector<std::vector<Ends>> minor;
+            for (int row = 0; row < 3; ++row) {
+              std::vector<Ends> values;
+              for (int column = 0; column < 3; ++column) {
+                if (column != skipColumn) values.push_back(ends[row][column]);
+              }
+              if (row != skipRow) minor.push_back(values);
+            }
+            minorsSingular = minorsSingular && SingularWithinEnds(minor);
+          }
+        }
+        if (holdsRankOne) {
+          expected = 1;
+        } else if (minorsSingular) {
+          known = false;
+        }
+      }
+      if (order == 2 && expected == 1) {
+        ASSERT_TRUE(ProportionalWithinEnds(ends[0], ends[1])) << "trial " << trial;
+      }
+      if (!known) {
+        ++counts[3];
+        continue;
+      }
+      ++counts[expected == rank ? 0 : 1];
+      for (const auto& copy : {matrix, scaledCopy(matrix)}) {
+        const Matrix typed = Typed(copy);
+        ASSERT_EQ(LowestRankTheDigitsAllow(typed, order, rank), expected) << "trial " << trial << " " << [&] {
+          std::string text;
+          for (const auto& row : copy) {
+            for (const Decimal& entry : row)
+              text += std::to_string(entry.Digits) + "E" + std::to_string(entry.Exponent) + " ";
+          }
+          return text;
+        }();
+      }
+      continue;
+    }
+    // Two equations: the coefficients and the constants of rows of rank 1.
+    const auto system = drawn(2, 3);
+    const RationalMatrix exact = Exact(system);
+    RationalMatrix coefficients = exact;
+    for (auto& row : coefficients) row.pop_back();
+    const int coefficientRank = ExactRank(coefficients);
+    const int augmentedRank = ExactRank(exact);
+    auto ends = EndsOf(system);
+    std::vector<std::vector<Ends>> coefficientEnds = ends;
+    for (auto& row : coefficientEnds) row.pop_back();
+    const int lowestCoefficients = coefficientRank == 2 && SingularWithinEnds(coefficientEnds) ? 1 : coefficientRank;
+    const int lowestWhole = std::max(
+        lowestCoefficients, augmentedRank == 2 && ProportionalWithinEnds(ends[0], ends[1]) ? 1 : augmentedRank);
+    const SystemKind allowed = lowestWhole != lowestCoefficients ? SystemKind::Incompatible
+                               : lowestCoefficients < 2          ? SystemKind::Indeterminate
+                                                                 : SystemKind::Unique;
+    const SystemKind kind2 = coefficientRank != augmentedRank ? SystemKind::Incompatible
+                             : coefficientRank < 2            ? SystemKind::Indeterminate
+                                                              : SystemKind::Unique;
+    ++counts[2];
+    for (const auto& copy : {system, scaledCopy(system)}) {
+      const SystemSolution solution = SolveSystem(Typed(copy));
+      ASSERT_EQ(solution.Kind, kind2) << "trial " << trial;
+      ASSERT_EQ(solution.DigitsAllow.value_or(kind2), allowed) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(counts[0], 150) << counts[0];
+  EXPECT_GT(counts[1], 150) << counts[1];
+  EXPECT_LT(counts[3], 200) << counts[3];
 }
 
 }  // namespace

@@ -147,15 +147,6 @@ void ResiduePrimes::Redraw() {
   }
 }
 
-std::uint32_t ResiduePrimes::Reduce(std::uint64_t value, int index) const {
-  __extension__ typedef unsigned __int128 Wide;
-  const std::uint64_t prime = primes_[index];
-  const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocals_[index]) >> 64);
-  std::uint64_t rest = value - quotient * prime;
-  while (rest >= prime) rest -= prime;
-  return static_cast<std::uint32_t>(rest);
-}
-
 std::uint32_t ResiduePrimes::PowerOfTen(int exponent, int index) const {
   return std::abs(exponent) <= kTabledExponent ? powersOfTen_[static_cast<size_t>(exponent + kTabledExponent)][index]
                                                : SignedPowerModulo(10, exponent, primes_[index]);

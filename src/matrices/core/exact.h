@@ -41,7 +41,14 @@ class ResiduePrimes {
   void Redraw();
 
   // value modulo prime `index`, without dividing.
-  std::uint32_t Reduce(std::uint64_t value, int index) const;
+  std::uint32_t Reduce(std::uint64_t value, int index) const {
+    __extension__ typedef unsigned __int128 Wide;
+    const std::uint64_t prime = primes_[index];
+    const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocals_[index]) >> 64);
+    std::uint64_t rest = value - quotient * prime;
+    while (rest >= prime) rest -= prime;
+    return static_cast<std::uint32_t>(rest);
+  }
   // 10^exponent modulo prime `index`, for any sign of the exponent.
   std::uint32_t PowerOfTen(int exponent, int index) const;
 

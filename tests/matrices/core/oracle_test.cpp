@@ -593,6 +593,17 @@ std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, const Resi
   return matrix;
 }
 
+// Whether the 15 digits of the double nearest to `exact` differ from the exact value rounded once: where a text made
+// through a double would be wrong.
+bool RoundedTwiceDiffers(const Rational& exact) {
+  if (exact == 0 || !InDoubleRange(exact)) return false;
+  double value = exact.convert_to<double>();
+  for (const double neighbour : {std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+    if (abs(Rational(neighbour) - exact) < abs(Rational(value) - exact)) value = neighbour;
+  }
+  return OfText(ShownText(value)) != RoundedTo15(exact).Exact();
+}
+
 // 15-digit roundings, nearly equal entries, rounded combinations of rows (nearly singular, up to conditions far
 // beyond 1E25), matrices around the primes in use, each scaled by rows and columns up to 1E±150, of order 1 to 12:
 // the determinant, the inverse, the unknowns and the echelon form, as shown, against exact rationals.
@@ -600,6 +611,8 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
   DecimalMatrices draw(2412);
   ResiduePrimes primes(2412);
   int nearlySingular = 0;
+  // Texts that a double between the exact value and the text would have made wrong.
+  int roundedTwice = 0;
   for (int trial = 0; trial < 2400; ++trial) {
     const int order = draw.Uniform(1, 12);
     const int scale = trial % 3 == 0 ? 150 : trial % 3 == 1 ? 2 : 0;
@@ -628,6 +641,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
     const Rational determinant = Determinant(exact);
     if (InDoubleRange(determinant)) {
       ASSERT_TRUE(RightToTheDigitsShown(matrices::Determinant(square), determinant)) << "trial " << trial;
+      roundedTwice += RoundedTwiceDiffers(determinant) ? 1 : 0;
     }
     if (determinant == 0) {
       ASSERT_FALSE(Inverse(square).has_value()) << "trial " << trial;
@@ -647,6 +661,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
           for (int column = 0; column < order; ++column) {
             ASSERT_TRUE(RightToTheDigitsShown((*inverse)(row, column), expected[row][column]))
                 << "trial " << trial << " entry " << row + 1 << "," << column + 1;
+            roundedTwice += RoundedTwiceDiffers(expected[row][column]) ? 1 : 0;
           }
         }
         std::vector<Rational> unknowns;
@@ -663,6 +678,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
           for (int row = 0; row < order; ++row) {
             ASSERT_TRUE(RightToTheDigitsShown(solution.Unknowns[row], unknowns[row]))
                 << "trial " << trial << " X" << row + 1;
+            roundedTwice += RoundedTwiceDiffers(unknowns[row]) ? 1 : 0;
           }
         }
       }
@@ -674,6 +690,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
     }
   }
   EXPECT_GT(nearlySingular, 100);
+  EXPECT_GT(roundedTwice, 1000) << roundedTwice;
 }
 
 // `value` as the solutions box lists it, worked exactly.

@@ -18,6 +18,7 @@
 #include "matrices/core/operations.h"
 #include "matrices/core/reports.h"
 #include "shell/core/error_catalogue.h"
+#include "support/oracle/exact.h"
 #include "support/oracle/listed_text.h"
 
 namespace velquo::matrices {
@@ -967,6 +968,100 @@ TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
   EXPECT_GT(counts[0], 150) << counts[0];
   EXPECT_GT(counts[1], 150) << counts[1];
   EXPECT_LT(counts[3], 200) << counts[3];
+}
+
+// The inverse of a matrix of decimals in some 400 digits, by Gauss-Jordan elimination with partial pivoting: right to
+// far more digits than are shown for any condition below 1E300.
+std::vector<std::vector<oracle::Exact>> InverseIn400Digits(const Matrix& matrix) {
+  const int order = matrix.Rows();
+  std::vector<std::vector<oracle::Exact>> m(order, std::vector<oracle::Exact>(2 * order));
+  for (int row = 0; row < order; ++row) {
+    for (int column = 0; column < order; ++column) {
+      m[row][column] = oracle::Exact(ShownText(matrix(row, column)).toStdString());
+    }
+    m[row][order + row] = 1;
+  }
+  for (int step = 0; step < order; ++step) {
+    int pivot = step;
+    for (int row = step + 1; row < order; ++row) {
+      if (abs(m[row][step]) > abs(m[pivot][step])) pivot = row;
+    }
+    std::swap(m[step], m[pivot]);
+    const oracle::Exact divisor = m[step][step];
+    for (oracle::Exact& value : m[step]) value /= divisor;
+    for (int row = 0; row < order; ++row) {
+      if (row == step || m[row][step] == 0) continue;
+      const oracle::Exact factor = m[row][step];
+      for (int column = step; column < 2 * order; ++column) m[row][column] -= factor * m[step][column];
+    }
+  }
+  for (auto& row : m) row.erase(row.begin(), row.begin() + order);
+  return m;
+}
+
+// A value of 400 digits, read at 40 and rounded once to 15.
+Rational RoundedFrom400Digits(const oracle::Exact& value) {
+  const std::string text = value.str(40, std::ios_base::scientific);
+  const size_t mark = text.find('e');
+  std::string mantissa = text.substr(0, mark);
+  const int exponent = std::stoi(text.substr(mark + 1));
+  const bool negative = mantissa[0] == '-';
+  if (negative) mantissa.erase(0, 1);
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  if (point != std::string::npos) mantissa.erase(point, 1);
+  const Rational magnitude = Rational(Integer(mantissa)) * PowerOfTen(exponent - decimals);
+  return RoundedTo15(negative ? -magnitude : magnitude).Exact();
+}
+
+// Large inverses that the exact path would take too long for, worked in floating point: every digit shown is right,
+// also of a diagonally dominant matrix whose entries spread over many orders of magnitude, and the line that says the
+// last digits are not certain stands where the bound on the error leaves one in doubt: not at a condition about 1E8
+// (two rows that agree to 8 digits), which the former estimate refused, but at one about 1E30. The bound, of
+// |inverse| |residual|, is too coarse for the graded matrix, whose far entries are some 1E-40 of the largest.
+TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
+  std::mt19937_64 generator(4699);
+  std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
+  const auto entry = [&](int exponent) {
+    return std::strtod((std::to_string(digits(generator)) + "E" + std::to_string(exponent - 14)).c_str(), nullptr);
+  };
+  for (int family = 0; family < 3; ++family) {
+    const int order = 48 + 6 * family;
+    Matrix matrix(order, order);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        if (family == 1) {
+          // Diagonal entries of order 1E(row + 2), the others at most 1E(row - 1) and as small as 1E(row - 40).
+          matrix(row, column) = row == column ? entry(row + 2) : entry(row - 1 - (row * 7 + column * 13) % 40);
+        } else {
+          matrix(row, column) = entry(0);
+        }
+      }
+    }
+    if (family != 1) {
+      // The second row agrees with the first to 8 digits, or to all 15 digits but for 1E-30 of the first column.
+      for (int column = 0; column < order; ++column) {
+        const double first = matrix(0, column);
+        matrix(1, column) =
+            family == 0 ? std::strtod(ShownText(first * (1 + 1E-8)).toStdString().c_str(), nullptr) : first;
+      }
+      if (family == 2) matrix(1, 0) = std::strtod(ShownText(matrix(0, 0) * (1 + 1E-14)).toStdString().c_str(), nullptr);
+    }
+    bool uncertain = false;
+    const std::optional<Matrix> inverse = Inverse(matrix, &uncertain);
+    ASSERT_TRUE(inverse.has_value()) << "family " << family;
+    if (family != 1) {
+      ASSERT_EQ(uncertain, family == 2) << "family " << family;
+    }
+    if (family == 2) continue;
+    const auto expected = InverseIn400Digits(matrix);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        ASSERT_EQ(OfText(ShownText((*inverse)(row, column))), RoundedFrom400Digits(expected[row][column]))
+            << "family " << family << " entry " << row + 1 << "," << column + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

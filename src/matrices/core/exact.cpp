@@ -208,15 +208,6 @@ Quad QuadOf(double value) {
 
 Quad Abs(Quad value) { return value < 0 ? -value : value; }
 
-double ShownDouble(Quad value) {
-  if (value == 0) return 0;
-  const Quad magnitude = Abs(value);
-  if (!(magnitude <= std::numeric_limits<double>::max()) || magnitude < std::numeric_limits<double>::min()) {
-    throw MathWarning{ErrorCode::OutOfRange};
-  }
-  return static_cast<double>(value);
-}
-
 Quad PowerOfTen(int exponent) {
   static const PowersOfTen<Quad> powers([](int tabled) { return PowerOf(10, tabled); });
   return powers.Holds(exponent) ? powers[exponent] : PowerOf(10, exponent);
@@ -230,16 +221,6 @@ void ScaledQuad::MultiplyBy(Quad factor) {
   Exponent += biased - kQuadBias;
   Mantissa = WithHighWord(Mantissa, (high & ~(kExponentMask << kExponentShift)) |
                                         (static_cast<std::uint64_t>(kQuadBias) << kExponentShift));
-}
-
-double ScaledQuad::ToDouble() const {
-  if (Mantissa == 0) return 0;
-  const double mantissa = static_cast<double>(Mantissa);
-  const double value = std::ldexp(mantissa, static_cast<int>(std::clamp<long>(Exponent, -2000, 2000)));
-  if (!std::isfinite(value) || std::abs(value) < std::numeric_limits<double>::min()) {
-    throw MathWarning{ErrorCode::OutOfRange};
-  }
-  return value;
 }
 
 }  // namespace velquo::matrices

@@ -91,10 +91,6 @@ class Residues {
   std::array<std::uint32_t, kCount> values_{};
 };
 
-// The double nearest to `value`, never -0. Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as
-// above.
-double ShownDouble(Quad value);
-
 // ShownDecimalOf(value), as near as a Quad holds it.
 Quad QuadOf(double value);
 Quad Abs(Quad value);
@@ -108,8 +104,6 @@ struct ScaledQuad {
   long Exponent = 0;
 
   void MultiplyBy(Quad factor);
-  // Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as above.
-  double ToDouble() const;
 };
 
 // Arithmetic modulo one of the primes.

@@ -165,6 +165,77 @@ class CompletePivoting {
     return true;
   }
 
+  // Whether the rank `pivots` is met within the roundings by changing the rest alone: the entries (p, q) outside the
+  // pivots' rows and columns become A[p,Q] A[P,Q]^-1 A[P,q], which leaves the rest of the elimination 0, where each
+  // such change lies within its entry's rounding. The changes are the rests, worked in DoubleDouble to far more digits
+  // than the part in 1E-9 that is kept aside.
+  bool RestFitsWithin(int pivots) const {
+    for (int row = pivots; row < rows_; ++row) {
+      for (int column = pivots; column < columns_; ++column) {
+        DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
+        for (int step = 0; step < pivots; ++step) rest -= At(row, step) * At(step, column);
+        if (std::abs(rest.High) > Radius(row, column) * (1 - 1E-9)) return false;
+      }
+    }
+    return true;
+  }
+
+  // The same where the rest is a single entry, by the change of first order that zeroes it, spread over every entry in
+  // proportion to its rounding and its weight, d = -rest sign(y x') radius / reach, then the entry of the rest alone
+  // changed by what the second order leaves, all worked again in DoubleDouble.
+  bool SingleRestFitsWithin(int pivots) const {
+    const int k = pivots;
+    if (rows_ - k != 1 || columns_ - k != 1) return false;
+    std::vector<double> x(k + 1, 1);
+    for (int row = k - 1; row >= 0; --row) {
+      double value = At(row, k).High;
+      for (int other = row + 1; other < k; ++other) value += At(row, other).High * x[other];
+      x[row] = -value / At(row, row).High;
+    }
+    std::vector<double> y(k + 1, 1);
+    for (int column = k - 1; column >= 0; --column) {
+      double value = At(k, column).High;
+      for (int other = column + 1; other < k; ++other) value += y[other] * At(other, column).High;
+      y[column] = -value;
+    }
+    DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[k], columnOrder_[k]));
+    for (int step = 0; step < k; ++step) rest -= At(k, step) * At(step, k);
+    double reach = 0;
+    for (int row = 0; row <= k; ++row) {
+      for (int column = 0; column <= k; ++column) reach += std::abs(y[row] * x[column]) * Radius(row, column);
+    }
+    if (!(std::abs(rest.High) < reach)) return false;
+    // The changed matrix, in the order of the pivots, and its elimination without exchanges.
+    const int order = k + 1;
+    std::vector<DoubleDouble> changed(static_cast<size_t>(order) * order);
+    const auto at = [order](int row, int column) { return static_cast<size_t>(row) * order + column; };
+    for (int row = 0; row <= k; ++row) {
+      for (int column = 0; column <= k; ++column) {
+        const double weight = y[row] * x[column];
+        const double change = weight == 0 ? 0 : -rest.High * (weight > 0 ? 1 : -1) * Radius(row, column) / reach;
+        changed[at(row, column)] =
+            FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column])) + DoubleDouble(change);
+      }
+    }
+    const double lastChange = std::abs(rest.High) * Radius(k, k) / reach;
+    for (int step = 0; step < k; ++step) {
+      const DoubleDouble pivot = changed[at(step, step)];
+      if (pivot == DoubleDouble()) return false;
+      for (int row = step + 1; row <= k; ++row) {
+        const DoubleDouble factor = changed[at(row, step)] / pivot;
+        if (factor == DoubleDouble()) continue;
+        for (int column = step + 1; column <= k; ++column)
+          changed[at(row, column)] -= factor * changed[at(step, column)];
+      }
+    }
+    // What the second order leaves is taken up by the entry of the rest, or, where that is exact, by the slack that
+    // the first change left in the others, to which so small a rest is of first order alone.
+    const double left = std::abs(changed[at(k, k)].High);
+    if (left <= (Radius(k, k) - lastChange) * (1 - 1E-9)) return true;
+    const double slack = reach - std::abs(rest.High);
+    return left <= slack * 1E-6;
+  }
+
  private:
   DoubleDouble& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }
   const DoubleDouble& At(int row, int column) const { return lu_[static_cast<size_t>(row) * columns_ + column]; }
@@ -407,7 +478,12 @@ int LowestRankTheDigitsAllow(const Matrix& matrix, int columns, int exactRank) {
     const int middle = (reachable + unreachable) / 2;
     (elimination.RestReachesZero(middle) ? reachable : unreachable) = middle;
   }
-  return reachable;
+  // The first order only points at the rank: the one named is one that a matrix within the roundings is shown to
+  // have, or none is.
+  for (int rank = reachable; rank < exactRank; ++rank) {
+    if (elimination.RestFitsWithin(rank) || elimination.SingleRestFitsWithin(rank)) return rank;
+  }
+  return exactRank;
 }
 
 SystemKind VerdictTheDigitsAllow(const Matrix& augmented, int coefficientRank, int augmentedRank) {

@@ -1064,5 +1064,61 @@ TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
   }
 }
 
+// Beyond order 3 the judgement is of first order, but the rank that it names is one that a matrix within the
+// roundings has. Matrices of order 4 to 7 of short decimals whose last row is a combination of the others by thirds
+// and sevenths, rounded to 15 digits and moved by up to three units of some last digits: the determinant is linear in
+// that row, so that a singular matrix lies within the roundings exactly where the determinant at the middle is within
+// the sum of |cofactor| x rounding over the row. Every line that names a singular matrix names one that is there.
+TEST(ExactOracle, TheLowerRankNamedBeyondOrderThreeIsWithinTheRoundings) {
+  DecimalMatrices draw(1212);
+  int named = 0;
+  int within = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int order = draw.Uniform(4, 7);
+    auto decimals = draw.Draw(order - 1, order, order - 1, 0);
+    RationalMatrix exact = Exact(decimals);
+    std::vector<Decimal> last;
+    std::vector<Rational> radii;
+    const Rational first(draw.Uniform(1, 9), 3);
+    const Rational second(draw.Uniform(1, 9), 7);
+    for (int column = 0; column < order; ++column) {
+      Decimal entry = RoundedTo15(first * exact[0][column] + second * exact[1][column]);
+      const bool fifteen = std::to_string(std::abs(entry.Digits)).size() == 15;
+      if (fifteen && draw.Uniform(0, 1) == 0)
+        entry.Digits += draw.Uniform(-3, 3) * 10 + (entry.Digits % 10 == 0 ? 1 : 0);
+      const bool rounded = std::to_string(std::abs(entry.Digits)).size() == 15 && entry.Digits % 10 != 0;
+      radii.push_back(rounded ? PowerOfTen(entry.Exponent) / 2 : Rational(0));
+      last.push_back(entry);
+    }
+    decimals.push_back(last);
+    exact = Exact(decimals);
+    const Rational determinant = Determinant(exact);
+    if (determinant == 0) continue;
+    // |det(middle)| <= sum over the last row of |cofactor| x radius.
+    Rational reach = 0;
+    for (int column = 0; column < order; ++column) {
+      if (radii[column] == 0) continue;
+      RationalMatrix minor;
+      for (int row = 0; row + 1 < order; ++row) {
+        std::vector<Rational> values;
+        for (int other = 0; other < order; ++other) {
+          if (other != column) values.push_back(exact[row][other]);
+        }
+        minor.push_back(values);
+      }
+      reach += abs(Determinant(minor)) * radii[column];
+    }
+    const bool singularWithin = abs(determinant) <= reach;
+    within += singularWithin ? 1 : 0;
+    const Matrix typed = Typed(decimals);
+    if (LowestRankTheDigitsAllow(typed, order, order) < order) {
+      ++named;
+      ASSERT_TRUE(singularWithin) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(within, 80) << within;
+  EXPECT_GT(named, within * 9 / 10) << named << " of " << within;
+}
+
 }  // namespace
 }  // namespace velquo::matrices

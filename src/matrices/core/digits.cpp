@@ -463,7 +463,10 @@ int LowestRankTheDigitsAllow(const Matrix& matrix, int columns, int exactRank) {
       if (within.value_or(false)) return rank;
       if (!within) {
         const CompletePivoting elimination(roundings, rank);
-        if (elimination.Steps() == rank && elimination.RestReachesZero(rank)) return rank;
+        if (elimination.Steps() == rank && elimination.RestReachesZero(rank) &&
+            (elimination.RestFitsWithin(rank) || elimination.SingleRestFitsWithin(rank))) {
+          return rank;
+        }
       }
     }
     return exactRank;

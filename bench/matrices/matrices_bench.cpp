@@ -1,5 +1,6 @@
 #include <cmath>
 #include <random>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
 #include "matrices/ui/matrices_plug_in.h"
+#include "shell/core/error_catalogue.h"
 #include "support/calculator/calculator_desk.h"
 
 namespace velquo::matrices {
@@ -102,6 +104,68 @@ void SingularDependence(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReduceToEchelon(matrix));
 }
 BENCHMARK(SingularDependence)->Unit(benchmark::kMillisecond);
+
+// The families of order 99 that must stay under 100 ms like the rest: 15-digit entries whose exponents spread over
+// 1E-100..1E100 or 1E-300..1E300, a fill by the random key's default (whole numbers from 0 to 100), and the digits 1
+// to 9 at order 80.
+enum class Family { SpreadTo100, SpreadTo300, KeyDefault, Digits };
+
+Matrix FamilyMatrix(Family family, int columnsBeyond = 0) {
+  std::mt19937_64 generator(static_cast<unsigned>(family) + 99);
+  const int order = family == Family::Digits ? 80 : 99;
+  Matrix matrix(order, order + columnsBeyond);
+  std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
+  const int spread = family == Family::SpreadTo100 ? 100 : 300;
+  std::uniform_int_distribution<int> exponents(-spread, spread);
+  std::uniform_int_distribution<int> whole(0, family == Family::Digits ? 8 : 100);
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      if (family == Family::SpreadTo100 || family == Family::SpreadTo300) {
+        const std::string text = std::to_string(digits(generator)) + "E" + std::to_string(exponents(generator) - 14);
+        matrix(row, column) = std::strtod(text.c_str(), nullptr);
+      } else {
+        matrix(row, column) = whole(generator) + (family == Family::Digits ? 1 : 0);
+      }
+    }
+  }
+  return matrix;
+}
+
+template <typename Work>
+void OnFamily(benchmark::State& state, Family family, int columnsBeyond, Work work) {
+  const Matrix matrix = FamilyMatrix(family, columnsBeyond);
+  for (auto _ : state) {
+    try {
+      work(matrix);
+    } catch (const MathWarning&) {
+      // A result beyond the range of a double is refused, which is part of the work.
+    }
+  }
+}
+
+void FamilyDeterminant(benchmark::State& state, Family family) {
+  OnFamily(state, family, 0, [](const Matrix& m) { benchmark::DoNotOptimize(Determinant(m)); });
+}
+void FamilyInverse(benchmark::State& state, Family family) {
+  OnFamily(state, family, 0, [](const Matrix& m) { benchmark::DoNotOptimize(Inverse(m)); });
+}
+void FamilyEchelon(benchmark::State& state, Family family) {
+  OnFamily(state, family, 0, [](const Matrix& m) { benchmark::DoNotOptimize(ReduceToEchelon(m)); });
+}
+void FamilySystem(benchmark::State& state, Family family) {
+  OnFamily(state, family, 1, [](const Matrix& m) { benchmark::DoNotOptimize(SolveSystem(m)); });
+}
+
+#define VELQUO_FAMILY(work)                                                                 \
+  BENCHMARK_CAPTURE(work, SpreadTo100, Family::SpreadTo100)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(work, SpreadTo300, Family::SpreadTo300)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(work, KeyDefault, Family::KeyDefault)->Unit(benchmark::kMillisecond);   \
+  BENCHMARK_CAPTURE(work, Digits, Family::Digits)->Unit(benchmark::kMillisecond)
+
+VELQUO_FAMILY(FamilyDeterminant);
+VELQUO_FAMILY(FamilyInverse);
+VELQUO_FAMILY(FamilyEchelon);
+VELQUO_FAMILY(FamilySystem);
 
 }  // namespace
 }  // namespace velquo::matrices

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
+#include "matrices/core/big_integer.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/working_number.h"
 
@@ -161,6 +165,77 @@ class CompletePivoting {
     return true;
   }
 
+  // Whether the rank `pivots` is met within the roundings by changing the rest alone: the entries (p, q) outside the
+  // pivots' rows and columns become A[p,Q] A[P,Q]^-1 A[P,q], which leaves the rest of the elimination 0, where each
+  // such change lies within its entry's rounding. The changes are the rests, worked in DoubleDouble to far more digits
+  // than the part in 1E-9 that is kept aside.
+  bool RestFitsWithin(int pivots) const {
+    for (int row = pivots; row < rows_; ++row) {
+      for (int column = pivots; column < columns_; ++column) {
+        DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
+        for (int step = 0; step < pivots; ++step) rest -= At(row, step) * At(step, column);
+        if (std::abs(rest.High) > Radius(row, column) * (1 - 1E-9)) return false;
+      }
+    }
+    return true;
+  }
+
+  // The same where the rest is a single entry, by the change of first order that zeroes it, spread over every entry in
+  // proportion to its rounding and its weight, d = -rest sign(y x') radius / reach, then the entry of the rest alone
+  // changed by what the second order leaves, all worked again in DoubleDouble.
+  bool SingleRestFitsWithin(int pivots) const {
+    const int k = pivots;
+    if (rows_ - k != 1 || columns_ - k != 1) return false;
+    std::vector<double> x(k + 1, 1);
+    for (int row = k - 1; row >= 0; --row) {
+      double value = At(row, k).High;
+      for (int other = row + 1; other < k; ++other) value += At(row, other).High * x[other];
+      x[row] = -value / At(row, row).High;
+    }
+    std::vector<double> y(k + 1, 1);
+    for (int column = k - 1; column >= 0; --column) {
+      double value = At(k, column).High;
+      for (int other = column + 1; other < k; ++other) value += y[other] * At(other, column).High;
+      y[column] = -value;
+    }
+    DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[k], columnOrder_[k]));
+    for (int step = 0; step < k; ++step) rest -= At(k, step) * At(step, k);
+    double reach = 0;
+    for (int row = 0; row <= k; ++row) {
+      for (int column = 0; column <= k; ++column) reach += std::abs(y[row] * x[column]) * Radius(row, column);
+    }
+    if (!(std::abs(rest.High) < reach)) return false;
+    // The changed matrix, in the order of the pivots, and its elimination without exchanges.
+    const int order = k + 1;
+    std::vector<DoubleDouble> changed(static_cast<size_t>(order) * order);
+    const auto at = [order](int row, int column) { return static_cast<size_t>(row) * order + column; };
+    for (int row = 0; row <= k; ++row) {
+      for (int column = 0; column <= k; ++column) {
+        const double weight = y[row] * x[column];
+        const double change = weight == 0 ? 0 : -rest.High * (weight > 0 ? 1 : -1) * Radius(row, column) / reach;
+        changed[at(row, column)] =
+            FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column])) + DoubleDouble(change);
+      }
+    }
+    const double lastChange = std::abs(rest.High) * Radius(k, k) / reach;
+    for (int step = 0; step < k; ++step) {
+      const DoubleDouble pivot = changed[at(step, step)];
+      if (pivot == DoubleDouble()) return false;
+      for (int row = step + 1; row <= k; ++row) {
+        const DoubleDouble factor = changed[at(row, step)] / pivot;
+        if (factor == DoubleDouble()) continue;
+        for (int column = step + 1; column <= k; ++column)
+          changed[at(row, column)] -= factor * changed[at(step, column)];
+      }
+    }
+    // What the second order leaves is taken up by the entry of the rest, or, where that is exact, by the slack that
+    // the first change left in the others, to which so small a rest is of first order alone.
+    const double left = std::abs(changed[at(k, k)].High);
+    if (left <= (Radius(k, k) - lastChange) * (1 - 1E-9)) return true;
+    const double slack = reach - std::abs(rest.High);
+    return left <= slack * 1E-6;
+  }
+
  private:
   DoubleDouble& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }
   const DoubleDouble& At(int row, int column) const { return lu_[static_cast<size_t>(row) * columns_ + column]; }
@@ -175,12 +250,227 @@ class CompletePivoting {
   int steps_ = 0;
 };
 
+// A magnitude Digits x 10^Exponent, exactly.
+struct ExactDecimal {
+  BigInteger Digits;
+  long Exponent = 0;
+};
+
+ExactDecimal Times(ExactDecimal x, const ExactDecimal& y) {
+  x.Digits.MultiplyBy(y.Digits);
+  x.Exponent += y.Exponent;
+  return x;
+}
+
+// The same, brought down to the exponent given, which is no higher.
+BigInteger AtExponent(ExactDecimal x, long exponent) {
+  x.Digits.MultiplyByPowerOfTen(x.Exponent - exponent);
+  return x.Digits;
+}
+
+int Compare(const ExactDecimal& x, const ExactDecimal& y) {
+  const long lowest = std::min(x.Exponent, y.Exponent);
+  return Compare(AtExponent(x, lowest), AtExponent(y, lowest));
+}
+
+// What each entry may be: its sign and the least and greatest magnitudes within its rounding, or exactly 0.
+struct EntryRange {
+  bool Zero = true;
+  bool Negative = false;
+  ExactDecimal Least;
+  ExactDecimal Greatest;
+};
+
+// The entries of the first `columns` columns, row by row.
+std::vector<EntryRange> RangesOf(const Matrix& matrix, int columns) {
+  std::vector<EntryRange> ranges;
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const ShownDecimal shown = ShownDecimalOf(matrix(row, column));
+      EntryRange range{.Zero = shown.Digits == 0, .Negative = shown.Negative};
+      // In tenths of the last digit: 10 d -+ 5 where that digit is rounded, 10 d where the number is exact.
+      const std::uint64_t radius = shown.Digits % kLastDigit != 0 ? 5 : 0;
+      range.Least = {BigInteger(1), shown.Exponent - 1L};
+      range.Least.Digits.MultiplyBy(10 * shown.Digits - radius);
+      range.Greatest = {BigInteger(1), shown.Exponent - 1L};
+      range.Greatest.Digits.MultiplyBy(10 * shown.Digits + radius);
+      ranges.push_back(range);
+    }
+  }
+  return ranges;
+}
+
+// Whether a matrix of rank 1 lies within the ranges, exactly: rows and columns of exact zeros aside, one of
+// u_i v_j with every entry of a rounded row and column non-zero, of the signs of the entries, and of magnitudes
+// l_ij <= x_i y_j <= h_ij, which some x and y meet unless a cycle of rows and columns i1 j1 i2 j2 .. ik jk has
+// h(i2, j1) h(i3, j2) .. h(i1, jk) < l(i1, j1) l(i2, j2) .. l(ik, jk).
+bool RankOneWithin(const std::vector<EntryRange>& ranges, int rows, int columns) {
+  const auto at = [&](int row, int column) -> const EntryRange& {
+    return ranges[static_cast<size_t>(row) * columns + column];
+  };
+  std::vector<int> keptRows;
+  std::vector<int> keptColumns;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!at(row, column).Zero) {
+        keptRows.push_back(row);
+        break;
+      }
+    }
+  }
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      if (!at(row, column).Zero) {
+        keptColumns.push_back(column);
+        break;
+      }
+    }
+  }
+  if (keptRows.empty()) return true;
+  const int first = keptRows[0];
+  const int firstColumn = keptColumns[0];
+  for (const int row : keptRows) {
+    for (const int column : keptColumns) {
+      if (at(row, column).Zero) return false;
+      const bool pattern = at(row, column).Negative != at(row, firstColumn).Negative;
+      if (pattern != (at(first, column).Negative != at(first, firstColumn).Negative)) return false;
+    }
+  }
+  // Every cycle of distinct rows and columns, of length 2 to the smaller count.
+  const int longest = static_cast<int>(std::min(keptRows.size(), keptColumns.size()));
+  std::vector<int> cycleRows;
+  std::vector<int> cycleColumns;
+  std::function<bool(int)> holds = [&](int length) -> bool {
+    if (static_cast<int>(cycleRows.size()) == length && static_cast<int>(cycleColumns.size()) == length) {
+      ExactDecimal reach{BigInteger(1), 0};
+      ExactDecimal least{BigInteger(1), 0};
+      for (int step = 0; step < length; ++step) {
+        reach = Times(reach, at(cycleRows[(step + 1) % length], cycleColumns[step]).Greatest);
+        least = Times(least, at(cycleRows[step], cycleColumns[step]).Least);
+      }
+      return Compare(reach, least) >= 0;
+    }
+    if (cycleRows.size() == cycleColumns.size()) {
+      for (const int row : keptRows) {
+        // The cycle starts at its lowest row, so that each is met once for each place it could start.
+        if (std::count(cycleRows.begin(), cycleRows.end(), row) || (!cycleRows.empty() && row < cycleRows[0])) continue;
+        cycleRows.push_back(row);
+        const bool all = holds(length);
+        cycleRows.pop_back();
+        if (!all) return false;
+      }
+      return true;
+    }
+    for (const int column : keptColumns) {
+      if (std::count(cycleColumns.begin(), cycleColumns.end(), column)) continue;
+      cycleColumns.push_back(column);
+      const bool all = holds(length);
+      cycleColumns.pop_back();
+      if (!all) return false;
+    }
+    return true;
+  };
+  for (int length = 2; length <= longest; ++length) {
+    if (!holds(length)) return false;
+  }
+  return true;
+}
+
+// Whether a singular matrix lies within the ranges of a square one of order 2 or 3, exactly: the determinant is
+// linear in each entry, so that over the ranges it takes every value between the least and the greatest of its values
+// at their corners.
+bool SingularWithin(const std::vector<EntryRange>& ranges, int order) {
+  std::vector<int> permutation(order);
+  for (int index = 0; index < order; ++index) permutation[index] = index;
+  std::vector<std::pair<std::vector<int>, bool>> terms;
+  do {
+    int inversions = 0;
+    for (int i = 0; i < order; ++i) {
+      for (int j = i + 1; j < order; ++j) inversions += permutation[i] > permutation[j] ? 1 : 0;
+    }
+    terms.emplace_back(permutation, inversions % 2 != 0);
+  } while (std::next_permutation(permutation.begin(), permutation.end()));
+  const int entries = order * order;
+  bool anyPositive = false;
+  bool anyNegative = false;
+  for (unsigned corner = 0; corner < (1U << entries); ++corner) {
+    // Corners that differ only in the ends of exact entries are the same.
+    bool repeated = false;
+    for (int entry = 0; entry < entries; ++entry) {
+      const EntryRange& range = ranges[entry];
+      repeated =
+          repeated || (((corner >> entry) & 1) != 0 && (range.Zero || Compare(range.Least, range.Greatest) == 0));
+    }
+    if (repeated) continue;
+    std::vector<ExactDecimal> positive;
+    std::vector<ExactDecimal> negative;
+    for (const auto& [columns, odd] : terms) {
+      ExactDecimal product{BigInteger(1), 0};
+      bool negativeProduct = odd;
+      bool zero = false;
+      for (int row = 0; row < order; ++row) {
+        const int entry = row * order + columns[row];
+        const EntryRange& range = ranges[entry];
+        if (range.Zero) {
+          zero = true;
+          break;
+        }
+        product = Times(product, ((corner >> entry) & 1) != 0 ? range.Greatest : range.Least);
+        negativeProduct = negativeProduct != range.Negative;
+      }
+      if (!zero) (negativeProduct ? negative : positive).push_back(product);
+    }
+    long lowest = 0;
+    bool anyTerm = false;
+    for (const auto* side : {&positive, &negative}) {
+      for (const ExactDecimal& term : *side) {
+        lowest = anyTerm ? std::min(lowest, term.Exponent) : term.Exponent;
+        anyTerm = true;
+      }
+    }
+    BigInteger sums[2];
+    for (int side = 0; side < 2; ++side) {
+      for (const ExactDecimal& term : side == 0 ? positive : negative) sums[side].Add(AtExponent(term, lowest));
+    }
+    const int sign = Compare(sums[0], sums[1]);
+    anyPositive = anyPositive || sign >= 0;
+    anyNegative = anyNegative || sign <= 0;
+    if (anyPositive && anyNegative) return true;
+  }
+  return false;
+}
+
+// Whether a matrix of rank `rank` or lower lies within the roundings, where a small matrix lets that be decided
+// exactly; nothing elsewhere.
+std::optional<bool> ExactlyWithin(const Matrix& matrix, int columns, int rank) {
+  const int rows = matrix.Rows();
+  if (rows > 3 || columns > 4 || std::min(rows, columns) > 3) return std::nullopt;
+  if (rank == 1) return RankOneWithin(RangesOf(matrix, columns), rows, columns);
+  if (rows == columns && rank == rows - 1) return SingularWithin(RangesOf(matrix, columns), rows);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int LowestRankTheDigitsAllow(const Matrix& matrix, int columns, int exactRank) {
   if (exactRank < 2) return exactRank;
   const Roundings roundings(matrix, columns);
   if (!roundings.AnyRounded()) return exactRank;
+  if (matrix.Rows() <= 3 && columns <= 4) {
+    // Small matrices are judged exactly, but for the rank 2 of three equations with their constants.
+    for (int rank = 1; rank < exactRank; ++rank) {
+      const std::optional<bool> within = ExactlyWithin(matrix, columns, rank);
+      if (within.value_or(false)) return rank;
+      if (!within) {
+        const CompletePivoting elimination(roundings, rank);
+        if (elimination.Steps() == rank && elimination.RestReachesZero(rank) &&
+            (elimination.RestFitsWithin(rank) || elimination.SingleRestFitsWithin(rank))) {
+          return rank;
+        }
+      }
+    }
+    return exactRank;
+  }
   const CompletePivoting elimination(roundings, exactRank - 1);
   const int last = elimination.Steps();
   if (last < exactRank - 1 || !elimination.RestReachesZero(last)) return exactRank;
@@ -191,7 +481,12 @@ int LowestRankTheDigitsAllow(const Matrix& matrix, int columns, int exactRank) {
     const int middle = (reachable + unreachable) / 2;
     (elimination.RestReachesZero(middle) ? reachable : unreachable) = middle;
   }
-  return reachable;
+  // The first order only points at the rank: the one named is one that a matrix within the roundings is shown to
+  // have, or none is.
+  for (int rank = reachable; rank < exactRank; ++rank) {
+    if (elimination.RestFitsWithin(rank) || elimination.SingleRestFitsWithin(rank)) return rank;
+  }
+  return exactRank;
 }
 
 SystemKind VerdictTheDigitsAllow(const Matrix& augmented, int coefficientRank, int augmentedRank) {

@@ -9,6 +9,7 @@
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 
 namespace velquo::matrices {
@@ -27,6 +28,7 @@ struct Entry {
 };
 
 struct Reduction {
+  const ResiduePrimes* Primes;
   int Rows;
   int Columns;
   bool Precise;
@@ -42,8 +44,9 @@ struct Reduction {
 
   // Without `precise`, the values are worked in DoubleDouble alone: enough to choose the divisions by powers of ten,
   // where the exact values are rebuilt afterwards.
-  Reduction(const Matrix& matrix, bool precise)
-      : Rows(matrix.Rows()),
+  Reduction(const Matrix& matrix, bool precise, const ResiduePrimes& primes)
+      : Primes(&primes),
+        Rows(matrix.Rows()),
         Columns(matrix.Columns()),
         Precise(precise),
         Divisions(Rows, std::vector<int>(Rows, 0)),
@@ -52,7 +55,7 @@ struct Reduction {
     for (int row = 0; row < Rows; ++row) {
       Origin.push_back(row + 1);
       for (int column = 0; column < Columns; ++column) {
-        Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column))};
+        Entry entry{.Value = QuadOf(matrix(row, column)), .Exact = Residues(matrix(row, column), primes)};
         if (entry.Exact.IsZero()) entry.Value = 0;
         entry.Check = FromQuad<DoubleDouble>(entry.Value);
         M.push_back(entry);
@@ -125,7 +128,7 @@ struct Reduction {
     if (largest == 0 || (largest >= kSmallestKept && largest <= kLargestKept)) return 0;
     const int exponent = static_cast<int>(std::floor(std::log10(static_cast<long double>(largest))));
     const Quad scale = PowerOfTen(-exponent);
-    const Residues exactScale = Residues(1.0).TimesPowerOfTen(-exponent);
+    const Residues exactScale = Residues(1.0, *Primes).TimesPowerOfTen(-exponent);
     const DoubleDouble checkScale = FromQuad<DoubleDouble>(scale);
     for (int column = 0; column < Columns; ++column) {
       Entry& entry = At(row, column);
@@ -189,7 +192,17 @@ void LeadWithOneDigit(std::vector<ScaledQuad>::iterator begin, std::vector<Scale
 // step t, row i holds g(i) times the minor of the rows 0..t, i and the columns 0..t, j (Bareiss), where
 // g(i) = g(t) g(i) p(t - 1) 10^-division, p(t) being the minor of rows and columns 0..t. The minors come from their
 // residues modulo primes that divide none of the pivots.
-std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduction) {
+struct RebuiltValues {
+  std::vector<ScaledQuad> Values;
+  // A bound on the relative error of each.
+  std::vector<double> Errors;
+};
+
+// The rounding of one Quad operation, and of a power of ten made by squaring.
+constexpr double kQuadRounding = 0x1p-112;
+constexpr double kPowerOfTenRounding = 40 * kQuadRounding;
+
+RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
   const int rows = reduction.Rows;
   const int columns = reduction.Columns;
   const int steps = reduction.Steps;
@@ -254,10 +267,17 @@ std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduc
     MultiplyByPowerOfTen(value, leading[level] + integers.RowExponent(row) + integers.ColumnExponent(column));
     return value;
   };
+  // A minor rebuilt from `count` primes errs by the roundings of their product and of its power of ten.
+  const auto minorError = [&](int row) { return (primesOfRow[row] + 4) * kQuadRounding + kPowerOfTenRounding; };
+  // Each changed row takes the factor of the pivot row into its own, so that the errors of the factors double at
+  // each step: from order 60 or so on, the last rows may no longer hold 15 digits.
   std::vector<ScaledQuad> factors(rows);
+  std::vector<double> factorErrors(rows, 0);
   ScaledQuad previousPivot;
+  double previousPivotError = 0;
   for (int step = 0; step < steps; ++step) {
     const ScaledQuad pivotFactor = factors[step];
+    const double pivotFactorError = factorErrors[step];
     const ScaledQuad pivot = minorAt(step, step);
     for (int row = step + 1; row < rows; ++row) {
       ScaledQuad& factor = factors[row];
@@ -267,14 +287,18 @@ std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduc
         factor.MultiplyBy(pivotFactor.Mantissa);
         factor.Exponent += pivotFactor.Exponent;
         MultiplyByPowerOfTen(factor, -reduction.Divisions[row][step]);
+        factorErrors[row] += previousPivotError + pivotFactorError + 2 * kQuadRounding + kPowerOfTenRounding;
       } else {
         // A row with 0 under the pivot is left as it was, which is the next minor times p(t - 1) / p(t).
         factor = DividedBy(factor, pivot);
+        factorErrors[row] += previousPivotError + minorError(step) + 2 * kQuadRounding;
       }
     }
     previousPivot = pivot;
+    previousPivotError = minorError(step);
   }
-  std::vector<ScaledQuad> values;
+  RebuiltValues rebuilt;
+  std::vector<ScaledQuad>& values = rebuilt.Values;
   for (int row = 0; row < rows; ++row) {
     const size_t first = values.size();
     for (int column = 0; column < columns; ++column) {
@@ -282,6 +306,7 @@ std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduc
       value.MultiplyBy(factors[row].Mantissa);
       value.Exponent += factors[row].Exponent;
       values.push_back(value);
+      rebuilt.Errors.push_back(factorErrors[row] + minorError(row) + 2 * kQuadRounding + 2 * kPowerOfTenRounding);
     }
     // A row that its last step divided by a power of ten shows its largest entry from 1 to 10, whatever the choice of
     // that power, which the values worked in DoubleDouble may have made one off.
@@ -290,13 +315,20 @@ std::vector<ScaledQuad> ExactValues(const Matrix& matrix, const Reduction& reduc
       LeadWithOneDigit(values.begin() + static_cast<long>(first), values.end());
     }
   }
-  return values;
+  return rebuilt;
 }
 
-// An entry of a row whose largest lies within 1E-15..1E15: one far below it may lie below the normal doubles, and is
-// then rounded as the grid's own conversion would.
-double WithinTheRow(const ScaledQuad& value) {
-  if (value.Mantissa == 0 || value.Exponent > -1000) return value.ToDouble();
+// An entry of a row whose largest lies within 1E-15..1E15, rounded once; `inDoubt` is set where an error grown beyond
+// 2^-80 leaves that rounding in doubt. A smaller one settles all but a value that lies within it of a half. One far
+// below the largest may lie below the normal doubles, and is then rounded as the grid's own conversion would.
+double WithinTheRow(const ScaledQuad& value, double relativeError, bool& inDoubt) {
+  if (value.Mantissa == 0) return 0;
+  if (value.Exponent > -1000) {
+    const ComputedValue computed(value, relativeError);
+    const double shown = ShownValue(computed);
+    inDoubt = inDoubt || (computed.InDoubt() && relativeError > 0x1p-80);
+    return shown;
+  }
   const double tiny =
       std::ldexp(static_cast<double>(value.Mantissa), static_cast<int>(std::max(value.Exponent, -1100L)));
   return tiny == 0 ? 0 : tiny;
@@ -304,7 +336,9 @@ double WithinTheRow(const ScaledQuad& value) {
 
 }  // namespace
 
-Echelon ReduceToEchelon(const Matrix& matrix) {
+Echelon ReduceToEchelon(const Matrix& matrix) { return ReduceToEchelon(matrix, ResiduePrimes::OfTheProgram()); }
+
+Echelon ReduceToEchelon(const Matrix& matrix, ResiduePrimes& primes) {
   // Values that the primes took for 0 and are not, which the exact values or the exact rank show, are worked again
   // with other primes. Where the exact values are rebuilt, the rows found dependent are so; elsewhere the rows found
   // independent are so, since a non-zero residue proves its value non-zero, and the rank, proved by enough primes,
@@ -319,24 +353,24 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     }
   }
   const bool precise = !rebuilt || !moderate;
-  Reduction reduction(matrix, precise);
+  Reduction reduction(matrix, precise, primes);
   reduction.Reduce();
-  std::optional<std::vector<ScaledQuad>> exact;
+  std::optional<RebuiltValues> exact;
   if (rebuilt) {
     exact = ExactValues(matrix, reduction);
     while (std::any_of(reduction.M.begin(), reduction.M.end(), [&](const Entry& entry) {
-      return entry.Exact.IsZero() && (*exact)[static_cast<size_t>(&entry - reduction.M.data())].Mantissa != 0;
+      return entry.Exact.IsZero() && exact->Values[static_cast<size_t>(&entry - reduction.M.data())].Mantissa != 0;
     })) {
-      Residues::DrawPrimes();
-      reduction = Reduction(matrix, precise);
+      primes.Redraw();
+      reduction = Reduction(matrix, precise, primes);
       reduction.Reduce();
       exact = ExactValues(matrix, reduction);
     }
   } else {
     const int exactRank = Rank(matrix);
     while (reduction.Rank() < exactRank) {
-      Residues::DrawPrimes();
-      reduction = Reduction(matrix, true);
+      primes.Redraw();
+      reduction = Reduction(matrix, true, primes);
       reduction.Reduce();
     }
   }
@@ -358,8 +392,12 @@ Echelon ReduceToEchelon(const Matrix& matrix) {
     }
     for (int column = 0; column < matrix.Columns(); ++column) {
       const size_t index = static_cast<size_t>(row) * matrix.Columns() + column;
+      // The values worked in Quad alone are judged by their difference from those in DoubleDouble, above.
+      bool inDoubt = false;
       echelon.Reduced(row, column) =
-          exact ? WithinTheRow((*exact)[index]) : static_cast<double>(reduction.At(row, column).Value);
+          exact ? WithinTheRow(exact->Values[index], exact->Errors[index], inDoubt)
+                : WithinTheRow(ComputedValue(reduction.At(row, column).Value).Approximation(), 0, inDoubt);
+      echelon.LastDigitsUncertain = echelon.LastDigitsUncertain || inDoubt;
     }
   }
   return echelon;

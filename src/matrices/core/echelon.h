@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "matrices/core/exact.h"
 #include "matrices/core/matrix.h"
 
 namespace velquo::matrices {
@@ -24,6 +25,9 @@ struct Echelon {
 // decided by residues (see Residues) and the exact rank; the values are computed in Quad, and a row whose largest entry
 // leaves 1E-15..1E15 is divided by a power of ten. A zero row of `Reduced` is thus a combination of the rows above it,
 // and its non-zero rows are independent.
+// The residues take their primes from `primes`, which the rare matrix that the check refuses draws again; without,
+// from those of the program.
 Echelon ReduceToEchelon(const Matrix& matrix);
+Echelon ReduceToEchelon(const Matrix& matrix, ResiduePrimes& primes);
 
 }  // namespace velquo::matrices

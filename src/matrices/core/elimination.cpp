@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
 #include "matrices/core/digits.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
 
@@ -125,8 +127,8 @@ class ScaledLu {
     return unknowns;
   }
 
-  // The largest sum of magnitudes of a row of the scaled matrix.
-  Quad ScaledNorm() const { return scaledNorm_; }
+  // The scaled matrix, row by row.
+  const std::vector<Quad>& Scaled() const { return scaled_; }
 
   std::vector<int> RowExponents;
   std::vector<int> ColumnExponents;
@@ -181,11 +183,7 @@ class ScaledLu {
         fitsDoubleDouble = fitsDoubleDouble && (value == 0 || Abs(value) >= smallestFitting);
       }
     }
-    for (int row = 0; row < order_; ++row) {
-      Quad sum = 0;
-      for (int column = 0; column < order_; ++column) sum += Abs(scaled[static_cast<size_t>(row) * order_ + column]);
-      scaledNorm_ = std::max(scaledNorm_, sum);
-    }
+    scaled_ = scaled;
     if (fitsDoubleDouble) return Elimination(std::in_place_type<Lu<DoubleDouble>>, scaled, order_);
     return Elimination(std::in_place_type<Lu<Quad>>, scaled, order_);
   }
@@ -194,7 +192,7 @@ class ScaledLu {
   bool withConstants_;
   std::vector<Quad> constants_;
   int constantsExponent_ = 0;
-  Quad scaledNorm_ = 0;
+  std::vector<Quad> scaled_;
   Elimination lu_;
 };
 
@@ -215,18 +213,68 @@ void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
   }
 }
 
-// Whether an entry of the scaled inverse that the elimination gives, which works to 2^-104 of the largest of each row
-// and column, may be wrong in its 15th digit: an error of the order times the condition times that rounding, against
-// the smallest non-zero entry.
-bool MayMissDigits(const std::vector<Quad>& scaledInverse, Quad scaledNorm, int order) {
-  Quad largest = 0;
-  Quad smallest = 0;
-  for (const Quad value : scaledInverse) {
-    largest = std::max(largest, Abs(value));
-    if (value != 0 && (smallest == 0 || Abs(value) < smallest)) smallest = Abs(value);
+// A bound on the error of each entry of X, a computed inverse of the scaled matrix S, from its residual
+// R = I - S X: the inverse is X (I - R)^-1, so that |inverse - X| <= |X| |R| (I + |R| + |R|^2 + ...). The residual is
+// summed in DoubleDouble, whose roundings and those of S are bounded by the magnitudes of the terms. Nothing where the
+// residual is too large for the series.
+std::optional<std::vector<double>> ErrorBounds(const std::vector<Quad>& scaled, const std::vector<Quad>& inverse,
+                                               int order) {
+  const auto at = [order](int row, int column) { return static_cast<size_t>(row) * order + column; };
+  std::vector<DoubleDouble> x;
+  std::vector<double> magnitudes;
+  for (const Quad value : inverse) {
+    x.push_back(FromQuad<DoubleDouble>(value));
+    magnitudes.push_back(std::abs(static_cast<double>(value)));
   }
-  const Quad error = static_cast<Quad>(order) * order * scaledNorm * largest * largest * PowerOfTwo(-100);
-  return smallest != 0 && error > smallest * PowerOfTen(-17);
+  const double roundings = (order + 8) * 0x1p-100;
+  std::vector<double> residual(static_cast<size_t>(order) * order);
+  // Row by row, each entry of S times the row of X that it meets, so that the inner loop runs along memory.
+  std::vector<DoubleDouble> sums(order);
+  std::vector<double> terms(order);
+  for (int row = 0; row < order; ++row) {
+    std::fill(sums.begin(), sums.end(), DoubleDouble());
+    std::fill(terms.begin(), terms.end(), 0.0);
+    sums[row] = DoubleDouble(-1);
+    terms[row] = 1;
+    for (int step = 0; step < order; ++step) {
+      const Quad entry = scaled[at(row, step)];
+      if (entry == 0) continue;
+      const DoubleDouble factor = FromQuad<DoubleDouble>(entry);
+      const double size = std::abs(factor.High);
+      const DoubleDouble* taken = x.data() + at(step, 0);
+      const double* takenSizes = magnitudes.data() + at(step, 0);
+      for (int column = 0; column < order; ++column) {
+        sums[column] = sums[column] + factor * taken[column];
+        terms[column] += size * takenSizes[column];
+      }
+    }
+    for (int column = 0; column < order; ++column) {
+      residual[at(row, column)] =
+          (std::abs(sums[column].High) + std::abs(sums[column].Low)) * (1 + 0x1p-50) + roundings * terms[column];
+    }
+  }
+  double largestRow = 0;
+  for (int row = 0; row < order; ++row) {
+    double sum = 0;
+    for (int column = 0; column < order; ++column) sum += residual[at(row, column)];
+    largestRow = std::max(largestRow, sum);
+  }
+  if (!(largestRow < 0.5)) return std::nullopt;
+  // |X| |R|, and beyond it the rest of the series, bounded by the largest of each row times the norm of |R|.
+  std::vector<double> bounds(static_cast<size_t>(order) * order, 0);
+  for (int row = 0; row < order; ++row) {
+    for (int step = 0; step < order; ++step) {
+      const double factor = magnitudes[at(row, step)];
+      if (factor == 0) continue;
+      for (int column = 0; column < order; ++column) bounds[at(row, column)] += factor * residual[at(step, column)];
+    }
+    double largest = 0;
+    for (int column = 0; column < order; ++column) largest = std::max(largest, bounds[at(row, column)]);
+    for (int column = 0; column < order; ++column) {
+      bounds[at(row, column)] = (bounds[at(row, column)] + largest * largestRow / (1 - largestRow)) * (1 + 1E-10);
+    }
+  }
+  return bounds;
 }
 
 }  // namespace
@@ -236,9 +284,16 @@ int Rank(const Matrix& matrix) {
   return ExactRank(DecimalIntegers(matrix, matrix.Columns()));
 }
 
-double Determinant(const Matrix& square) {
-  if (square.Rows() == 0) return 1;
-  return ExactDeterminant(square).ToDouble();
+double Determinant(const Matrix& square, bool* lastDigitsUncertain) {
+  if (lastDigitsUncertain) *lastDigitsUncertain = false;
+  const int order = square.Rows();
+  if (order == 0) return 1;
+  if (ExactDeterminantAffordable(square)) return ShownDeterminant(square);
+  // Entries spread over hundreds of orders of magnitude make whole numbers of hundreds of digits, whose determinant
+  // would take seconds: it is worked in floating point, and said to be so, once its zero is decided exactly.
+  if (Rank(square) < order) return 0;
+  if (lastDigitsUncertain) *lastDigitsUncertain = true;
+  return ShownValue(ComputedValue(ScaledLu(square, order).Determinant()));
 }
 
 std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
@@ -247,11 +302,11 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   if (order == 0 || Rank(square) < order) return std::nullopt;
   Matrix result(order, order);
   if (ExactSolutionsAffordable(square, order)) {
-    const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(square);
+    const std::optional<std::vector<std::vector<double>>> exact = ExactSolutions(square);
     if (!exact) return std::nullopt;
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {
-        result(row, column) = (*exact)[static_cast<size_t>(row) * order + column].ToDouble();
+        result(row, column) = exact->front()[static_cast<size_t>(row) * order + column];
       }
     }
     return result;
@@ -267,14 +322,26 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
     unit[column] = 0;
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
-  if (lastDigitsUncertain) *lastDigitsUncertain = MayMissDigits(inverse, lu.ScaledNorm(), order);
+  const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
+  bool inDoubt = !bounds;
   ClearExactZeros(inverse, square);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
+      const size_t index = static_cast<size_t>(row) * order + column;
       const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
-      result(row, column) = ShownDouble(inverse[static_cast<size_t>(row) * order + column] * scale);
+      const Quad value = inverse[index];
+      if (value == 0) {
+        result(row, column) = 0;
+        continue;
+      }
+      // The digits shown are certain where the bound on the error leaves their rounding no doubt.
+      const double relativeError = bounds ? (*bounds)[index] / std::abs(static_cast<double>(value)) : 0;
+      const ComputedValue computed(ComputedValue(value * scale).Approximation(), relativeError);
+      result(row, column) = ShownValue(computed);
+      inDoubt = inDoubt || computed.InDoubt();
     }
   }
+  if (lastDigitsUncertain) *lastDigitsUncertain = inDoubt;
   return result;
 }
 
@@ -293,8 +360,9 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   if (solution.Kind != SystemKind::Unique) return solution;
 
   if (ExactSolutionsAffordable(augmented, 1)) {
-    if (const std::optional<std::vector<ScaledQuad>> exact = ExactSolutions(augmented)) {
-      for (const ScaledQuad& unknown : *exact) solution.Unknowns.push_back(unknown.ToDouble());
+    if (std::optional<std::vector<std::vector<double>>> exact = ExactSolutions(augmented, {{}, kListedPlaces})) {
+      solution.Unknowns = std::move((*exact)[0]);
+      solution.Listed = std::move((*exact)[1]);
       return solution;
     }
   }
@@ -303,7 +371,10 @@ SystemSolution SolveSystem(const Matrix& augmented) {
   // Only a system whose entries span thousands of orders of magnitude comes here: its digits are not certified.
   solution.LastDigitsUncertain = true;
   ClearExactZeros(unknowns, augmented);
-  for (const Quad unknown : unknowns) solution.Unknowns.push_back(ShownDouble(unknown));
+  for (const Quad unknown : unknowns) {
+    solution.Unknowns.push_back(ShownValue(ComputedValue(unknown)));
+    solution.Listed.push_back(ShownValue(ComputedValue(unknown), kListedPlaces));
+  }
   return solution;
 }
 

@@ -69,43 +69,11 @@ class PowersOfTen {
   std::vector<Power> powers_;
 };
 
-// Powers of ten modulo the primes of the residues, for the exponents of the table; drawn again with the primes.
-std::vector<std::array<std::uint32_t, Residues::kCount>>& ResiduesOfPowersOfTen() {
-  static std::vector<std::array<std::uint32_t, Residues::kCount>> powers;
-  return powers;
-}
-
-std::array<std::uint32_t, Residues::kCount>& QuickPrimes() {
-  static std::array<std::uint32_t, Residues::kCount> primes{};
-  return primes;
-}
-
-// floor((2^64 - 1) / p) for each of the primes, so that reductions multiply instead of dividing.
-std::array<std::uint64_t, Residues::kCount>& QuickReciprocals() {
-  static std::array<std::uint64_t, Residues::kCount> reciprocals{};
-  return reciprocals;
-}
-
-std::uint32_t QuickModulo(std::uint64_t value, int index) {
-  __extension__ typedef unsigned __int128 Wide;
-  const std::uint64_t prime = QuickPrimes()[index];
-  const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * QuickReciprocals()[index]) >> 64);
-  std::uint64_t rest = value - quotient * prime;
-  while (rest >= prime) rest -= prime;
-  return static_cast<std::uint32_t>(rest);
-}
-
 bool IsOddPrime(std::uint32_t candidate) {
   for (std::uint32_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
     if (candidate % divisor == 0) return false;
   }
   return true;
-}
-
-std::uint32_t PowerOfTenModulo(int exponent, int index) {
-  const auto& powers = ResiduesOfPowersOfTen();
-  return std::abs(exponent) <= kTabledExponent ? powers[static_cast<size_t>(exponent + kTabledExponent)][index]
-                                               : SignedPowerModulo(10, exponent, Residues::Primes()[index]);
 }
 
 Quad PowerOf(Quad base, int exponent) {
@@ -145,68 +113,89 @@ std::uint32_t MultiplyModulo(std::uint32_t a, std::uint32_t b, std::uint32_t pri
 
 std::uint32_t InverseModulo(std::uint32_t value, std::uint32_t prime) { return PowerModulo(value, prime - 2, prime); }
 
-const std::array<std::uint32_t, Residues::kCount>& Residues::Primes() {
-  if (QuickPrimes()[0] == 0) DrawPrimes();
-  return QuickPrimes();
+ResiduePrimes::ResiduePrimes() : ResiduePrimes(std::random_device()() | std::uint64_t{std::random_device()()} << 32) {}
+
+ResiduePrimes::ResiduePrimes(std::uint64_t seed) : seed_(seed), generator_(seed) { Redraw(); }
+
+ResiduePrimes& ResiduePrimes::OfTheProgram() {
+  static ResiduePrimes primes;
+  return primes;
 }
 
-void Residues::DrawPrimes() {
-  std::random_device source;
-  std::mt19937 generator(source());
+void ResiduePrimes::Redraw() {
   std::uniform_int_distribution<std::uint32_t> odd(1U << 24, (1U << 25) - 1);
-  std::array<std::uint32_t, kCount>& primes = QuickPrimes();
-  for (std::uint32_t& prime : primes) {
+  primes_.fill(0);
+  for (std::uint32_t& prime : primes_) {
     do {
-      prime = 2 * odd(generator) + 1;
-    } while (!IsOddPrime(prime) || std::count(primes.begin(), primes.end(), prime) > 1);
+      prime = 2 * odd(generator_) + 1;
+    } while (!IsOddPrime(prime) || std::count(primes_.begin(), primes_.end(), prime) > 1);
   }
-  for (int index = 0; index < kCount; ++index) QuickReciprocals()[index] = ~std::uint64_t{0} / primes[index];
-  auto& powers = ResiduesOfPowersOfTen();
-  powers.clear();
-  for (int exponent = -kTabledExponent; exponent <= kTabledExponent; ++exponent) {
-    std::array<std::uint32_t, kCount> residues{};
-    for (int index = 0; index < kCount; ++index) residues[index] = SignedPowerModulo(10, exponent, primes[index]);
-    powers.push_back(residues);
+  for (int index = 0; index < kCount; ++index) reciprocals_[index] = ~std::uint64_t{0} / primes_[index];
+  powersOfTen_.assign(2 * kTabledExponent + 1, {});
+  for (int index = 0; index < kCount; ++index) {
+    const std::uint32_t prime = primes_[index];
+    const std::uint32_t tenth = InverseModulo(10, prime);
+    std::uint32_t up = 1;
+    std::uint32_t down = 1;
+    powersOfTen_[kTabledExponent][index] = 1;
+    for (int exponent = 1; exponent <= kTabledExponent; ++exponent) {
+      up = MultiplyModulo(up, 10, prime);
+      down = MultiplyModulo(down, tenth, prime);
+      powersOfTen_[kTabledExponent + exponent][index] = up;
+      powersOfTen_[kTabledExponent - exponent][index] = down;
+    }
   }
 }
 
-Residues::Residues(double value) {
+std::uint32_t ResiduePrimes::PowerOfTen(int exponent, int index) const {
+  return std::abs(exponent) <= kTabledExponent ? powersOfTen_[static_cast<size_t>(exponent + kTabledExponent)][index]
+                                               : SignedPowerModulo(10, exponent, primes_[index]);
+}
+
+const ResiduePrimes& Residues::PrimesOf(const Residues& x, const Residues& y) {
+  return x.primes_ ? *x.primes_ : y.primes_ ? *y.primes_ : ResiduePrimes::OfTheProgram();
+}
+
+Residues::Residues(double value, const ResiduePrimes& primes) : primes_(&primes) {
   const ShownDecimal exact = ShownDecimalOf(value);
-  const std::array<std::uint32_t, kCount>& primes = Primes();
   for (int index = 0; index < kCount; ++index) {
-    const std::uint32_t prime = primes[index];
+    const std::uint32_t prime = primes.Primes()[index];
     const std::uint32_t digits = static_cast<std::uint32_t>(exact.Digits % prime);
-    const std::uint32_t residue = MultiplyModulo(digits, PowerOfTenModulo(exact.Exponent, index), prime);
+    const std::uint32_t residue = MultiplyModulo(digits, primes.PowerOfTen(exact.Exponent, index), prime);
     values_[index] = exact.Negative && residue != 0 ? prime - residue : residue;
   }
 }
 
 Residues Residues::operator*(const Residues& other) const {
   Residues product;
-  const std::array<std::uint32_t, kCount>& primes = Primes();
+  const ResiduePrimes& primes = PrimesOf(*this, other);
+  product.primes_ = &primes;
   for (int index = 0; index < kCount; ++index) {
-    product.values_[index] = MultiplyModulo(values_[index], other.values_[index], primes[index]);
+    product.values_[index] = MultiplyModulo(values_[index], other.values_[index], primes.Primes()[index]);
   }
   return product;
 }
 
 Residues Residues::ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d) {
   Residues difference;
-  const std::array<std::uint32_t, kCount>& primes = Primes();
+  const Residues& known = a.primes_ ? a : b.primes_ ? b : c.primes_ ? c : d;
+  const ResiduePrimes& primes = PrimesOf(known, known);
+  difference.primes_ = &primes;
   for (int index = 0; index < kCount; ++index) {
-    const std::uint64_t prime = primes[index];
+    const std::uint64_t prime = primes.Primes()[index];
     const std::uint64_t kept = std::uint64_t{a.values_[index]} * b.values_[index];
     const std::uint64_t taken = (prime - c.values_[index]) * d.values_[index];
-    difference.values_[index] = QuickModulo(kept + taken, index);
+    difference.values_[index] = primes.Reduce(kept + taken, index);
   }
   return difference;
 }
 
 Residues Residues::TimesPowerOfTen(int exponent) const {
   Residues scaled;
-  const std::array<std::uint32_t, kCount>& primes = Primes();
+  const ResiduePrimes& primes = PrimesOf(*this, *this);
+  scaled.primes_ = &primes;
   for (int index = 0; index < kCount; ++index) {
-    scaled.values_[index] = MultiplyModulo(values_[index], PowerOfTenModulo(exponent, index), primes[index]);
+    scaled.values_[index] = MultiplyModulo(values_[index], primes.PowerOfTen(exponent, index), primes.Primes()[index]);
   }
   return scaled;
 }
@@ -218,15 +207,6 @@ Quad QuadOf(double value) {
 }
 
 Quad Abs(Quad value) { return value < 0 ? -value : value; }
-
-double ShownDouble(Quad value) {
-  if (value == 0) return 0;
-  const Quad magnitude = Abs(value);
-  if (!(magnitude <= std::numeric_limits<double>::max()) || magnitude < std::numeric_limits<double>::min()) {
-    throw MathWarning{ErrorCode::OutOfRange};
-  }
-  return static_cast<double>(value);
-}
 
 Quad PowerOfTen(int exponent) {
   static const PowersOfTen<Quad> powers([](int tabled) { return PowerOf(10, tabled); });
@@ -241,16 +221,6 @@ void ScaledQuad::MultiplyBy(Quad factor) {
   Exponent += biased - kQuadBias;
   Mantissa = WithHighWord(Mantissa, (high & ~(kExponentMask << kExponentShift)) |
                                         (static_cast<std::uint64_t>(kQuadBias) << kExponentShift));
-}
-
-double ScaledQuad::ToDouble() const {
-  if (Mantissa == 0) return 0;
-  const double mantissa = static_cast<double>(Mantissa);
-  const double value = std::ldexp(mantissa, static_cast<int>(std::clamp<long>(Exponent, -2000, 2000)));
-  if (!std::isfinite(value) || std::abs(value) < std::numeric_limits<double>::min()) {
-    throw MathWarning{ErrorCode::OutOfRange};
-  }
-  return value;
 }
 
 }  // namespace velquo::matrices

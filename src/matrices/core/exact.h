@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "matrices/core/matrix.h"
@@ -21,23 +22,61 @@ ShownDecimal ShownDecimalOf(double value);
 // shown hold also where entries cancel.
 __extension__ typedef __float128 Quad;
 
-// An exact rational whose denominator holds no factors but 2 and 5, as its residues modulo a few primes near 2^26,
-// drawn at random when they are first used, so that no matrix can be made to fool them. Sums, differences and
-// products are exact. A non-zero value below 2^6000 has all its residues 0 only by an accident of odds below 1E-23,
-// and the rank that decisions so taken give is checked against the exact one (ExactRank).
-class Residues {
+// The primes of Residues: a few near 2^25, drawn at random when the object is made, so that no matrix can be made to
+// fool them, from a generator whose seed a test can give and a failure report can name, to replay the draw.
+class ResiduePrimes {
  public:
   static constexpr int kCount = 6;
-  static const std::array<std::uint32_t, kCount>& Primes();
-  // Draws other primes, for the rare matrix whose decisions the check refused.
-  static void DrawPrimes();
 
+  // Seeded from the system's source of randomness.
+  ResiduePrimes();
+  explicit ResiduePrimes(std::uint64_t seed);
+
+  // The primes that the program's work uses, seeded once per run.
+  static ResiduePrimes& OfTheProgram();
+
+  std::uint64_t Seed() const { return seed_; }
+  const std::array<std::uint32_t, kCount>& Primes() const { return primes_; }
+  // Draws other primes from the same generator, for the rare matrix whose decisions the check refused.
+  void Redraw();
+
+  // value modulo prime `index`, without dividing.
+  std::uint32_t Reduce(std::uint64_t value, int index) const {
+    __extension__ typedef unsigned __int128 Wide;
+    const std::uint64_t prime = primes_[index];
+    const auto quotient = static_cast<std::uint64_t>((static_cast<Wide>(value) * reciprocals_[index]) >> 64);
+    std::uint64_t rest = value - quotient * prime;
+    while (rest >= prime) rest -= prime;
+    return static_cast<std::uint32_t>(rest);
+  }
+  // 10^exponent modulo prime `index`, for any sign of the exponent.
+  std::uint32_t PowerOfTen(int exponent, int index) const;
+
+ private:
+  std::uint64_t seed_;
+  std::mt19937_64 generator_;
+  std::array<std::uint32_t, kCount> primes_{};
+  std::array<std::uint64_t, kCount> reciprocals_{};
+  // 10^exponent for the exponents that the digits of doubles and their products need, exponent by exponent.
+  std::vector<std::array<std::uint32_t, kCount>> powersOfTen_;
+};
+
+// An exact rational whose denominator holds no factors but 2 and 5, as its residues modulo the primes of a
+// ResiduePrimes. Sums, differences and products are exact. A non-zero value below 2^6000 has all its residues 0 only
+// by an accident of odds below 1E-23, and the rank that decisions so taken give is checked against the exact one
+// (ExactRank).
+class Residues {
+ public:
+  static constexpr int kCount = ResiduePrimes::kCount;
+
+  // 0.
   Residues() = default;
   // The exact value of ShownDecimalOf(value).
-  explicit Residues(double value);
+  Residues(double value, const ResiduePrimes& primes);
 
   std::uint32_t operator[](int prime) const { return values_[prime]; }
   bool IsZero() const { return values_ == std::array<std::uint32_t, kCount>{}; }
+  // Operands of the same primes.
   Residues operator*(const Residues& other) const;
   // a x b - c x d.
   static Residues ProductDifference(const Residues& a, const Residues& b, const Residues& c, const Residues& d);
@@ -45,12 +84,12 @@ class Residues {
   Residues TimesPowerOfTen(int exponent) const;
 
  private:
+  // Which primes the operation takes, from an operand that is not the 0 made without any.
+  static const ResiduePrimes& PrimesOf(const Residues& x, const Residues& y);
+
+  const ResiduePrimes* primes_ = nullptr;
   std::array<std::uint32_t, kCount> values_{};
 };
-
-// The double nearest to `value`, never -0. Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as
-// above.
-double ShownDouble(Quad value);
 
 // ShownDecimalOf(value), as near as a Quad holds it.
 Quad QuadOf(double value);
@@ -65,8 +104,6 @@ struct ScaledQuad {
   long Exponent = 0;
 
   void MultiplyBy(Quad factor);
-  // Throws MathWarning{OutOfRange} beyond the range of normal doubles, below as above.
-  double ToDouble() const;
 };
 
 // Arithmetic modulo one of the primes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <immintrin.h>
 #include <limits>
 
@@ -43,63 +44,21 @@ void AddMultiple(std::uint64_t* changed, const std::uint32_t* taken, std::uint32
   for (int index = 0; index < count; ++index) changed[index] += static_cast<std::uint64_t>(factor) * taken[index];
 }
 
-// A whole number of any size, in limbs of 32 bits from the lowest.
-class BigInteger {
- public:
-  explicit BigInteger(std::uint32_t value) : limbs_{value} {}
-
-  void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t value = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(value);
-      carry = value >> 32;
-    }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
-    Trim();
-  }
-
-  friend bool operator<(const BigInteger& x, const BigInteger& y) {
-    if (x.limbs_.size() != y.limbs_.size()) return x.limbs_.size() < y.limbs_.size();
-    return std::lexicographical_compare(x.limbs_.rbegin(), x.limbs_.rend(), y.limbs_.rbegin(), y.limbs_.rend());
-  }
-
-  // x - y, given x >= y.
-  friend BigInteger operator-(BigInteger x, const BigInteger& y) {
-    std::int64_t borrow = 0;
-    for (size_t index = 0; index < x.limbs_.size(); ++index) {
-      std::int64_t value = std::int64_t{x.limbs_[index]} - borrow - (index < y.limbs_.size() ? y.limbs_[index] : 0);
-      borrow = value < 0 ? 1 : 0;
-      x.limbs_[index] = static_cast<std::uint32_t>(value + (borrow << 32));
-    }
-    x.Trim();
-    return x;
-  }
-
-  bool IsZero() const { return limbs_.size() == 1 && limbs_[0] == 0; }
-
-  // Rounded to 113 bits.
-  ScaledQuad ToScaledQuad(bool negative) const {
-    ScaledQuad value;
-    if (IsZero()) {
-      value.Mantissa = 0;
-      return value;
-    }
-    const size_t taken = std::min<size_t>(4, limbs_.size());
-    Quad top = 0;
-    for (size_t index = 0; index < taken; ++index) top = top * 4294967296.0 + limbs_[limbs_.size() - 1 - index];
-    value.MultiplyBy(negative ? -top : top);
-    value.Exponent += 32 * static_cast<long>(limbs_.size() - taken);
+// Rounded to 113 bits.
+ScaledQuad ToScaledQuad(const BigInteger& integer, bool negative) {
+  ScaledQuad value;
+  if (integer.IsZero()) {
+    value.Mantissa = 0;
     return value;
   }
-
- private:
-  void Trim() {
-    while (limbs_.size() > 1 && limbs_.back() == 0) limbs_.pop_back();
-  }
-
-  std::vector<std::uint32_t> limbs_;
-};
+  const std::vector<std::uint32_t>& limbs = integer.Limbs();
+  const size_t taken = std::min<size_t>(4, limbs.size());
+  Quad top = 0;
+  for (size_t index = 0; index < taken; ++index) top = top * 4294967296.0 + limbs[limbs.size() - 1 - index];
+  value.MultiplyBy(negative ? -top : top);
+  value.Exponent += 32 * static_cast<long>(limbs.size() - taken);
+  return value;
+}
 
 // The bits that a bound on the minors needs of the product of the primes: twice the bound, so that the symmetric
 // value is exact, and one more for the rounding of the logarithms.
@@ -184,6 +143,11 @@ ScaledQuad ChineseRemainders::Value(const std::uint32_t* residues) const {
 }
 
 ScaledQuad ChineseRemainders::ByMixedRadix(const std::uint32_t* residues) const {
+  const SignedInteger value = Exact(residues);
+  return ToScaledQuad(value.Magnitude, value.Negative);
+}
+
+SignedInteger ChineseRemainders::Exact(const std::uint32_t* residues) const {
   const size_t count = primes_.size();
   std::vector<std::uint32_t>& inverses = mixedRadixInverses_;
   if (inverses.empty()) {
@@ -205,8 +169,9 @@ ScaledQuad ChineseRemainders::ByMixedRadix(const std::uint32_t* residues) const 
   for (size_t k = count - 1; k-- > 0;) value.MultiplyAdd(primes_[k], digits[k]);
   BigInteger product(1);
   for (const std::uint32_t prime : primes_) product.MultiplyAdd(prime, 0);
-  const BigInteger complement = product - value;
-  return complement < value ? complement.ToScaledQuad(true) : value.ToScaledQuad(false);
+  BigInteger complement = product - value;
+  if (complement < value) return {.Negative = true, .Magnitude = std::move(complement)};
+  return {.Negative = false, .Magnitude = std::move(value)};
 }
 
 std::uint32_t ModularPrime(int index) {
@@ -382,7 +347,46 @@ void MultiplyByPowerOfTen(ScaledQuad& value, long exponent) {
   value.MultiplyBy(PowerOfTen(static_cast<int>(exponent)));
 }
 
-ScaledQuad ExactDeterminant(const Matrix& square) {
+namespace {
+
+// Numerator / Denominator x 10^Exponent, each known by its residues modulo the primes of `remainders`; a
+// denominator of no residues is 1.
+class RebuiltQuotient : public ExactValue {
+ public:
+  RebuiltQuotient(const ChineseRemainders& remainders, const std::uint32_t* numerator, const std::uint32_t* denominator,
+                  const ScaledQuad& denominatorValue, long exponent)
+      : remainders_(remainders), numerator_(numerator), denominator_(denominator), exponent_(exponent) {
+    value_ = remainders.Value(numerator);
+    if (denominator) value_ = DividedBy(value_, denominatorValue);
+    MultiplyByPowerOfTen(value_, exponent);
+  }
+
+  ScaledQuad Approximation() const override { return value_; }
+
+  int CompareMagnitude(std::uint64_t digits, long exponent) const override {
+    BigInteger left = remainders_.Exact(numerator_).Magnitude;
+    BigInteger right(1);
+    if (denominator_) right = remainders_.Exact(denominator_).Magnitude;
+    right.MultiplyBy(digits);
+    if (exponent_ >= exponent) {
+      left.MultiplyByPowerOfTen(exponent_ - exponent);
+    } else {
+      right.MultiplyByPowerOfTen(exponent - exponent_);
+    }
+    return Compare(left, right);
+  }
+
+ private:
+  const ChineseRemainders& remainders_;
+  const std::uint32_t* numerator_;
+  const std::uint32_t* denominator_;
+  long exponent_;
+  ScaledQuad value_;
+};
+
+}  // namespace
+
+double ShownDeterminant(const Matrix& square) {
   const DecimalIntegers integers(square, square.Rows());
   const int order = integers.Rows();
   const int count = PrimesFor(integers);
@@ -395,16 +399,18 @@ ScaledQuad ExactDeterminant(const Matrix& square) {
     primes.push_back(prime);
     residues.push_back(elimination.Determinant());
   }
-  ScaledQuad determinant;
-  if (std::all_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue == 0; })) {
-    determinant.Mantissa = 0;
-    return determinant;
-  }
-  determinant = ChineseRemainders(primes).Value(residues);
+  if (std::all_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue == 0; })) return 0;
   long exponent = 0;
   for (int index = 0; index < order; ++index) exponent += integers.RowExponent(index) + integers.ColumnExponent(index);
-  MultiplyByPowerOfTen(determinant, exponent);
-  return determinant;
+  const ChineseRemainders remainders(primes);
+  return ShownValue(RebuiltQuotient(remainders, residues.data(), nullptr, {}, exponent));
+}
+
+bool ExactDeterminantAffordable(const Matrix& square) {
+  const DecimalIntegers integers(square, square.Columns());
+  const double order = integers.Rows();
+  constexpr double kAffordableWork = 6E7;
+  return PrimesFor(integers) * order * order * order / 3 <= kAffordableWork;
 }
 
 bool ExactSolutionsAffordable(const Matrix& augmented, int systems) {
@@ -426,7 +432,9 @@ struct CramerResidues {
   std::vector<std::vector<std::uint32_t>> Values;
 };
 
-std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, bool isInverse) {
+// `enough` may end the work before the primes pass the bound, once the residues so far tell what is asked.
+std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, bool isInverse,
+                                               const std::function<bool(const CramerResidues&)>& enough = {}) {
   const int order = integers.Rows();
   const int systems = isInverse ? order : 1;
   const int width = order + systems;
@@ -434,7 +442,7 @@ std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, 
   CramerResidues cramer{.Values = std::vector<std::vector<std::uint32_t>>(static_cast<size_t>(order) * systems + 1)};
   double usable = 0;
   double singular = 0;
-  for (int index = 0; usable <= bits; ++index) {
+  for (int index = 0; usable <= bits && !(enough && !cramer.Primes.empty() && enough(cramer)); ++index) {
     const std::uint32_t prime = ModularPrime(index);
     std::vector<std::uint32_t> values = integers.Modulo(prime);
     if (isInverse) {
@@ -470,7 +478,8 @@ std::optional<CramerResidues> CramerResiduesOf(const DecimalIntegers& integers, 
 
 }  // namespace
 
-std::optional<std::vector<ScaledQuad>> ExactSolutions(const Matrix& augmented) {
+std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& augmented,
+                                                               const std::vector<ShownPlaces>& ways) {
   const int order = augmented.Rows();
   const bool isInverse = augmented.Columns() == order;
   const DecimalIntegers integers(augmented, augmented.Columns());
@@ -478,18 +487,19 @@ std::optional<std::vector<ScaledQuad>> ExactSolutions(const Matrix& augmented) {
   if (!cramer) return std::nullopt;
   const int systems = isInverse ? order : 1;
   const ChineseRemainders remainders(cramer->Primes);
-  const ScaledQuad determinant = remainders.Value(cramer->Values[0]);
-  std::vector<ScaledQuad> solutions;
+  const std::uint32_t* determinant = cramer->Values[0].data();
+  const ScaledQuad determinantValue = remainders.Value(determinant);
+  std::vector<std::vector<double>> solutions(ways.size());
   for (int row = 0; row < order; ++row) {
     for (int system = 0; system < systems; ++system) {
-      ScaledQuad value =
-          DividedBy(remainders.Value(cramer->Values[1 + static_cast<size_t>(row) * systems + system]), determinant);
       // A = 10^R Z 10^C: the unknowns of A are those of Z times 10^(c of the constants - c of the unknown), and the
       // inverse of A is 10^-C Z^-1 10^-R.
-      MultiplyByPowerOfTen(
-          value, isInverse ? -static_cast<long>(integers.ColumnExponent(row)) - integers.RowExponent(system)
-                           : static_cast<long>(integers.ColumnExponent(order)) - integers.ColumnExponent(row));
-      solutions.push_back(value);
+      const long exponent = isInverse
+                                ? -static_cast<long>(integers.ColumnExponent(row)) - integers.RowExponent(system)
+                                : static_cast<long>(integers.ColumnExponent(order)) - integers.ColumnExponent(row);
+      const RebuiltQuotient value(remainders, cramer->Values[1 + static_cast<size_t>(row) * systems + system].data(),
+                                  determinant, determinantValue, exponent);
+      for (size_t way = 0; way < ways.size(); ++way) solutions[way].push_back(ShownValue(value, ways[way]));
     }
   }
   return solutions;
@@ -497,8 +507,15 @@ std::optional<std::vector<ScaledQuad>> ExactSolutions(const Matrix& augmented) {
 
 std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented) {
   const int order = augmented.Rows();
+  // A solution with a residue that is not 0 is not 0: the primes need pass the bound only for those that still
+  // look like 0.
+  const auto allShownNonZero = [](const CramerResidues& cramer) {
+    return std::all_of(cramer.Values.begin() + 1, cramer.Values.end(), [](const std::vector<std::uint32_t>& residues) {
+      return std::any_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue != 0; });
+    });
+  };
   const std::optional<CramerResidues> cramer =
-      CramerResiduesOf(DecimalIntegers(augmented, augmented.Columns()), augmented.Columns() == order);
+      CramerResiduesOf(DecimalIntegers(augmented, augmented.Columns()), augmented.Columns() == order, allShownNonZero);
   if (!cramer) return std::nullopt;
   std::vector<bool> zeros;
   for (size_t index = 1; index < cramer->Values.size(); ++index) {

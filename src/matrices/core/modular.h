@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "matrices/core/big_integer.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/matrix.h"
+#include "matrices/core/rounding.h"
 
 namespace velquo::matrices {
 
@@ -109,12 +111,19 @@ int PrimesForBound(double log2OfBound);
 // is below half the product P of the primes, and then rounded to a Quad. The value is P times the fractional part of
 // the sum of c(k) / p(k), each c(k) a residue; that sum is worked in 640 bits, enough for 113 where the value is no
 // smaller than 2^-448 P, and smaller ones are rebuilt by mixed radix (Garner), digit by digit.
+struct SignedInteger {
+  bool Negative = false;
+  BigInteger Magnitude;
+};
+
 class ChineseRemainders {
  public:
   explicit ChineseRemainders(std::vector<std::uint32_t> primes);
   // `residues` has one residue for each prime, in their order; those beyond are not read.
   ScaledQuad Value(const std::vector<std::uint32_t>& residues) const { return Value(residues.data()); }
   ScaledQuad Value(const std::uint32_t* residues) const;
+  // The value itself, by mixed radix.
+  SignedInteger Exact(const std::uint32_t* residues) const;
 
  private:
   static constexpr int kLimbs = 10;
@@ -138,17 +147,21 @@ int ExactRank(const DecimalIntegers& integers);
 ScaledQuad DividedBy(const ScaledQuad& numerator, const ScaledQuad& denominator);
 void MultiplyByPowerOfTen(ScaledQuad& value, long exponent);
 
-// The determinant of the first `order` columns of a square matrix, exactly from its residues modulo enough primes,
-// rounded to a Quad.
-ScaledQuad ExactDeterminant(const Matrix& square);
+// The determinant of a square matrix, exactly from its residues modulo enough primes, rounded once to the digits
+// shown. Throws MathWarning{OutOfRange} beyond the range of normal doubles.
+double ShownDeterminant(const Matrix& square);
 
-// The exact solutions of A x = b for a regular A, rounded to Quads, system by system: for `augmented` of n rows and
-// n + 1 columns the unknowns, and for a square one (b the columns of the identity) the inverse, column by column.
-// Nothing for a singular A.
-std::optional<std::vector<ScaledQuad>> ExactSolutions(const Matrix& augmented);
+// The exact solutions of A x = b for a regular A, system by system, rounded once in each of `ways`: for `augmented`
+// of n rows and n + 1 columns the unknowns, and for a square one (b the columns of the identity) the inverse, row by
+// row. Nothing for a singular A. Throws MathWarning{OutOfRange} for a solution beyond the range of normal doubles.
+std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& augmented,
+                                                               const std::vector<ShownPlaces>& ways = {{}});
 
 // Which of those solutions are exactly 0, by the same residues without rebuilding the values.
 std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented);
+
+// Whether the exact determinant of a square matrix can be afforded.
+bool ExactDeterminantAffordable(const Matrix& square);
 
 // Whether the exact solutions of a system of that order and number of right-hand sides can be afforded.
 bool ExactSolutionsAffordable(const Matrix& augmented, int systems);

@@ -2,26 +2,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "matrices/core/exact.h"
+#include "matrices/core/modular.h"
+#include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
 
 namespace velquo::matrices {
 namespace {
-
-template <typename Combine>
-Matrix EntryByEntry(const Matrix& a, const Matrix& b, Combine combine) {
-  Matrix result(a.Rows(), a.Columns());
-  for (int row = 0; row < a.Rows(); ++row) {
-    for (int column = 0; column < a.Columns(); ++column) {
-      result(row, column) = ShownDouble(combine(QuadOf(a(row, column)), QuadOf(b(row, column))));
-    }
-  }
-  return result;
-}
 
 // Entries of the matrices in the form that they are summed in, each product once.
 template <typename Number>
@@ -49,7 +41,7 @@ bool WithinDoubleDoubleRange(const Matrix& a, const Matrix& b) {
 }
 
 // The exact sum of products of shown decimals, in limbs of nine digits from the lowest exponent of a term.
-class DecimalSum {
+class DecimalSum : public ExactValue {
  public:
   __extension__ typedef unsigned __int128 Digits;
 
@@ -71,30 +63,41 @@ class DecimalSum {
     }
   }
 
-  // The nearest double, read from the first 27 digits; throws MathWarning{OutOfRange} beyond the range of normal
-  // doubles.
-  double Value() const {
-    const bool negative = Compare(negative_, positive_) > 0;
-    const std::vector<std::uint64_t> magnitude = negative ? Minus(negative_, positive_) : Minus(positive_, negative_);
+  // From the first three limbs, which hold at least 19 digits.
+  ScaledQuad Approximation() const override {
+    const std::vector<std::uint64_t> magnitude = Magnitude();
     size_t top = magnitude.size();
     while (top > 0 && magnitude[top - 1] == 0) --top;
-    if (top == 0) return 0;
-    std::string text = negative ? "-" : "";
-    text += std::to_string(magnitude[top - 1]);
-    const size_t first = top - 1;
-    size_t next = first;
-    for (int more = 0; more < 2 && next > 0; ++more) {
-      --next;
-      const std::string limb = std::to_string(magnitude[next]);
-      text += std::string(kLimbDigits - limb.size(), '0') + limb;
+    ScaledQuad value;
+    if (top == 0) {
+      value.Mantissa = 0;
+      return value;
     }
-    text += 'E' + std::to_string(lowest_ + static_cast<int>(next) * kLimbDigits);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value) || std::abs(value) < std::numeric_limits<double>::min()) {
-      throw MathWarning{ErrorCode::OutOfRange};
-    }
+    Quad leading = 0;
+    size_t next = top;
+    for (int taken = 0; taken < 3 && next > 0; ++taken)
+      leading = leading * kLimb + static_cast<Quad>(magnitude[--next]);
+    value.MultiplyBy(IsNegative() ? -leading : leading);
+    MultiplyByPowerOfTen(value, lowest_ + static_cast<long>(next) * kLimbDigits);
     return value;
   }
+
+  double RelativeError() const override { return 1E-18; }
+
+  int CompareMagnitude(std::uint64_t digits, long exponent) const override {
+    const int lowest = static_cast<int>(std::min<long>(lowest_, exponent));
+    DecimalSum value(lowest);
+    const std::vector<std::uint64_t> magnitude = Magnitude();
+    for (size_t index = 0; index < magnitude.size(); ++index) {
+      if (magnitude[index] != 0) value.Add(false, magnitude[index], lowest_ + static_cast<int>(index) * kLimbDigits);
+    }
+    DecimalSum other(lowest);
+    other.Add(false, digits, static_cast<int>(exponent));
+    return Compare(value.positive_, other.positive_);
+  }
+
+  // The sum rounded once to the digits shown; throws MathWarning{OutOfRange} beyond the range of normal doubles.
+  double Value() const { return ShownValue(*this); }
 
  private:
   static constexpr int kLimbDigits = 9;
@@ -121,9 +124,71 @@ class DecimalSum {
     return x;
   }
 
+  bool IsNegative() const { return Compare(negative_, positive_) > 0; }
+  std::vector<std::uint64_t> Magnitude() const {
+    return IsNegative() ? Minus(negative_, positive_) : Minus(positive_, negative_);
+  }
+
   int lowest_;
   std::vector<std::uint64_t> positive_;
   std::vector<std::uint64_t> negative_;
+};
+
+// The exact sums or differences of the shown decimals, entry by entry, each rounded once.
+Matrix EntryByEntry(const Matrix& a, const Matrix& b, bool difference) {
+  Matrix result(a.Rows(), a.Columns());
+  for (int row = 0; row < a.Rows(); ++row) {
+    for (int column = 0; column < a.Columns(); ++column) {
+      const ShownDecimal x = ShownDecimalOf(a(row, column));
+      const ShownDecimal y = ShownDecimalOf(b(row, column));
+      DecimalSum sum(std::min(x.Exponent, y.Exponent));
+      sum.Add(x.Negative, x.Digits, x.Exponent);
+      sum.Add(y.Negative != difference, y.Digits, y.Exponent);
+      result(row, column) = sum.Value();
+    }
+  }
+  return result;
+}
+
+// The exact sum of the products of the shown decimals of a row of `a` and a column of `b`.
+DecimalSum ExactProductEntry(const Matrix& a, const Matrix& b, int row, int column) {
+  const int inner = a.Columns();
+  std::vector<ShownDecimal> leftDigits;
+  std::vector<ShownDecimal> rightDigits;
+  int lowest = std::numeric_limits<int>::max();
+  for (int step = 0; step < inner; ++step) {
+    leftDigits.push_back(ShownDecimalOf(a(row, step)));
+    rightDigits.push_back(ShownDecimalOf(b(step, column)));
+    lowest = std::min(lowest, leftDigits.back().Exponent + rightDigits.back().Exponent);
+  }
+  DecimalSum exact(lowest);
+  for (int step = 0; step < inner; ++step) {
+    const ShownDecimal& x = leftDigits[step];
+    const ShownDecimal& y = rightDigits[step];
+    exact.Add(x.Negative != y.Negative, static_cast<DecimalSum::Digits>(x.Digits) * y.Digits, x.Exponent + y.Exponent);
+  }
+  return exact;
+}
+
+// An entry of a product summed in DoubleDouble or Quad, whose error the magnitudes of its terms bound; a rounding
+// within that error is settled by the exact sum.
+class SummedEntry : public ExactValue {
+ public:
+  SummedEntry(Quad sum, double terms, int count, std::function<DecimalSum()> exact)
+      : sum_(sum), terms_(terms), count_(count), exact_(std::move(exact)) {}
+  ScaledQuad Approximation() const override { return ComputedValue(sum_).Approximation(); }
+  double RelativeError() const override {
+    return (count_ + 2) * 0x1p-100 * terms_ / std::abs(static_cast<double>(sum_));
+  }
+  int CompareMagnitude(std::uint64_t digits, long exponent) const override {
+    return exact_().CompareMagnitude(digits, exponent);
+  }
+
+ private:
+  Quad sum_;
+  double terms_;
+  int count_;
+  std::function<DecimalSum()> exact_;
 };
 
 template <typename Number>
@@ -135,28 +200,14 @@ Matrix ProductIn(const Matrix& a, const Matrix& b) {
   const int columns = b.Columns();
   // Each entry's sum of terms in the order of its steps.
   const auto finish = [&](int row, int column, const Number& sum, double terms) {
+    const auto exact = [&] { return ExactProductEntry(a, b, row, column); };
     // Where the terms cancel to within 1E-12 of their size, the rounding of the sum may reach the digits shown:
     // such an entry is summed exactly.
     if (std::abs(Approximately(sum)) >= terms * 1E-12 && std::isfinite(terms)) {
-      result(row, column) = ShownDouble(ToQuad(sum));
+      result(row, column) = ShownValue(SummedEntry(ToQuad(sum), terms, inner, exact));
       return;
     }
-    std::vector<ShownDecimal> leftDigits;
-    std::vector<ShownDecimal> rightDigits;
-    int lowest = std::numeric_limits<int>::max();
-    for (int step = 0; step < inner; ++step) {
-      leftDigits.push_back(ShownDecimalOf(a(row, step)));
-      rightDigits.push_back(ShownDecimalOf(b(step, column)));
-      lowest = std::min(lowest, leftDigits.back().Exponent + rightDigits.back().Exponent);
-    }
-    DecimalSum exact(lowest);
-    for (int step = 0; step < inner; ++step) {
-      const ShownDecimal& x = leftDigits[step];
-      const ShownDecimal& y = rightDigits[step];
-      exact.Add(x.Negative != y.Negative, static_cast<DecimalSum::Digits>(x.Digits) * y.Digits,
-                x.Exponent + y.Exponent);
-    }
-    result(row, column) = exact.Value();
+    result(row, column) = exact().Value();
   };
   // Two entries of a row at a time: their sums are chains of dependent additions, which then overlap.
   for (int row = 0; row < a.Rows(); ++row) {
@@ -185,25 +236,37 @@ Matrix ProductIn(const Matrix& a, const Matrix& b) {
 
 }  // namespace
 
-Matrix Sum(const Matrix& a, const Matrix& b) {
-  return EntryByEntry(a, b, [](Quad x, Quad y) { return x + y; });
-}
+Matrix Sum(const Matrix& a, const Matrix& b) { return EntryByEntry(a, b, false); }
 
-Matrix Difference(const Matrix& a, const Matrix& b) {
-  return EntryByEntry(a, b, [](Quad x, Quad y) { return x - y; });
-}
+Matrix Difference(const Matrix& a, const Matrix& b) { return EntryByEntry(a, b, true); }
 
 Matrix Product(const Matrix& a, const Matrix& b) {
   return WithinDoubleDoubleRange(a, b) ? ProductIn<DoubleDouble>(a, b) : ProductIn<Quad>(a, b);
 }
 
 Matrix ScalarProduct(double scalar, const Matrix& matrix) {
-  const Quad factor = QuadOf(scalar);
-  return EntryByEntry(matrix, matrix, [factor](Quad x, Quad) { return factor * x; });
+  const ShownDecimal factor = ShownDecimalOf(scalar);
+  Matrix result(matrix.Rows(), matrix.Columns());
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      const ShownDecimal entry = ShownDecimalOf(matrix(row, column));
+      DecimalSum product(factor.Exponent + entry.Exponent);
+      product.Add(factor.Negative != entry.Negative, static_cast<DecimalSum::Digits>(factor.Digits) * entry.Digits,
+                  factor.Exponent + entry.Exponent);
+      result(row, column) = product.Value();
+    }
+  }
+  return result;
 }
 
 Matrix Opposite(const Matrix& matrix) {
-  return EntryByEntry(matrix, matrix, [](Quad x, Quad) { return -x; });
+  Matrix result(matrix.Rows(), matrix.Columns());
+  for (int row = 0; row < matrix.Rows(); ++row) {
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      result(row, column) = matrix(row, column) == 0 ? 0 : -matrix(row, column);
+    }
+  }
+  return result;
 }
 
 TextMatrix TextMatrix::Transposed() const {

@@ -12,7 +12,8 @@ namespace velquo::matrices {
 // independent. Lines end in "\n".
 QString DependenceReport(const Locale& locale, const QString& tag, const std::vector<int>& dependentRows);
 
-// The lines of the solutions box: "X1 =2.5", each value rounded once to 8 decimals, as the calculator lists numbers.
-QString SolutionsText(const NumberFormat& numbers, const std::vector<double>& unknowns);
+// The lines of the solutions box: "X1 =2.5", as the calculator lists numbers, for unknowns already rounded once to
+// the 8 decimals listed (SystemSolution::Listed).
+QString SolutionsText(const NumberFormat& numbers, const std::vector<double>& listed);
 
 }  // namespace velquo::matrices

@@ -299,6 +299,8 @@ void MatrixPanel::Define(int index) {
   const int columns = BoxNumber(matrix.ColumnsBox);
   if (rows < 1 || columns < 1) return ShowError(ErrorCode::InvalidMatrixSize);
   Log(Text(Txt::CalcDefineMatrixTip) + ' ' + matrix.Tag);
+  // What the lines said of the former matrix does not hold for the new one.
+  noteLabel_->hide();
   matrix.Cells->SetCells(TextMatrix(rows, columns), true);
   matrix.Cells->View()->setEnabled(true);
 }
@@ -463,8 +465,13 @@ void MatrixPanel::RunMatrixOperation(MatrixOperation operation) {
         break;
       case MatrixOperation::Determinant:
         ShowOperation({});
-        if (const double determinant = Determinant(*operand); ShowValue(numbers.Text(determinant)), determinant != 0) {
-          ShowNote(SingularDigitsNote(*operand));
+        if (bool uncertain = false; const double determinant = Determinant(*operand, &uncertain)) {
+          ShowValue(numbers.Text(determinant));
+          QStringList note = SingularDigitsNote(*operand);
+          if (uncertain) note << Text(Txt::MatLastDigitsUncertain);
+          ShowNote(note);
+        } else {
+          ShowValue(numbers.Text(determinant));
         }
         ShowOperation("| " + tag + " |");
         break;

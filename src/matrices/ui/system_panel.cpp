@@ -225,7 +225,7 @@ void SystemPanel::SolveAndReport(const Matrix& augmented) {
     engine.SetDisplay(locale.Numbers.Text(solution.Unknowns[index]));
   }
   const BoxAnswer answer = calculator_.Services.Boxes.ShowMessageBox(
-      {.Text = SolutionsText(locale.Numbers, solution.Unknowns) + (note.isEmpty() ? QString() : "\n" + note),
+      {.Text = SolutionsText(locale.Numbers, solution.Listed) + (note.isEmpty() ? QString() : "\n" + note),
        .Title = Text(Txt::MatSolutionsTitle),
        .Style = BoxStyle::DarkBlue,
        .Buttons = ButtonSet::OkPrint,

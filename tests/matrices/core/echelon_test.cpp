@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,23 @@ TEST(Echelon, KeepsEveryPivotAtLargeOrders) {
     }
   }
   EXPECT_THAT(Reduced(dependent).DependentRows, ElementsAre(16, 17, 18, 19, 20));
+}
+
+// Each row of the echelon form takes the factor of the pivot rows above it, so that rounding errors double at each
+// step: the random key's default fill of order 99 and the digits 1 to 9 at order 80 no longer hold every digit of
+// their last rows, and say so; at order 40 they do.
+TEST(Echelon, SaysWhereTheLastRowsNoLongerHoldTheirDigits) {
+  std::mt19937_64 generator(99);
+  for (const auto& [order, largest, uncertain] : {std::tuple{99, 100, true}, {80, 9, true}, {40, 100, false}}) {
+    std::uniform_int_distribution<int> whole(largest == 9 ? 1 : 0, largest);
+    Matrix matrix(order, order);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) matrix(row, column) = whole(generator);
+    }
+    const Echelon echelon = Reduced(matrix);
+    EXPECT_EQ(echelon.Rank, order);
+    EXPECT_EQ(echelon.LastDigitsUncertain, uncertain) << "order " << order;
+  }
 }
 
 TEST(Reports, NameTheDependentRowsOrSayThatThereAreNone) {

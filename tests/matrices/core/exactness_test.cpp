@@ -13,6 +13,7 @@
 #include "matrices/core/matrix_literal.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
+#include "matrices/core/reports.h"
 
 namespace velquo::matrices {
 namespace {
@@ -83,11 +84,12 @@ QString ProductText(const std::vector<std::uint32_t>& factors) {
 
 // A value whose residues are 0 modulo every prime in use is 0 only where those primes pass the bound of its size.
 TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
+  ResiduePrimes primes(20261229);
   const std::vector<std::vector<std::uint32_t>> diagonals = {
       {2147483647U, 2147483629U, 2147483587U},
       {ModularPrime(0), ModularPrime(1)},
       {ModularPrime(0), ModularPrime(1), ModularPrime(2), ModularPrime(3)},
-      {Residues::Primes().begin(), Residues::Primes().end()},
+      {primes.Primes().begin(), primes.Primes().end()},
   };
   for (const std::vector<std::uint32_t>& diagonal : diagonals) {
     const int order = static_cast<int>(diagonal.size());
@@ -98,7 +100,7 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
                                  }()}) {
       EXPECT_EQ(Shown(Determinant(matrix)), ProductText(diagonal)) << diagonal[0];
       EXPECT_EQ(Rank(matrix), order);
-      const Echelon echelon = ReduceToEchelon(matrix);
+      const Echelon echelon = ReduceToEchelon(matrix, primes);
       EXPECT_EQ(echelon.Rank, order);
       EXPECT_THAT(echelon.DependentRows, testing::IsEmpty());
       EXPECT_TRUE(Inverse(matrix).has_value());
@@ -110,6 +112,25 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
       EXPECT_EQ(SolveSystem(augmented).Kind, SystemKind::Unique);
     }
   }
+}
+
+// The same seed draws the same primes, again and again, so that a failure can be replayed.
+TEST(ResiduePrimes, ASeedReplaysTheDraws) {
+  ResiduePrimes first(77);
+  ResiduePrimes second(77);
+  EXPECT_EQ(first.Seed(), 77u);
+  for (int draw = 0; draw < 3; ++draw) {
+    EXPECT_EQ(first.Primes(), second.Primes());
+    for (const std::uint32_t prime : first.Primes()) {
+      EXPECT_GE(prime, 1U << 25);
+      EXPECT_LT(prime, 1U << 26);
+      for (std::uint32_t divisor = 2; divisor * divisor <= prime; ++divisor) ASSERT_NE(prime % divisor, 0u) << prime;
+    }
+    first.Redraw();
+    second.Redraw();
+  }
+  EXPECT_NE(ResiduePrimes(78).Primes(), first.Primes());
+  EXPECT_NE(ResiduePrimes().Seed(), ResiduePrimes().Seed());
 }
 
 TEST(ExactZeros, TheRowsWhoseDeterminantIsTheProductOfThreeLargePrimes) {
@@ -186,6 +207,28 @@ TEST(RoundedDigits, GiveTheVerdictOfTheSystemMeant) {
             std::nullopt);
   // Exactly indeterminate, and its digits allow nothing else.
   EXPECT_EQ(SolveSystem(Of({{1, 2, 1}, {2, 4, 2}})).DigitsAllow, std::nullopt);
+}
+
+// Each text is the exact result rounded once: -3/47 = -0.0638297872340425531..., not the 15 digits of its double
+// -0.06382978723404255, and a result that lies on a half of the 15th digit goes away from 0, which its double, a
+// little below the half, would not.
+TEST(RoundedOnce, FromTheExactResult) {
+  EXPECT_THAT(Shown(*Inverse(Of({{70, 96}, {42, 67}}))),
+              ElementsAre("0.101823708206687", "-0.145896656534954", "-0.0638297872340426", "0.106382978723404"));
+  EXPECT_EQ(Shown(Determinant(Of({{1.5, 0}, {0, 1.00000000000001}}))), "1.50000000000002");
+  EXPECT_EQ(Shown(Determinant(Of({{-1.5, 0}, {0, 1.00000000000001}}))), "-1.50000000000002");
+  EXPECT_THAT(Shown(Sum(Of({{1.23456789012345, -1.23456789012345}}), Of({{5E-15, -5E-15}}))),
+              ElementsAre("1.23456789012346", "-1.23456789012346"));
+  EXPECT_THAT(Shown(Difference(Of({{1E20}}), Of({{5E4}}))), ElementsAre("1E+20"));
+  EXPECT_THAT(Shown(ScalarProduct(1.5, Of({{1.00000000000001}}))), ElementsAre("1.50000000000002"));
+  EXPECT_THAT(Shown(Product(Of({{1.5, 1E-300}}), Of({{1.00000000000001}, {1E-300}}))), ElementsAre("1.50000000000002"));
+
+  // 2 X1 = 2.46913578024691 and 2 X2 = 2.00000003: X1 = 1.234567890123455 and X2 = 1.000000015, halves of the 15th
+  // digit and of the 8th decimal, which the box rounds to the even digit.
+  const SystemSolution halves = SolveSystem(Of({{2, 0, 2.46913578024691}, {0, 2, 2.00000003}}));
+  EXPECT_THAT(Shown(halves.Unknowns), ElementsAre("1.23456789012346", "1.000000015"));
+  EXPECT_EQ(SolutionsText(kNumbers, halves.Listed), "X1 =1.23456789\nX2 =1.00000002\n");
+  EXPECT_EQ(SolutionsText(kNumbers, SolveSystem(Of({{2, 0, 1}, {0, 2, 2.00000001}})).Listed), "X1 =0.5\nX2 =1\n");
 }
 
 TEST(CellText, KeepsNoMoreDigitsThanTheOperationsRead) {

@@ -11,12 +11,14 @@
 
 #include <gmock/gmock.h>
 
+#include "matrices/core/digits.h"
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
 #include "matrices/core/reports.h"
 #include "shell/core/error_catalogue.h"
+#include "support/oracle/exact.h"
 #include "support/oracle/listed_text.h"
 
 namespace velquo::matrices {
@@ -214,20 +216,16 @@ int DecimalExponent(Rational value) {
   return exponent;
 }
 
-// The text shown is the exact value rounded to 15 digits, save where that lies within one rounding of a double of
-// halfway between two, and never "-0", "nan" or "inf".
+// The text shown is the exact value rounded once to 15 digits, halves away from 0, and never "-0", "nan" or "inf".
 ::testing::AssertionResult RightToTheDigitsShown(double computed, const Rational& exact) {
   const QString text = ShownText(computed);
-  if (exact == 0) {
-    if (text == "0") return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << text.toStdString() << " for 0";
+  if (text.contains(u'n') || text.contains(u'N') || text == "-0") {
+    return ::testing::AssertionFailure() << text.toStdString();
   }
-  if (text.contains(u'n') || text.contains(u'N')) return ::testing::AssertionFailure() << text.toStdString();
-  const Rational allowed = PowerOfTen(DecimalExponent(exact) - 14) / 2 + abs(exact) / Rational(Integer(1) << 52);
-  if (abs(OfText(text) - exact) <= allowed) return ::testing::AssertionSuccess();
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.16e", exact.convert_to<double>());
-  return ::testing::AssertionFailure() << "shown " << text.toStdString() << " for " << expected;
+  const Rational expected = RoundedTo15(exact).Exact();
+  if (OfText(text) == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "shown " << text.toStdString() << " for "
+                                       << ShownText(expected.convert_to<double>()).toStdString();
 }
 
 // The reduction as on paper, worked exactly: row order, pivot search and formula, with each changed row divided by
@@ -277,7 +275,7 @@ ExactEchelon ReduceExactly(RationalMatrix m, bool divideRows = true) {
   return echelon;
 }
 
-// Each shown row is the exact one times a factor: the same zeros, and every ratio to 15 digits.
+// Each shown row is the exact one times a factor: the same zeros, and every ratio to the 15 digits of its entries.
 ::testing::AssertionResult ShowsTheExactRows(const Matrix& shown, const RationalMatrix& exact) {
   for (int row = 0; row < shown.Rows(); ++row) {
     Rational factor = 0;
@@ -290,7 +288,7 @@ ExactEchelon ReduceExactly(RationalMatrix m, bool divideRows = true) {
       if (value == 0) continue;
       const Rational ratio = Rational(shown(row, column)) / value;
       if (factor == 0) factor = ratio;
-      if (abs(ratio / factor - 1) > Rational(1, 1000000000000000)) {
+      if (abs(ratio / factor - 1) > Rational(101, Integer("10000000000000000"))) {
         return ::testing::AssertionFailure() << "row " << row + 1 << " column " << column + 1 << " is off by "
                                              << (ratio / factor - 1).convert_to<double>();
       }
@@ -573,12 +571,13 @@ TEST(ExactOracle, ArithmeticOfRandomDecimalMatrices) {
 }
 
 // L x diag x U with L and U triangles of ones, the diagonal primes of those the residues use, times a power of ten.
-std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, int order, int scale) {
+std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, const ResiduePrimes& primes, int order,
+                                               int scale) {
   std::vector<Rational> diagonal;
   for (int index = 0; index < order; ++index) {
     const int kind = draw.Uniform(0, 2);
     diagonal.push_back(kind == 0   ? Rational(ModularPrime(draw.Uniform(0, 40)))
-                       : kind == 1 ? Rational(Residues::Primes()[draw.Uniform(0, Residues::kCount - 1)])
+                       : kind == 1 ? Rational(primes.Primes()[draw.Uniform(0, ResiduePrimes::kCount - 1)])
                                    : Rational(2147483647));
   }
   std::vector<std::vector<Decimal>> matrix;
@@ -595,19 +594,33 @@ std::vector<std::vector<Decimal>> AroundPrimes(DecimalMatrices& draw, int order,
   return matrix;
 }
 
+// Whether the 15 digits of the double nearest to `exact` differ from the exact value rounded once: where a text made
+// through a double would be wrong.
+bool RoundedTwiceDiffers(const Rational& exact) {
+  if (exact == 0 || !InDoubleRange(exact)) return false;
+  double value = exact.convert_to<double>();
+  for (const double neighbour : {std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+    if (abs(Rational(neighbour) - exact) < abs(Rational(value) - exact)) value = neighbour;
+  }
+  return OfText(ShownText(value)) != RoundedTo15(exact).Exact();
+}
+
 // 15-digit roundings, nearly equal entries, rounded combinations of rows (nearly singular, up to conditions far
 // beyond 1E25), matrices around the primes in use, each scaled by rows and columns up to 1E±150, of order 1 to 12:
 // the determinant, the inverse, the unknowns and the echelon form, as shown, against exact rationals.
 TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
   DecimalMatrices draw(2412);
+  ResiduePrimes primes(2412);
   int nearlySingular = 0;
+  // Texts that a double between the exact value and the text would have made wrong.
+  int roundedTwice = 0;
   for (int trial = 0; trial < 2400; ++trial) {
     const int order = draw.Uniform(1, 12);
     const int scale = trial % 3 == 0 ? 150 : trial % 3 == 1 ? 2 : 0;
     const EntryKind kind = trial % 2 == 0 ? EntryKind::Roundings : EntryKind::NearlyEqual;
     const int rank = trial % 4 < 2 ? order : draw.Uniform(std::max(1, order - 2), order);
     const auto decimals =
-        trial % 8 == 7 ? AroundPrimes(draw, order, scale) : draw.Draw(order, order + 1, rank, scale, kind);
+        trial % 8 == 7 ? AroundPrimes(draw, primes, order, scale) : draw.Draw(order, order + 1, rank, scale, kind);
     RationalMatrix augmented = Exact(decimals);
     if (trial % 8 == 7) {
       for (auto& row : augmented) row.push_back(1);
@@ -629,6 +642,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
     const Rational determinant = Determinant(exact);
     if (InDoubleRange(determinant)) {
       ASSERT_TRUE(RightToTheDigitsShown(matrices::Determinant(square), determinant)) << "trial " << trial;
+      roundedTwice += RoundedTwiceDiffers(determinant) ? 1 : 0;
     }
     if (determinant == 0) {
       ASSERT_FALSE(Inverse(square).has_value()) << "trial " << trial;
@@ -648,6 +662,7 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
           for (int column = 0; column < order; ++column) {
             ASSERT_TRUE(RightToTheDigitsShown((*inverse)(row, column), expected[row][column]))
                 << "trial " << trial << " entry " << row + 1 << "," << column + 1;
+            roundedTwice += RoundedTwiceDiffers(expected[row][column]) ? 1 : 0;
           }
         }
         std::vector<Rational> unknowns;
@@ -664,17 +679,19 @@ TEST(ExactOracle, ShownResultsOfRoundedAndNearlySingularMatrices) {
           for (int row = 0; row < order; ++row) {
             ASSERT_TRUE(RightToTheDigitsShown(solution.Unknowns[row], unknowns[row]))
                 << "trial " << trial << " X" << row + 1;
+            roundedTwice += RoundedTwiceDiffers(unknowns[row]) ? 1 : 0;
           }
         }
       }
     }
     if (order >= 2 && order <= 8 && scale < 150) {
-      const Echelon echelon = ReduceToEchelon(square);
+      const Echelon echelon = ReduceToEchelon(square, primes);
       ASSERT_FALSE(echelon.LastDigitsUncertain) << "trial " << trial;
       ASSERT_TRUE(ShowsTheFormulaExactly(echelon.Reduced, ReduceExactly(exact, false).Reduced)) << "trial " << trial;
     }
   }
   EXPECT_GT(nearlySingular, 100);
+  EXPECT_GT(roundedTwice, 1000) << roundedTwice;
 }
 
 // `value` as the solutions box lists it, worked exactly.
@@ -696,10 +713,10 @@ bool ShownTextEndsInAHalf(double value) {
   return !text.contains(u'E') && point >= 0 && text.size() - point - 1 == 9 && text.endsWith(u'5');
 }
 
-// The solutions box against the exact solution of seeded random systems: each unknown rounded once to 8 decimals.
-// Where the exact solution and its double lie on either side of a half of the last decimal, the double decides. The
-// solutions lie around 10^5, where their 15-digit texts have 9 decimals and so often end in 5, at every scale from
-// 10^-3 to 10^8, and at exact halves of the 8th decimal, which no double holds.
+// The solutions box against the exact solution of seeded random systems: each unknown rounded once to 8 decimals,
+// also where the exact solution and its double lie on either side of a half of the last decimal. The solutions lie
+// around 10^5, where their 15-digit texts have 9 decimals and so often end in 5, at every scale from 10^-3 to 10^8,
+// and at exact halves of the 8th decimal, which no double holds.
 TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
   DecimalMatrices draw(52408);
   const NumberFormat numbers('.');
@@ -747,25 +764,360 @@ TEST(ExactOracle, SolutionsBoxRoundsEachUnknownOnceFromItsValue) {
     const RationalMatrix inverse = Inverted(coefficients);
     const SystemSolution solution = SolveSystem(Typed(decimals));
     ASSERT_EQ(solution.Kind, SystemKind::Unique) << "trial " << trial;
-    const QStringList lines = SolutionsText(numbers, solution.Unknowns).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = SolutionsText(numbers, solution.Listed).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), order) << "trial " << trial;
     for (int row = 0; row < order; ++row) {
       Rational exact = 0;
       for (int column = 0; column < order; ++column) exact += inverse[row][column] * decimals[column][order].Exact();
-      const double unknown = solution.Unknowns[row];
       const std::string prefix = "X" + std::to_string(row + 1) + " =";
-      const std::string listed = lines[row].toStdString();
-      ASSERT_EQ(listed, prefix + ListedExactly(Rational(unknown))) << "trial " << trial;
-      if (listed != prefix + ListedExactly(exact)) {
-        // A half lies between them: the double must be the exact solution rounded.
-        ASSERT_LE(abs(Rational(unknown) - exact), abs(exact) / Rational(Integer(1) << 53)) << "trial " << trial;
-        ++straddling;
-      }
-      endingInAHalf += ShownTextEndsInAHalf(unknown) ? 1 : 0;
+      ASSERT_EQ(lines[row].toStdString(), prefix + ListedExactly(exact)) << "trial " << trial;
+      straddling += ListedExactly(Rational(exact.convert_to<double>())) != ListedExactly(exact) ? 1 : 0;
+      endingInAHalf += ShownTextEndsInAHalf(solution.Unknowns[row]) ? 1 : 0;
     }
   }
   EXPECT_GT(endingInAHalf, 8000);
   EXPECT_GT(straddling, 3000);
+}
+
+// The ends of the rounding of each entry: a shown decimal of 15 digits stands for any number within half a unit of its
+// last digit, a shorter one for itself.
+struct Ends {
+  Rational Low;
+  Rational High;
+};
+
+std::vector<std::vector<Ends>> EndsOf(const std::vector<std::vector<Decimal>>& decimals) {
+  std::vector<std::vector<Ends>> ends;
+  for (const auto& row : decimals) {
+    std::vector<Ends> values;
+    for (const Decimal& entry : row) {
+      const bool rounded = std::to_string(std::abs(entry.Digits)).size() == 15 && entry.Digits % 10 != 0;
+      const Rational radius = rounded ? PowerOfTen(entry.Exponent) / 2 : Rational(0);
+      values.push_back({entry.Exact() - radius, entry.Exact() + radius});
+    }
+    ends.push_back(values);
+  }
+  return ends;
+}
+
+// Whether a singular matrix lies within the ends: the determinant, linear in each entry, takes every value between
+// those at the corners.
+bool SingularWithinEnds(const std::vector<std::vector<Ends>>& ends) {
+  const int order = static_cast<int>(ends.size());
+  bool below = false;
+  bool above = false;
+  for (unsigned corner = 0; corner < (1U << (order * order)); ++corner) {
+    RationalMatrix m(order, std::vector<Rational>(order));
+    for (int entry = 0; entry < order * order; ++entry) {
+      const Ends& e = ends[entry / order][entry % order];
+      m[entry / order][entry % order] = (corner >> entry) & 1 ? e.High : e.Low;
+    }
+    const Rational determinant = Determinant(m);
+    below = below || determinant <= 0;
+    above = above || determinant >= 0;
+  }
+  return below && above;
+}
+
+// Whether two rows within the ends can be proportional: one ratio of the second row to the first that fits every
+// column, the first row having no exact 0 where the second has none.
+bool ProportionalWithinEnds(const std::vector<Ends>& first, const std::vector<Ends>& second) {
+  std::optional<Rational> least;
+  std::optional<Rational> greatest;
+  for (size_t column = 0; column < first.size(); ++column) {
+    const Ends& a = first[column];
+    const Ends& b = second[column];
+    if (a.Low == 0 && a.High == 0) {
+      if (b.Low != 0 || b.High != 0) return false;
+      continue;
+    }
+    std::vector<Rational> ratios = {b.Low / a.Low, b.Low / a.High, b.High / a.Low, b.High / a.High};
+    const Rational low = *std::min_element(ratios.begin(), ratios.end());
+    const Rational high = *std::max_element(ratios.begin(), ratios.end());
+    least = least ? std::max(*least, low) : low;
+    greatest = greatest ? std::min(*greatest, high) : high;
+  }
+  return !least || *least <= *greatest;
+}
+
+// Orders 2 and 3 and systems of two equations near rank 1, their rounded digits judged exactly: matrices u v' of
+// short u and v, rounded to 15 digits and moved by up to two units of some last digits, so that the rank 1 or a
+// singular matrix lies just within the roundings or just beyond. Each row and column is scaled by a power of ten,
+// which changes no verdict: every judgement is made again on a copy with one row and one column scaled once more.
+TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
+  DecimalMatrices draw(2426);
+  // Judged lower rank kept, lower rank allowed, systems, and matrices of order 3 not judged here.
+  int counts[4] = {};
+  // Whether the last matrix drawn holds u v' within its roundings: no digit moved, and every entry either exact or
+  // of 15 digits.
+  bool holdsRankOne = false;
+  const auto drawn = [&](int rows, int columns) {
+    holdsRankOne = true;
+    std::vector<Rational> u;
+    std::vector<Rational> v;
+    for (int row = 0; row < rows; ++row) u.push_back(Rational(draw.Uniform(1, 999) * (draw.Uniform(0, 1) ? 1 : -1), 7));
+    for (int column = 0; column < columns; ++column) v.push_back(Rational(draw.Uniform(1, 999), draw.Uniform(1, 99)));
+    std::vector<std::vector<Decimal>> matrix;
+    for (int row = 0; row < rows; ++row) {
+      const int rowScale = draw.Uniform(-40, 40);
+      std::vector<Decimal> values;
+      for (int column = 0; column < columns; ++column) {
+        const Rational value = u[row] * v[column] * PowerOfTen(rowScale);
+        Decimal entry = RoundedTo15(value);
+        const bool fifteen = std::to_string(std::abs(entry.Digits)).size() == 15;
+        holdsRankOne = holdsRankOne && (fifteen || entry.Exact() == value);
+        if (draw.Uniform(0, 2) == 0 && fifteen) {
+          entry.Digits += draw.Uniform(-2, 2) * 10 + (entry.Digits % 10 == 0 ? 1 : 0);
+          holdsRankOne = false;
+        }
+        values.push_back(entry);
+      }
+      matrix.push_back(values);
+    }
+    return matrix;
+  };
+  const auto scaledCopy = [&](std::vector<std::vector<Decimal>> matrix) {
+    const int row = draw.Uniform(0, static_cast<int>(matrix.size()) - 1);
+    const int column = draw.Uniform(0, static_cast<int>(matrix[0].size()) - 1);
+    const int rowScale = draw.Uniform(1, 3);
+    for (Decimal& entry : matrix[row]) entry.Exponent += rowScale;
+    for (auto& values : matrix) values[column].Exponent -= 2;
+    return matrix;
+  };
+  for (int trial = 0; trial < 1500; ++trial) {
+    const int kind = trial % 3;
+    if (kind < 2) {
+      const int order = kind + 2;
+      const auto matrix = drawn(order, order);
+      const RationalMatrix exact = Exact(matrix);
+      const int rank = ExactRank(exact);
+      const auto ends = EndsOf(matrix);
+      int expected = rank;
+      if (rank == order && SingularWithinEnds(ends)) expected = order - 1;
+      bool known = true;
+      if (order == 3 && expected == 2) {
+        // Rank 1 needs every 2 x 2 minor singular at once: where one cannot be, the rank stays 2; where u v' lies
+        // within the roundings, it is 1; the others are not judged here.
+        bool minorsSingular = true;
+        for (int skipRow = 0; skipRow < 3; ++skipRow) {
+          for (int skipColumn = 0; skipColumn < 3; ++skipColumn) {
+            std::vector<std::vector<Ends>> minor;
+            for (int row = 0; row < 3; ++row) {
+              std::vector<Ends> values;
+              for (int column = 0; column < 3; ++column) {
+                if (column != skipColumn) values.push_back(ends[row][column]);
+              }
+              if (row != skipRow) minor.push_back(values);
+            }
+            minorsSingular = minorsSingular && SingularWithinEnds(minor);
+          }
+        }
+        if (holdsRankOne) {
+          expected = 1;
+        } else if (minorsSingular) {
+          known = false;
+        }
+      }
+      if (order == 2 && expected == 1) {
+        ASSERT_TRUE(ProportionalWithinEnds(ends[0], ends[1])) << "trial " << trial;
+      }
+      if (!known) {
+        ++counts[3];
+        continue;
+      }
+      ++counts[expected == rank ? 0 : 1];
+      for (const auto& copy : {matrix, scaledCopy(matrix)}) {
+        const Matrix typed = Typed(copy);
+        ASSERT_EQ(LowestRankTheDigitsAllow(typed, order, rank), expected) << "trial " << trial << " " << [&] {
+          std::string text;
+          for (const auto& row : copy) {
+            for (const Decimal& entry : row)
+              text += std::to_string(entry.Digits) + "E" + std::to_string(entry.Exponent) + " ";
+          }
+          return text;
+        }();
+      }
+      continue;
+    }
+    // Two equations: the coefficients and the constants of rows of rank 1.
+    const auto system = drawn(2, 3);
+    const RationalMatrix exact = Exact(system);
+    RationalMatrix coefficients = exact;
+    for (auto& row : coefficients) row.pop_back();
+    const int coefficientRank = ExactRank(coefficients);
+    const int augmentedRank = ExactRank(exact);
+    auto ends = EndsOf(system);
+    std::vector<std::vector<Ends>> coefficientEnds = ends;
+    for (auto& row : coefficientEnds) row.pop_back();
+    const int lowestCoefficients = coefficientRank == 2 && SingularWithinEnds(coefficientEnds) ? 1 : coefficientRank;
+    const int lowestWhole = std::max(
+        lowestCoefficients, augmentedRank == 2 && ProportionalWithinEnds(ends[0], ends[1]) ? 1 : augmentedRank);
+    const SystemKind allowed = lowestWhole != lowestCoefficients ? SystemKind::Incompatible
+                               : lowestCoefficients < 2          ? SystemKind::Indeterminate
+                                                                 : SystemKind::Unique;
+    const SystemKind kind2 = coefficientRank != augmentedRank ? SystemKind::Incompatible
+                             : coefficientRank < 2            ? SystemKind::Indeterminate
+                                                              : SystemKind::Unique;
+    ++counts[2];
+    for (const auto& copy : {system, scaledCopy(system)}) {
+      const SystemSolution solution = SolveSystem(Typed(copy));
+      ASSERT_EQ(solution.Kind, kind2) << "trial " << trial;
+      ASSERT_EQ(solution.DigitsAllow.value_or(kind2), allowed) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(counts[0], 150) << counts[0];
+  EXPECT_GT(counts[1], 150) << counts[1];
+  EXPECT_LT(counts[3], 200) << counts[3];
+}
+
+// The inverse of a matrix of decimals in some 400 digits, by Gauss-Jordan elimination with partial pivoting: right to
+// far more digits than are shown for any condition below 1E300.
+std::vector<std::vector<oracle::Exact>> InverseIn400Digits(const Matrix& matrix) {
+  const int order = matrix.Rows();
+  std::vector<std::vector<oracle::Exact>> m(order, std::vector<oracle::Exact>(2 * order));
+  for (int row = 0; row < order; ++row) {
+    for (int column = 0; column < order; ++column) {
+      m[row][column] = oracle::Exact(ShownText(matrix(row, column)).toStdString());
+    }
+    m[row][order + row] = 1;
+  }
+  for (int step = 0; step < order; ++step) {
+    int pivot = step;
+    for (int row = step + 1; row < order; ++row) {
+      if (abs(m[row][step]) > abs(m[pivot][step])) pivot = row;
+    }
+    std::swap(m[step], m[pivot]);
+    const oracle::Exact divisor = m[step][step];
+    for (oracle::Exact& value : m[step]) value /= divisor;
+    for (int row = 0; row < order; ++row) {
+      if (row == step || m[row][step] == 0) continue;
+      const oracle::Exact factor = m[row][step];
+      for (int column = step; column < 2 * order; ++column) m[row][column] -= factor * m[step][column];
+    }
+  }
+  for (auto& row : m) row.erase(row.begin(), row.begin() + order);
+  return m;
+}
+
+// A value of 400 digits, read at 40 and rounded once to 15.
+Rational RoundedFrom400Digits(const oracle::Exact& value) {
+  const std::string text = value.str(40, std::ios_base::scientific);
+  const size_t mark = text.find('e');
+  std::string mantissa = text.substr(0, mark);
+  const int exponent = std::stoi(text.substr(mark + 1));
+  const bool negative = mantissa[0] == '-';
+  if (negative) mantissa.erase(0, 1);
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  if (point != std::string::npos) mantissa.erase(point, 1);
+  const Rational magnitude = Rational(Integer(mantissa)) * PowerOfTen(exponent - decimals);
+  return RoundedTo15(negative ? -magnitude : magnitude).Exact();
+}
+
+// Large inverses that the exact path would take too long for, worked in floating point: every digit shown is right,
+// also of a diagonally dominant matrix whose entries spread over many orders of magnitude, and the line that says the
+// last digits are not certain stands where the bound on the error leaves one in doubt: not at a condition about 1E8
+// (two rows that agree to 8 digits), which the former estimate refused, but at one about 1E30. The bound, of
+// |inverse| |residual|, is too coarse for the graded matrix, whose far entries are some 1E-40 of the largest.
+TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
+  std::mt19937_64 generator(4699);
+  std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
+  const auto entry = [&](int exponent) {
+    return std::strtod((std::to_string(digits(generator)) + "E" + std::to_string(exponent - 14)).c_str(), nullptr);
+  };
+  for (int family = 0; family < 3; ++family) {
+    const int order = 48 + 6 * family;
+    Matrix matrix(order, order);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        if (family == 1) {
+          // Diagonal entries of order 1E(row + 2), the others at most 1E(row - 1) and as small as 1E(row - 40).
+          matrix(row, column) = row == column ? entry(row + 2) : entry(row - 1 - (row * 7 + column * 13) % 40);
+        } else {
+          matrix(row, column) = entry(0);
+        }
+      }
+    }
+    if (family != 1) {
+      // The second row agrees with the first to 8 digits, or to all 15 digits but for 1E-30 of the first column.
+      for (int column = 0; column < order; ++column) {
+        const double first = matrix(0, column);
+        matrix(1, column) =
+            family == 0 ? std::strtod(ShownText(first * (1 + 1E-8)).toStdString().c_str(), nullptr) : first;
+      }
+      if (family == 2) matrix(1, 0) = std::strtod(ShownText(matrix(0, 0) * (1 + 1E-14)).toStdString().c_str(), nullptr);
+    }
+    bool uncertain = false;
+    const std::optional<Matrix> inverse = Inverse(matrix, &uncertain);
+    ASSERT_TRUE(inverse.has_value()) << "family " << family;
+    if (family != 1) {
+      ASSERT_EQ(uncertain, family == 2) << "family " << family;
+    }
+    if (family == 2) continue;
+    const auto expected = InverseIn400Digits(matrix);
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        ASSERT_EQ(OfText(ShownText((*inverse)(row, column))), RoundedFrom400Digits(expected[row][column]))
+            << "family " << family << " entry " << row + 1 << "," << column + 1;
+      }
+    }
+  }
+}
+
+// Beyond order 3 the judgement is of first order, but the rank that it names is one that a matrix within the
+// roundings has. Matrices of order 4 to 7 of short decimals whose last row is a combination of the others by thirds
+// and sevenths, rounded to 15 digits and moved by up to three units of some last digits: the determinant is linear in
+// that row, so that a singular matrix lies within the roundings exactly where the determinant at the middle is within
+// the sum of |cofactor| x rounding over the row. Every line that names a singular matrix names one that is there.
+TEST(ExactOracle, TheLowerRankNamedBeyondOrderThreeIsWithinTheRoundings) {
+  DecimalMatrices draw(1212);
+  int named = 0;
+  int within = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int order = draw.Uniform(4, 7);
+    auto decimals = draw.Draw(order - 1, order, order - 1, 0);
+    RationalMatrix exact = Exact(decimals);
+    std::vector<Decimal> last;
+    std::vector<Rational> radii;
+    const Rational first(draw.Uniform(1, 9), 3);
+    const Rational second(draw.Uniform(1, 9), 7);
+    for (int column = 0; column < order; ++column) {
+      Decimal entry = RoundedTo15(first * exact[0][column] + second * exact[1][column]);
+      const bool fifteen = std::to_string(std::abs(entry.Digits)).size() == 15;
+      if (fifteen && draw.Uniform(0, 1) == 0)
+        entry.Digits += draw.Uniform(-3, 3) * 10 + (entry.Digits % 10 == 0 ? 1 : 0);
+      const bool rounded = std::to_string(std::abs(entry.Digits)).size() == 15 && entry.Digits % 10 != 0;
+      radii.push_back(rounded ? PowerOfTen(entry.Exponent) / 2 : Rational(0));
+      last.push_back(entry);
+    }
+    decimals.push_back(last);
+    exact = Exact(decimals);
+    const Rational determinant = Determinant(exact);
+    if (determinant == 0) continue;
+    // |det(middle)| <= sum over the last row of |cofactor| x radius.
+    Rational reach = 0;
+    for (int column = 0; column < order; ++column) {
+      if (radii[column] == 0) continue;
+      RationalMatrix minor;
+      for (int row = 0; row + 1 < order; ++row) {
+        std::vector<Rational> values;
+        for (int other = 0; other < order; ++other) {
+          if (other != column) values.push_back(exact[row][other]);
+        }
+        minor.push_back(values);
+      }
+      reach += abs(Determinant(minor)) * radii[column];
+    }
+    const bool singularWithin = abs(determinant) <= reach;
+    within += singularWithin ? 1 : 0;
+    const Matrix typed = Typed(decimals);
+    if (LowestRankTheDigitsAllow(typed, order, order) < order) {
+      ++named;
+      ASSERT_TRUE(singularWithin) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(within, 80) << within;
+  EXPECT_GT(named, within * 9 / 10) << named << " of " << within;
 }
 
 }  // namespace

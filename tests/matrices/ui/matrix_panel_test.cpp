@@ -365,6 +365,18 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
                                                                   "aussi être\u00A01."));
   choose("MatrizOp(1)");
   EXPECT_FALSE(window.IsVisible("Label9"));
+  // A new matrix takes the lines of the former one with it; a refused size leaves both.
+  choose("MatrizOp(6)");
+  window.Fill("Text6(0)", "0");
+  window.Click("Command54(0)");
+  EXPECT_TRUE(window.IsVisible("Label9"));
+  window.Fill("Text6(0)", "2");
+  window.Click("Command54(0)");
+  EXPECT_FALSE(window.IsVisible("Label9"));
+  for (int cell = 0; cell < 4; ++cell) {
+    desk.Enter(values[cell]);
+    window.ClickCell("MSFlexGrid2(0)", cell / 2, cell % 2);
+  }
 
   // A cell keeps no more digits than the operations read.
   desk.Enter("10000000000000001");
@@ -436,6 +448,22 @@ TEST(MatrixPanelPictures, TheLineOfTheDigits) {
       window.Click("Image4");
       for (const QString& clipped : window.ClippedTexts()) std::cout << name << ": " << clipped.toStdString() << "\n";
     }
+    // A new matrix takes the line with it; its inverse is rounded once from the exact one.
+    window.Fill("Text6(0)", "2");
+    window.Fill("Text7(0)", "2");
+    window.Click("Command54(0)");
+    const char* integers[] = {"70", "96", "42", "67"};
+    for (int cell = 0; cell < 4; ++cell) {
+      desk.Enter(integers[cell]);
+      window.ClickCell("MSFlexGrid2(0)", cell / 2, cell % 2);
+    }
+    desk.Settle();
+    window.Window().grab().save(QString("%1/%2-matrices-defined.png").arg(folder, name));
+    window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+    window.Choose("MatrizOp(3)");
+    desk.Settle();
+    window.Window().grab().save(QString("%1/%2-matrices-inverse.png").arg(folder, name));
+    for (const QString& clipped : window.ClippedTexts()) std::cout << name << ": " << clipped.toStdString() << "\n";
   }
 }
 

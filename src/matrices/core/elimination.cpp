@@ -9,6 +9,7 @@
 #include "matrices/core/digits.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/refinement.h"
 #include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
@@ -323,22 +324,46 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
   const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
-  bool inDoubt = !bounds;
   ClearExactZeros(inverse, square);
+  std::vector<double> relativeErrors(inverse.size(), 0);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const size_t index = static_cast<size_t>(row) * order + column;
-      const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
-      const Quad value = inverse[index];
-      if (value == 0) {
-        result(row, column) = 0;
-        continue;
+      if (bounds && inverse[index] != 0)
+        relativeErrors[index] = (*bounds)[index] / std::abs(static_cast<double>(inverse[index]));
+      inverse[index] *= PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
+    }
+  }
+  // The digits shown are certain where the bound on the error leaves their rounding no doubt.
+  const auto show = [&] {
+    bool inDoubt = false;
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        const size_t index = static_cast<size_t>(row) * order + column;
+        if (inverse[index] == 0) {
+          result(row, column) = 0;
+          continue;
+        }
+        const ComputedValue computed(ComputedValue{inverse[index]}.Approximation(), relativeErrors[index]);
+        result(row, column) = ShownValue(computed);
+        inDoubt = inDoubt || computed.InDoubt();
       }
-      // The digits shown are certain where the bound on the error leaves their rounding no doubt.
-      const double relativeError = bounds ? (*bounds)[index] / std::abs(static_cast<double>(value)) : 0;
-      const ComputedValue computed(ComputedValue(value * scale).Approximation(), relativeError);
-      result(row, column) = ShownValue(computed);
-      inDoubt = inDoubt || computed.InDoubt();
+    }
+    return inDoubt;
+  };
+  bool inDoubt = show() || !bounds;
+  // Where the bound of the residual in DoubleDouble is too coarse for some digit, corrections from exact residuals
+  // gain as many bits at each step as the elimination gave, and their residuals bound the error anew.
+  if (inDoubt) {
+    if (std::optional<InverseRefinement> refinement = InverseRefinement::Of(square, inverse)) {
+      constexpr int kCorrections = 4;
+      for (int step = 0; step < kCorrections && inDoubt; ++step) {
+        if (step > 0) refinement->Correct();
+        inverse = refinement->Inverse();
+        ClearExactZeros(inverse, square);
+        relativeErrors = refinement->RelativeErrors();
+        inDoubt = show();
+      }
     }
   }
   if (lastDigitsUncertain) *lastDigitsUncertain = inDoubt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -198,8 +199,10 @@ class ScaledLu {
 };
 
 // Solutions computed by the elimination, `columns` systems side by side, row by row. Where a solution lies so far below
-// the largest that it may be an exact 0 left over from rounding, the exact residues decide.
-void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
+// the largest that it may be an exact 0 left over from rounding, the exact residues decide; `zeros` keeps their
+// decision for later solutions of the same systems.
+void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented,
+                     std::optional<std::optional<std::vector<bool>>>* zeros = nullptr) {
   Quad largest = 0;
   for (const Quad value : solutions) largest = std::max(largest, Abs(value));
   const Quad possibleZero = largest * kPossibleZeroShare;
@@ -207,10 +210,12 @@ void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
                    [&](Quad value) { return value != 0 && Abs(value) < possibleZero; })) {
     return;
   }
-  const std::optional<std::vector<bool>> zeros = ExactZeros(augmented);
-  if (!zeros) return;
+  std::optional<std::optional<std::vector<bool>>> decided;
+  if (!zeros) zeros = &decided;
+  if (!*zeros) *zeros = ExactZeros(augmented);
+  if (!**zeros) return;
   for (size_t index = 0; index < solutions.size(); ++index) {
-    if ((*zeros)[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
+    if ((***zeros)[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
   }
 }
 
@@ -324,7 +329,8 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
   const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
-  ClearExactZeros(inverse, square);
+  std::optional<std::optional<std::vector<bool>>> zeros;
+  ClearExactZeros(inverse, square, &zeros);
   std::vector<double> relativeErrors(inverse.size(), 0);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
@@ -356,13 +362,22 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   // gain as many bits at each step as the elimination gave, and their residuals bound the error anew.
   if (inDoubt) {
     if (std::optional<InverseRefinement> refinement = InverseRefinement::Of(square, inverse)) {
+      // A correction that does not gain some ten bits on the worst bound shows a condition beyond what they settle.
       constexpr int kCorrections = 4;
+      constexpr double kLeastGain = 1E-3;
+      double worst = std::numeric_limits<double>::infinity();
       for (int step = 0; step < kCorrections && inDoubt; ++step) {
         if (step > 0) refinement->Correct();
         inverse = refinement->Inverse();
-        ClearExactZeros(inverse, square);
+        ClearExactZeros(inverse, square, &zeros);
         relativeErrors = refinement->RelativeErrors();
         inDoubt = show();
+        double latest = 0;
+        for (size_t index = 0; index < inverse.size(); ++index) {
+          if (inverse[index] != 0) latest = std::max(latest, relativeErrors[index]);
+        }
+        if (step > 0 && !(latest < worst * kLeastGain)) break;
+        worst = latest;
       }
     }
   }

@@ -15,8 +15,8 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr int kMostBits = 600;
 
-// A sum of products in fixed point, in two's complement over kWords limbs of 64 bits, whose lowest bit is worth
-// 2^Lowest. Terms below that bit are cut, each by less than it.
+// A sum of products in fixed point, over kWords lanes of 64 bits that carry only when it is read, whose lowest bit is
+// worth 2^Lowest. Terms below that bit are cut, each by less than it.
 class FixedPointSum {
  public:
   static constexpr int kWords = 6;
@@ -38,36 +38,31 @@ class FixedPointSum {
     const int bit = position % 64;
     const auto low = static_cast<std::uint64_t>(value);
     const auto high = static_cast<std::uint64_t>(value >> 64);
-    const std::array<std::uint64_t, 3> shifted = {low << bit, bit == 0 ? high : (low >> (64 - bit)) | (high << bit),
-                                                  bit == 0 ? 0 : high >> (64 - bit)};
-    std::uint64_t carry = 0;
-    for (int index = word; index < kWords; ++index) {
-      const std::uint64_t part = index - word < 3 ? shifted[index - word] : 0;
-      if (part == 0 && carry == 0 && index - word >= 3) break;
-      const std::uint64_t before = words_[index];
-      if (subtract) {
-        const std::uint64_t taken = before - part;
-        const std::uint64_t after = taken - carry;
-        carry = (before < part) || (taken < carry) ? 1 : 0;
-        words_[index] = after;
-      } else {
-        const std::uint64_t added = before + part;
-        const std::uint64_t after = added + carry;
-        carry = (added < before) || (after < added) ? 1 : 0;
-        words_[index] = after;
-      }
+    const std::uint64_t shifted[3] = {low << bit, bit == 0 ? high : (low >> (64 - bit)) | (high << bit),
+                                      bit == 0 ? 0 : high >> (64 - bit)};
+    // Each lane takes its part with no carry, which it holds for far more terms than any sum has.
+    for (int index = 0; index < 3 && word + index < kWords; ++index) {
+      const auto part = static_cast<Lane>(shifted[index]);
+      lanes_[word + index] += subtract ? -part : part;
     }
   }
 
   // The sum, to within 2^-104 of itself.
   DoubleDouble Value() const {
-    std::array<std::uint64_t, kWords> magnitude = words_;
+    // The carries of the lanes, from the lowest, in two's complement.
+    std::array<std::uint64_t, kWords> magnitude{};
+    Lane carry = 0;
+    for (int index = 0; index < kWords; ++index) {
+      const Lane lane = lanes_[index] + carry;
+      magnitude[index] = static_cast<std::uint64_t>(lane);
+      carry = lane >> 64;
+    }
     const bool negative = (magnitude[kWords - 1] >> 63) != 0;
     if (negative) {
-      std::uint64_t carry = 1;
+      std::uint64_t borrow = 1;
       for (std::uint64_t& word : magnitude) {
-        word = ~word + carry;
-        carry = carry != 0 && word == 0 ? 1 : 0;
+        word = ~word + borrow;
+        borrow = borrow != 0 && word == 0 ? 1 : 0;
       }
     }
     int top = kWords - 1;
@@ -87,7 +82,8 @@ class FixedPointSum {
  private:
   int lowest_;
   long cut_ = 0;
-  std::array<std::uint64_t, kWords> words_{};
+  __extension__ typedef __int128 Lane;
+  std::array<Lane, kWords> lanes_{};
 };
 
 // A double as mantissa x 2^Exponent, with a mantissa of at most 53 bits.
@@ -180,27 +176,34 @@ std::optional<InverseRefinement> InverseRefinement::Of(const Matrix& square, con
 }
 
 void InverseRefinement::FormResidual() {
-  std::vector<std::array<BinaryPart, 2>> parts;
-  std::vector<int> bounds;
-  for (const DoubleDouble& value : inverse_) {
-    parts.push_back({PartOf(value.High), PartOf(value.Low)});
-    bounds.push_back(value.High == 0 ? std::numeric_limits<int>::min() / 2 : BoundExponent(value));
+  // Column by column, so that the inner sums run along memory.
+  std::vector<std::array<BinaryPart, 2>> parts(inverse_.size());
+  std::vector<int> bounds(inverse_.size());
+  for (int row = 0; row < order_; ++row) {
+    for (int column = 0; column < order_; ++column) {
+      const DoubleDouble value = inverse_[At(row, column)];
+      const size_t transposed = At(column, row);
+      parts[transposed] = {PartOf(value.High), PartOf(value.Low)};
+      bounds[transposed] = value.High == 0 ? std::numeric_limits<int>::min() / 2 : BoundExponent(value);
+    }
   }
   residual_.assign(inverse_.size(), {});
   residualBounds_.assign(inverse_.size(), 0);
   for (int row = 0; row < order_; ++row) {
+    const Whole* wholes = wholes_.data() + At(row, 0);
     for (int column = 0; column < order_; ++column) {
+      const std::array<BinaryPart, 2>* taken = parts.data() + At(column, 0);
+      const int* takenBounds = bounds.data() + At(column, 0);
       int largest = row == column ? 1 : std::numeric_limits<int>::min() / 2;
       for (int step = 0; step < order_; ++step) {
-        const Whole& whole = wholes_[At(row, step)];
-        if (whole.Bits != 0) largest = std::max(largest, whole.Bits + bounds[At(step, column)]);
+        if (wholes[step].Bits != 0) largest = std::max(largest, wholes[step].Bits + takenBounds[step]);
       }
       FixedPointSum sum(largest);
       if (row == column) sum.Add(1, 0, false);
       for (int step = 0; step < order_; ++step) {
-        const Whole& whole = wholes_[At(row, step)];
+        const Whole& whole = wholes[step];
         if (whole.Bits == 0) continue;
-        for (const BinaryPart& part : parts[At(step, column)]) {
+        for (const BinaryPart& part : taken[step]) {
           if (part.Mantissa == 0) continue;
           const bool subtract = whole.Negative == part.Negative;
           for (size_t limb = 0; limb < whole.Limbs.size(); ++limb) {

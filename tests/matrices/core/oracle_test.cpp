@@ -970,6 +970,43 @@ TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
   EXPECT_LT(counts[3], 200) << counts[3];
 }
 
+// Whatever the order, a row or a column multiplied by a power of ten changes no verdict: neither the rank, nor the
+// lower rank that the digits allow, nor the class of a system or the one its digits allow. Nearly singular matrices
+// of orders 4 to 8 whose combinations are rounded to 15 digits, and systems of as many equations, each beside copies
+// with a row or a column scaled by 10^k.
+TEST(ExactOracle, NoVerdictChangesWithThePowerOfTenOfARowOrColumn) {
+  DecimalMatrices draw(5108);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int order = 4 + trial % 5;
+    const bool system = trial % 2 == 1;
+    const int columns = order + (system ? 1 : 0);
+    const auto matrix = draw.Draw(order, columns, draw.Uniform(order - 2, order - 1), 20, EntryKind::Roundings);
+    const auto verdict = [&](const std::vector<std::vector<Decimal>>& decimals) {
+      const Matrix typed = Typed(decimals);
+      if (system) {
+        const SystemSolution solution = SolveSystem(typed);
+        return std::pair{static_cast<int>(solution.Kind),
+                         static_cast<int>(solution.DigitsAllow.value_or(solution.Kind))};
+      }
+      const int rank = Rank(typed);
+      return std::pair{rank, LowestRankTheDigitsAllow(typed, order, rank)};
+    };
+    const auto expected = verdict(matrix);
+    for (int copy = 0; copy < 4; ++copy) {
+      auto scaled = matrix;
+      const int power = draw.Uniform(1, 30) * (draw.Uniform(0, 1) ? 1 : -1);
+      const bool row = copy % 2 == 0;
+      const int line = draw.Uniform(0, (row ? order : columns) - 1);
+      for (int index = 0; index < (row ? columns : order); ++index) {
+        Decimal& entry = row ? scaled[line][index] : scaled[index][line];
+        entry.Exponent += power;
+      }
+      ASSERT_EQ(verdict(scaled), expected)
+          << "trial " << trial << (row ? ", row " : ", column ") << line + 1 << " times 1E" << power;
+    }
+  }
+}
+
 // The inverse of a matrix of decimals in some 400 digits, by Gauss-Jordan elimination with partial pivoting: right to
 // far more digits than are shown for any condition below 1E300.
 std::vector<std::vector<oracle::Exact>> InverseIn400Digits(const Matrix& matrix) {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -108,7 +110,11 @@ BENCHMARK(SingularDependence)->Unit(benchmark::kMillisecond);
 // The families of order 99 that must stay under 100 ms like the rest: 15-digit entries whose exponents spread over
 // 1E-100..1E100 or 1E-300..1E300, a fill by the random key's default (whole numbers from 0 to 100), and the digits 1
 // to 9 at order 80.
-enum class Family { SpreadTo100, SpreadTo300, KeyDefault, Digits };
+// For the inverse beside them, those whose digits the corrections from exact residuals settle: diagonally dominant
+// with entries some 1E-40 of the largest of their rows, two rows agreeing to 10 digits graded by powers of ten
+// (condition about 2E25), and the worst, two blocks of determinant -1E-28 beside entries of 10, which four
+// corrections do not settle.
+enum class Family { SpreadTo100, SpreadTo300, KeyDefault, Digits, Dominant, Graded, Unsettled };
 
 Matrix FamilyMatrix(Family family, int columnsBeyond = 0) {
   std::mt19937_64 generator(static_cast<unsigned>(family) + 99);
@@ -118,13 +124,43 @@ Matrix FamilyMatrix(Family family, int columnsBeyond = 0) {
   const int spread = family == Family::SpreadTo100 ? 100 : 300;
   std::uniform_int_distribution<int> exponents(-spread, spread);
   std::uniform_int_distribution<int> whole(0, family == Family::Digits ? 8 : 100);
+  const auto entry = [&](int exponent) {
+    return std::strtod((std::to_string(digits(generator)) + "E" + std::to_string(exponent - 14)).c_str(), nullptr);
+  };
   for (int row = 0; row < matrix.Rows(); ++row) {
     for (int column = 0; column < matrix.Columns(); ++column) {
       if (family == Family::SpreadTo100 || family == Family::SpreadTo300) {
-        const std::string text = std::to_string(digits(generator)) + "E" + std::to_string(exponents(generator) - 14);
-        matrix(row, column) = std::strtod(text.c_str(), nullptr);
+        matrix(row, column) = entry(exponents(generator));
+      } else if (family == Family::Dominant) {
+        matrix(row, column) = row == column ? entry(row + 2) : entry(row - 1 - (row * 7 + column * 13) % 40);
+      } else if (family == Family::Graded || family == Family::Unsettled) {
+        matrix(row, column) = entry(0);
       } else {
         matrix(row, column) = whole(generator) + (family == Family::Digits ? 1 : 0);
+      }
+    }
+  }
+  if (family == Family::Graded) {
+    std::uniform_real_distribution<double> share(-1E-10, 1E-10);
+    char text[32];
+    for (int column = 0; column < matrix.Columns(); ++column) {
+      std::snprintf(text, sizeof text, "%.14e", matrix(0, column) * (1 + share(generator)));
+      matrix(1, column) = std::strtod(text, nullptr);
+    }
+    for (int row = 0; row < matrix.Rows(); ++row) {
+      for (int column = 0; column < matrix.Columns(); ++column) {
+        std::snprintf(text, sizeof text, "%.14e", matrix(row, column) * std::pow(10.0, row % 9 - column % 7));
+        matrix(row, column) = std::strtod(text, nullptr);
+      }
+    }
+  }
+  if (family == Family::Unsettled) {
+    const double block[2][2] = {{9.99999999999999, 9.99999999999998}, {9.99999999999998, 9.99999999999997}};
+    for (int row = 0; row < matrix.Rows(); ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const int band = column / 2;
+        if (row / 2 == band) matrix(row, column) = block[row % 2][column % 2];
+        if (row / 2 > band) matrix(row, column) = 0;
       }
     }
   }
@@ -166,6 +202,9 @@ VELQUO_FAMILY(FamilyDeterminant);
 VELQUO_FAMILY(FamilyInverse);
 VELQUO_FAMILY(FamilyEchelon);
 VELQUO_FAMILY(FamilySystem);
+BENCHMARK_CAPTURE(FamilyInverse, Dominant, Family::Dominant)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FamilyInverse, Graded, Family::Graded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FamilyInverse, Unsettled, Family::Unsettled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velquo::matrices

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -15,40 +16,51 @@ namespace {
 
 constexpr std::uint64_t kLastDigit = 10;
 
-// The entries and their roundings, with each row and then each column scaled by a power of two, which is exact and
-// changes no verdict, so that the largest magnitude of each lies in [0.5, 1) and complete pivoting does not depend
-// on the scale of a row or a column.
+// The entries and their roundings, with each row and then each column scaled by a power of ten so that the first
+// digit of its largest entry stands in the units. The scaled entries are made from the digits and exponents shown,
+// so that a copy with a row multiplied by a power of ten gives the very same ones; a column so multiplied may move
+// the scales of the rows, which the balance of the pivoting then takes up.
 class Roundings {
  public:
   Roundings(const Matrix& matrix, int columns) : rows_(matrix.Rows()), columns_(columns) {
-    std::vector<Quad> radii;
+    std::vector<ShownDecimal> shown;
     for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < columns_; ++column) {
-        const ShownDecimal shown = ShownDecimalOf(matrix(row, column));
-        values_.push_back(QuadOf(matrix(row, column)));
-        const bool rounded = shown.Digits % kLastDigit != 0;
-        radii.push_back(rounded ? PowerOfTen(shown.Exponent) / 2 : 0);
-        anyRounded_ = anyRounded_ || rounded;
+        shown.push_back(ShownDecimalOf(matrix(row, column)));
+        anyRounded_ = anyRounded_ || shown.back().Digits % kLastDigit != 0;
       }
     }
     if (!anyRounded_) return;
-    const auto scale = [&](int lines, int length, auto index) {
-      for (int line = 0; line < lines; ++line) {
-        Quad largest = 0;
-        for (int place = 0; place < length; ++place) largest = std::max(largest, Abs(values_[index(line, place)]));
-        if (largest == 0) continue;
-        int exponent = 0;
-        std::frexp(static_cast<long double>(largest), &exponent);
-        const Quad factor = static_cast<Quad>(std::ldexp(1.0L, -exponent));
-        for (int place = 0; place < length; ++place) {
-          values_[index(line, place)] *= factor;
-          radii[index(line, place)] *= factor;
+    // The place of the first digit of each entry, the digits being 15, and the shifts of rows and columns.
+    constexpr int kNone = std::numeric_limits<int>::min();
+    const auto first = [&](int row, int column) {
+      const ShownDecimal& decimal = shown[At(row, column)];
+      return decimal.Digits == 0 ? kNone : decimal.Exponent + 14;
+    };
+    std::vector<int> rowShifts(rows_, kNone);
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < columns_; ++column) rowShifts[row] = std::max(rowShifts[row], first(row, column));
+      if (rowShifts[row] == kNone) rowShifts[row] = 0;
+    }
+    std::vector<int> columnShifts(columns_, kNone);
+    for (int column = 0; column < columns_; ++column) {
+      for (int row = 0; row < rows_; ++row) {
+        if (first(row, column) != kNone) {
+          columnShifts[column] = std::max(columnShifts[column], first(row, column) - rowShifts[row]);
         }
       }
-    };
-    scale(rows_, columns_, [this](int row, int column) { return At(row, column); });
-    scale(columns_, rows_, [this](int column, int row) { return At(row, column); });
-    for (const Quad radius : radii) radii_.push_back(static_cast<double>(radius));
+      if (columnShifts[column] == kNone) columnShifts[column] = 0;
+    }
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < columns_; ++column) {
+        const ShownDecimal& decimal = shown[At(row, column)];
+        const int exponent = decimal.Exponent - rowShifts[row] - columnShifts[column];
+        const Quad magnitude = static_cast<Quad>(decimal.Digits) * PowerOfTen(exponent);
+        values_.push_back(decimal.Negative ? -magnitude : magnitude);
+        const bool rounded = decimal.Digits % kLastDigit != 0;
+        radii_.push_back(rounded ? static_cast<double>(PowerOfTen(exponent) / 2) : 0);
+      }
+    }
   }
 
   bool AnyRounded() const { return anyRounded_; }
@@ -80,12 +92,26 @@ class CompletePivoting {
         lu_.push_back(FromQuad<DoubleDouble>(roundings.Value(row, column)));
     }
     for (int column = 0; column < columns_; ++column) columnOrder_.push_back(column);
+    Balance();
+    // Each rest of the elimination scales with its row and column as the entries do, so that weighed by the balance
+    // it chooses the same pivot whatever power of ten multiplies a row or a column.
+    const auto weighed = [&](int row, int column) {
+      return std::abs(At(row, column).High) * rowWeights_[rowOrder_[row]] * columnWeights_[columnOrder_[column]];
+    };
     for (int step = 0; step < steps; ++step) {
       int pivotRow = step;
       int pivotColumn = step;
+      double largest = weighed(step, step);
       for (int row = step; row < rows_; ++row) {
         for (int column = step; column < columns_; ++column) {
-          if (Abs(At(row, column)) > Abs(At(pivotRow, pivotColumn))) {
+          // Weights that agree to within the balance's own error are taken for a tie, which the places of the rows
+          // and columns in the matrix break.
+          const double weight = weighed(row, column);
+          const bool tie = weight >= largest * (1 - 1E-9) && weight <= largest * (1 + 1E-9);
+          const bool earlier = std::pair(rowOrder_[row], columnOrder_[column]) <
+                               std::pair(rowOrder_[pivotRow], columnOrder_[pivotColumn]);
+          if (tie ? earlier && weight > 0 : weight > largest) {
+            largest = weight;
             pivotRow = row;
             pivotColumn = column;
           }
@@ -237,6 +263,28 @@ class CompletePivoting {
   }
 
  private:
+  // Weights of the rows and columns that bring the magnitudes of the entries to sums of `columns` in every row and
+  // `rows` in every column (Sinkhorn's balance), which are unique up to a common factor where they exist: a row or a
+  // column multiplied by any factor leaves the weighed entries as they are.
+  void Balance() {
+    rowWeights_.assign(rows_, 1);
+    columnWeights_.assign(columns_, 1);
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+      for (int row = 0; row < rows_; ++row) {
+        double sum = 0;
+        for (int column = 0; column < columns_; ++column)
+          sum += std::abs(At(row, column).High) * columnWeights_[column];
+        rowWeights_[row] = sum > 0 ? columns_ / sum : 1;
+      }
+      for (int column = 0; column < columns_; ++column) {
+        double sum = 0;
+        for (int row = 0; row < rows_; ++row) sum += std::abs(At(row, column).High) * rowWeights_[row];
+        columnWeights_[column] = sum > 0 ? rows_ / sum : 1;
+      }
+    }
+  }
+
   DoubleDouble& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }
   const DoubleDouble& At(int row, int column) const { return lu_[static_cast<size_t>(row) * columns_ + column]; }
   double Radius(int row, int column) const { return roundings_.Radius(rowOrder_[row], columnOrder_[column]); }
@@ -247,6 +295,8 @@ class CompletePivoting {
   std::vector<DoubleDouble> lu_;
   std::vector<int> rowOrder_;
   std::vector<int> columnOrder_;
+  std::vector<double> rowWeights_;
+  std::vector<double> columnWeights_;
   int steps_ = 0;
 };
 

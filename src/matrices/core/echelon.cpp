@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -170,15 +172,15 @@ bool ExactValuesAffordable(const Matrix& matrix) {
   return ExactWork(rows, columns, std::min(rows, columns), PrimesForBound(bound)) <= kAffordableWork;
 }
 
-// Divides the values by the power of ten that brings the largest magnitude into [1, 10).
-void LeadWithOneDigit(std::vector<ScaledQuad>::iterator begin, std::vector<ScaledQuad>::iterator end) {
+// Divides the values by the power of ten that brings the largest magnitude into [1, 10), and returns that power.
+long LeadWithOneDigit(std::vector<ScaledQuad>::iterator begin, std::vector<ScaledQuad>::iterator end) {
   const auto log2Of = [](const ScaledQuad& value) {
     return static_cast<double>(value.Exponent) + std::log2(std::abs(static_cast<double>(value.Mantissa)));
   };
   const auto largest = std::max_element(begin, end, [&](const ScaledQuad& x, const ScaledQuad& y) {
     return x.Mantissa == 0 || (y.Mantissa != 0 && log2Of(x) < log2Of(y));
   });
-  if (largest == end || largest->Mantissa == 0) return;
+  if (largest == end || largest->Mantissa == 0) return 0;
   long exponent = static_cast<long>(std::floor(log2Of(*largest) * std::log10(2.0)));
   ScaledQuad lead = *largest;
   MultiplyByPowerOfTen(lead, -exponent);
@@ -186,6 +188,7 @@ void LeadWithOneDigit(std::vector<ScaledQuad>::iterator begin, std::vector<Scale
   if (magnitude >= 10) ++exponent;
   if (magnitude < 1) --exponent;
   for (auto value = begin; value != end; ++value) MultiplyByPowerOfTen(*value, -exponent);
+  return exponent;
 }
 
 // The values of the reduction worked exactly, for the row and column order and the divisions that it took: after
@@ -196,6 +199,9 @@ struct RebuiltValues {
   std::vector<ScaledQuad> Values;
   // A bound on the relative error of each.
   std::vector<double> Errors;
+  // The sign of |value| - digits x 10^exponent for the value of an index, worked exactly; nothing where its factor
+  // takes too many minors for that to be quick.
+  std::function<std::optional<int>(size_t index, std::uint64_t digits, long exponent)> CompareMagnitude;
 };
 
 // The rounding of one Quad operation, and of a power of ten made by squaring.
@@ -245,7 +251,9 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
     }
   }
 
-  std::vector<std::unique_ptr<ChineseRemainders>> remainders(static_cast<size_t>(needed) + 1);
+  auto remaindersHeld =
+      std::make_shared<std::vector<std::unique_ptr<ChineseRemainders>>>(static_cast<size_t>(needed) + 1);
+  std::vector<std::unique_ptr<ChineseRemainders>>& remainders = *remaindersHeld;
   std::vector<ScaledQuad> minors;
   for (int row = 0; row < rows; ++row) {
     const int count = primesOfRow[row];
@@ -273,31 +281,87 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
   // each step: from order 60 or so on, the last rows may no longer hold 15 digits.
   std::vector<ScaledQuad> factors(rows);
   std::vector<double> factorErrors(rows, 0);
+  // The same factors exactly: each pivot minor of the whole numbers to a power, times a power of ten.
+  struct ExactFactor {
+    std::vector<int> Powers;
+    long Tens = 0;
+  };
+  auto exactFactors = std::make_shared<std::vector<ExactFactor>>(rows, ExactFactor{std::vector<int>(steps, 0)});
+  const auto tensOf = [&](int row, int column) {
+    return leading[std::min(row, steps)] + integers.RowExponent(row) + integers.ColumnExponent(column);
+  };
   ScaledQuad previousPivot;
   double previousPivotError = 0;
   for (int step = 0; step < steps; ++step) {
     const ScaledQuad pivotFactor = factors[step];
     const double pivotFactorError = factorErrors[step];
+    const ExactFactor pivotExactFactor = (*exactFactors)[step];
     const ScaledQuad pivot = minorAt(step, step);
     for (int row = step + 1; row < rows; ++row) {
       ScaledQuad& factor = factors[row];
+      ExactFactor& exactFactor = (*exactFactors)[row];
       factor.MultiplyBy(previousPivot.Mantissa);
       factor.Exponent += previousPivot.Exponent;
+      if (step > 0) {
+        ++exactFactor.Powers[step - 1];
+        exactFactor.Tens += tensOf(step - 1, step - 1);
+      }
       if (reduction.Changed[row][step]) {
         factor.MultiplyBy(pivotFactor.Mantissa);
         factor.Exponent += pivotFactor.Exponent;
         MultiplyByPowerOfTen(factor, -reduction.Divisions[row][step]);
         factorErrors[row] += previousPivotError + pivotFactorError + 2 * kQuadRounding + kPowerOfTenRounding;
+        for (int other = 0; other < steps; ++other) exactFactor.Powers[other] += pivotExactFactor.Powers[other];
+        exactFactor.Tens += pivotExactFactor.Tens - reduction.Divisions[row][step];
       } else {
         // A row with 0 under the pivot is left as it was, which is the next minor times p(t - 1) / p(t).
         factor = DividedBy(factor, pivot);
         factorErrors[row] += previousPivotError + minorError(step) + 2 * kQuadRounding;
+        --exactFactor.Powers[step];
+        exactFactor.Tens -= tensOf(step, step);
       }
     }
     previousPivot = pivot;
     previousPivotError = minorError(step);
   }
   RebuiltValues rebuilt;
+  // A value on a half of the digit shown is told from one beside it by the exact minors, where so few make it that
+  // their product is quick.
+  constexpr int kMostFactors = 64;
+  std::vector<int> primesOfRows = primesOfRow;
+  auto heldResidues = std::make_shared<std::vector<std::uint32_t>>(std::move(residues));
+  std::vector<long> tens;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) tens.push_back(tensOf(row, column));
+  }
+  rebuilt.CompareMagnitude = [=](size_t index, std::uint64_t digits, long exponent) -> std::optional<int> {
+    const int row = static_cast<int>(index / static_cast<size_t>(columns));
+    const ExactFactor& factor = (*exactFactors)[row];
+    int count = 0;
+    for (const int power : factor.Powers) count += std::abs(power);
+    if (count > kMostFactors) return std::nullopt;
+    const auto exactMinor = [&](size_t at, int ofRow) {
+      return (*remaindersHeld)[static_cast<size_t>(primesOfRows[ofRow])]
+          ->Exact(heldResidues->data() + at * needed)
+          .Magnitude;
+    };
+    BigInteger left = exactMinor(index, row);
+    BigInteger right(1);
+    right.MultiplyBy(digits);
+    for (int step = 0; step < static_cast<int>(factor.Powers.size()); ++step) {
+      if (factor.Powers[step] == 0) continue;
+      const BigInteger pivot = exactMinor(static_cast<size_t>(step) * columns + step, step);
+      for (int time = 0; time < std::abs(factor.Powers[step]); ++time)
+        (factor.Powers[step] > 0 ? left : right).MultiplyBy(pivot);
+    }
+    const long own = tens[index] + factor.Tens;
+    if (own >= exponent) {
+      left.MultiplyByPowerOfTen(own - exponent);
+    } else {
+      right.MultiplyByPowerOfTen(exponent - own);
+    }
+    return Compare(left, right);
+  };
   std::vector<ScaledQuad>& values = rebuilt.Values;
   for (int row = 0; row < rows; ++row) {
     const size_t first = values.size();
@@ -312,18 +376,45 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
     // that power, which the values worked in DoubleDouble may have made one off.
     const int last = std::min(row, steps) - 1;
     if (last >= 0 && reduction.Changed[row][last] && reduction.Divisions[row][last] != 0) {
-      LeadWithOneDigit(values.begin() + static_cast<long>(first), values.end());
+      (*exactFactors)[row].Tens -= LeadWithOneDigit(values.begin() + static_cast<long>(first), values.end());
     }
   }
   return rebuilt;
 }
 
+// An entry of a rebuilt row: its approximation, and where that leaves the rounding in doubt, the exact comparison.
+class RebuiltEntry : public ExactValue {
+ public:
+  RebuiltEntry(const RebuiltValues& values, size_t index) : values_(values), index_(index) {}
+  ScaledQuad Approximation() const override { return values_.Values[index_]; }
+  double RelativeError() const override { return values_.Errors[index_]; }
+  int CompareMagnitude(std::uint64_t digits, long exponent) const override {
+    if (const std::optional<int> side = values_.CompareMagnitude(index_, digits, exponent)) return *side;
+    inDoubt_ = true;
+    return ComputedValue(Approximation(), RelativeError()).CompareMagnitude(digits, exponent);
+  }
+  bool InDoubt() const { return inDoubt_; }
+
+ private:
+  const RebuiltValues& values_;
+  size_t index_;
+  mutable bool inDoubt_ = false;
+};
+
 // An entry of a row whose largest lies within 1E-15..1E15, rounded once; `inDoubt` is set where an error grown beyond
-// 2^-80 leaves that rounding in doubt. A smaller one settles all but a value that lies within it of a half. One far
-// below the largest may lie below the normal doubles, and is then rounded as the grid's own conversion would.
-double WithinTheRow(const ScaledQuad& value, double relativeError, bool& inDoubt) {
+// 2^-80 leaves that rounding in doubt. A smaller one settles all but a value that lies within it of a half, which
+// the exact minors then settle. One far below the largest may lie below the normal doubles, and is then rounded as the
+// grid's own conversion would.
+double WithinTheRow(const ScaledQuad& value, double relativeError, bool& inDoubt,
+                    const RebuiltValues* rebuilt = nullptr, size_t index = 0) {
   if (value.Mantissa == 0) return 0;
   if (value.Exponent > -1000) {
+    if (rebuilt && relativeError <= 0x1p-80) {
+      const RebuiltEntry entry(*rebuilt, index);
+      const double shown = ShownValue(entry);
+      inDoubt = inDoubt || entry.InDoubt();
+      return shown;
+    }
     const ComputedValue computed(value, relativeError);
     const double shown = ShownValue(computed);
     inDoubt = inDoubt || (computed.InDoubt() && relativeError > 0x1p-80);
@@ -395,7 +486,7 @@ Echelon ReduceToEchelon(const Matrix& matrix, ResiduePrimes& primes) {
       // The values worked in Quad alone are judged by their difference from those in DoubleDouble, above.
       bool inDoubt = false;
       echelon.Reduced(row, column) =
-          exact ? WithinTheRow(exact->Values[index], exact->Errors[index], inDoubt)
+          exact ? WithinTheRow(exact->Values[index], exact->Errors[index], inDoubt, &*exact, index)
                 : WithinTheRow(ComputedValue(reduction.At(row, column).Value).Approximation(), 0, inDoubt);
       echelon.LastDigitsUncertain = echelon.LastDigitsUncertain || inDoubt;
     }

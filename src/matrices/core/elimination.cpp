@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "matrices/core/digits.h"
 #include "matrices/core/exact.h"
 #include "matrices/core/modular.h"
+#include "matrices/core/refinement.h"
 #include "matrices/core/rounding.h"
 #include "matrices/core/working_number.h"
 #include "shell/core/error_catalogue.h"
@@ -197,8 +199,10 @@ class ScaledLu {
 };
 
 // Solutions computed by the elimination, `columns` systems side by side, row by row. Where a solution lies so far below
-// the largest that it may be an exact 0 left over from rounding, the exact residues decide.
-void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
+// the largest that it may be an exact 0 left over from rounding, the exact residues decide; `zeros` keeps their
+// decision for later solutions of the same systems.
+void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented,
+                     std::optional<std::optional<std::vector<bool>>>* zeros = nullptr) {
   Quad largest = 0;
   for (const Quad value : solutions) largest = std::max(largest, Abs(value));
   const Quad possibleZero = largest * kPossibleZeroShare;
@@ -206,10 +210,12 @@ void ClearExactZeros(std::vector<Quad>& solutions, const Matrix& augmented) {
                    [&](Quad value) { return value != 0 && Abs(value) < possibleZero; })) {
     return;
   }
-  const std::optional<std::vector<bool>> zeros = ExactZeros(augmented);
-  if (!zeros) return;
+  std::optional<std::optional<std::vector<bool>>> decided;
+  if (!zeros) zeros = &decided;
+  if (!*zeros) *zeros = ExactZeros(augmented);
+  if (!**zeros) return;
   for (size_t index = 0; index < solutions.size(); ++index) {
-    if ((*zeros)[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
+    if ((***zeros)[index] && Abs(solutions[index]) < possibleZero) solutions[index] = 0;
   }
 }
 
@@ -323,22 +329,56 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
   const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
-  bool inDoubt = !bounds;
-  ClearExactZeros(inverse, square);
+  std::optional<std::optional<std::vector<bool>>> zeros;
+  ClearExactZeros(inverse, square, &zeros);
+  std::vector<double> relativeErrors(inverse.size(), 0);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
       const size_t index = static_cast<size_t>(row) * order + column;
-      const Quad scale = PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
-      const Quad value = inverse[index];
-      if (value == 0) {
-        result(row, column) = 0;
-        continue;
+      if (bounds && inverse[index] != 0)
+        relativeErrors[index] = (*bounds)[index] / std::abs(static_cast<double>(inverse[index]));
+      inverse[index] *= PowerOfTwo(lu.ColumnExponents[row] + lu.RowExponents[column]);
+    }
+  }
+  // The digits shown are certain where the bound on the error leaves their rounding no doubt.
+  const auto show = [&] {
+    bool inDoubt = false;
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        const size_t index = static_cast<size_t>(row) * order + column;
+        if (inverse[index] == 0) {
+          result(row, column) = 0;
+          continue;
+        }
+        const ComputedValue computed(ComputedValue{inverse[index]}.Approximation(), relativeErrors[index]);
+        result(row, column) = ShownValue(computed);
+        inDoubt = inDoubt || computed.InDoubt();
       }
-      // The digits shown are certain where the bound on the error leaves their rounding no doubt.
-      const double relativeError = bounds ? (*bounds)[index] / std::abs(static_cast<double>(value)) : 0;
-      const ComputedValue computed(ComputedValue(value * scale).Approximation(), relativeError);
-      result(row, column) = ShownValue(computed);
-      inDoubt = inDoubt || computed.InDoubt();
+    }
+    return inDoubt;
+  };
+  bool inDoubt = show() || !bounds;
+  // Where the bound of the residual in DoubleDouble is too coarse for some digit, corrections from exact residuals
+  // gain as many bits at each step as the elimination gave, and their residuals bound the error anew.
+  if (inDoubt) {
+    if (std::optional<InverseRefinement> refinement = InverseRefinement::Of(square, inverse)) {
+      // A correction that does not gain some ten bits on the worst bound shows a condition beyond what they settle.
+      constexpr int kCorrections = 4;
+      constexpr double kLeastGain = 1E-3;
+      double worst = std::numeric_limits<double>::infinity();
+      for (int step = 0; step < kCorrections && inDoubt; ++step) {
+        if (step > 0) refinement->Correct();
+        inverse = refinement->Inverse();
+        ClearExactZeros(inverse, square, &zeros);
+        relativeErrors = refinement->RelativeErrors();
+        inDoubt = show();
+        double latest = 0;
+        for (size_t index = 0; index < inverse.size(); ++index) {
+          if (inverse[index] != 0) latest = std::max(latest, relativeErrors[index]);
+        }
+        if (step > 0 && !(latest < worst * kLeastGain)) break;
+        worst = latest;
+      }
     }
   }
   if (lastDigitsUncertain) *lastDigitsUncertain = inDoubt;

@@ -128,5 +128,25 @@ TEST(Reports, NameTheDependentRowsOrSayThatThereAreNone) {
   EXPECT_EQ(SolutionsText(spanish.Numbers, {2.5, 1.0 / 3, -7E20}), "X1 =2,5\nX2 =0,33333333\nX3 =-7E+20\n");
 }
 
+// An entry whose exact value lies on a half of the last digit shown rounds away from 0 by the exact minors, not by
+// which side of the half its approximation fell on: 0.425 x -20192164782.033 = -8581670032.364025. Each of these but
+// the first, exact in its approximation too, was rounded towards 0 from its approximation.
+TEST(Echelon, RoundsAnEntryOnAHalfByItsExactValue) {
+  const struct {
+    double Pivot;
+    double Entry;
+    const char* Shown;
+  } cases[] = {
+      {1.5, 0.66666666666667, "1.00000000000001"},         {0.425, -20192164782.033, "-8581670032.36403"},
+      {2.45, -0.0010576736500925, "-0.00259130044272663"}, {0.035, 0.0060910516207737, "0.00021318680672708"},
+      {145, -0.44969867775125, "-65.2063082739313"},       {19.5, -158651.50648999, "-3093704.37655481"},
+  };
+  for (const auto& test : cases) {
+    const Echelon echelon = Reduced(Of({{test.Pivot, 0}, {1, test.Entry}}));
+    EXPECT_EQ(ShownRows(echelon.Reduced).last(), QString("0 ") + test.Shown) << test.Pivot << " " << test.Entry;
+    EXPECT_FALSE(echelon.LastDigitsUncertain);
+  }
+}
+
 }  // namespace
 }  // namespace velquo::matrices

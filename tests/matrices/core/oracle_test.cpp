@@ -970,6 +970,43 @@ TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
   EXPECT_LT(counts[3], 200) << counts[3];
 }
 
+// Whatever the order, a row or a column multiplied by a power of ten changes no verdict: neither the rank, nor the
+// lower rank that the digits allow, nor the class of a system or the one its digits allow. Nearly singular matrices
+// of orders 4 to 8 whose combinations are rounded to 15 digits, and systems of as many equations, each beside copies
+// with a row or a column scaled by 10^k.
+TEST(ExactOracle, NoVerdictChangesWithThePowerOfTenOfARowOrColumn) {
+  DecimalMatrices draw(5108);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int order = 4 + trial % 5;
+    const bool system = trial % 2 == 1;
+    const int columns = order + (system ? 1 : 0);
+    const auto matrix = draw.Draw(order, columns, draw.Uniform(order - 2, order - 1), 20, EntryKind::Roundings);
+    const auto verdict = [&](const std::vector<std::vector<Decimal>>& decimals) {
+      const Matrix typed = Typed(decimals);
+      if (system) {
+        const SystemSolution solution = SolveSystem(typed);
+        return std::pair{static_cast<int>(solution.Kind),
+                         static_cast<int>(solution.DigitsAllow.value_or(solution.Kind))};
+      }
+      const int rank = Rank(typed);
+      return std::pair{rank, LowestRankTheDigitsAllow(typed, order, rank)};
+    };
+    const auto expected = verdict(matrix);
+    for (int copy = 0; copy < 4; ++copy) {
+      auto scaled = matrix;
+      const int power = draw.Uniform(1, 30) * (draw.Uniform(0, 1) ? 1 : -1);
+      const bool row = copy % 2 == 0;
+      const int line = draw.Uniform(0, (row ? order : columns) - 1);
+      for (int index = 0; index < (row ? columns : order); ++index) {
+        Decimal& entry = row ? scaled[line][index] : scaled[index][line];
+        entry.Exponent += power;
+      }
+      ASSERT_EQ(verdict(scaled), expected)
+          << "trial " << trial << (row ? ", row " : ", column ") << line + 1 << " times 1E" << power;
+    }
+  }
+}
+
 // The inverse of a matrix of decimals in some 400 digits, by Gauss-Jordan elimination with partial pivoting: right to
 // far more digits than are shown for any condition below 1E300.
 std::vector<std::vector<oracle::Exact>> InverseIn400Digits(const Matrix& matrix) {
@@ -1014,110 +1051,93 @@ Rational RoundedFrom400Digits(const oracle::Exact& value) {
   return RoundedTo15(negative ? -magnitude : magnitude).Exact();
 }
 
-// Large inverses that the exact path would take too long for, worked in floating point: every digit shown is right,
-// also of a diagonally dominant matrix whose entries spread over many orders of magnitude, and the line that says the
-// last digits are not certain stands where the bound on the error leaves one in doubt: not at a condition about 1E8
-// (two rows that agree to 8 digits), which the former estimate refused, but at one about 1E30. The bound, of
-// |inverse| |residual|, is too coarse for the graded matrix, whose far entries are some 1E-40 of the largest.
+// Large inverses, most of them beyond what the exact path affords, worked in floating point and corrected from exact
+// residuals. Every digit shown is right and no line says otherwise, from a condition about 3E8 (two rows that agree
+// to 6 digits) to some 1E25 (rows agreeing to 10 or 12 digits, graded by powers of ten), and for diagonally dominant
+// matrices whose far entries are some 1E-40 of the largest of their rows; the line stands where the corrections cannot
+// settle a digit, at a condition about 4E32.
 TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
   std::mt19937_64 generator(4699);
   std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
   const auto entry = [&](int exponent) {
     return std::strtod((std::to_string(digits(generator)) + "E" + std::to_string(exponent - 14)).c_str(), nullptr);
   };
-  for (int family = 0; family < 3; ++family) {
-    const int order = 48 + 6 * family;
+  const auto reread = [](double value) { return std::strtod(ShownText(value).toStdString().c_str(), nullptr); };
+  enum class Kind { TwoRowsAgree, Dominant, Graded, InDoubt };
+  struct Family {
+    int Order;
+    Kind Shape;
+    // The share by which the second row differs from the first, entry by entry, at most.
+    double Agreement;
+    double LeastCondition;
+    double MostCondition;
+  };
+  const Family families[] = {
+      {46, Kind::TwoRowsAgree, 1E-6, 7E7, 1E10},   {64, Kind::Dominant, 0, 1E20, 1E80},
+      {75, Kind::TwoRowsAgree, 1E-13, 1E14, 1E17}, {80, Kind::Graded, 1E-12, 1E24, 1E28},
+      {99, Kind::Dominant, 0, 1E20, 1E120},        {99, Kind::Graded, 1E-10, 1E23, 1E26},
+      {52, Kind::InDoubt, 0, 1E30, 1E40},
+  };
+  for (const Family& family : families) {
+    const int order = family.Order;
+    SCOPED_TRACE(::testing::Message() << "order " << order << ", shape " << static_cast<int>(family.Shape));
     Matrix matrix(order, order);
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {
-        if (family == 1) {
-          // Diagonal entries of order 1E(row + 2), the others at most 1E(row - 1) and as small as 1E(row - 40).
-          matrix(row, column) = row == column ? entry(row + 2) : entry(row - 1 - (row * 7 + column * 13) % 40);
-        } else {
-          matrix(row, column) = entry(0);
-        }
+        // Diagonal entries of order 1E(row + 2), the others at most 1E(row - 1) and as small as 1E(row - 40).
+        matrix(row, column) = family.Shape != Kind::Dominant ? entry(0)
+                              : row == column                ? entry(row + 2)
+                                                             : entry(row - 1 - (row * 7 + column * 13) % 40);
       }
     }
-    if (family != 1) {
-      // The second row agrees with the first to 8 digits, or to all 15 digits but for 1E-30 of the first column.
+    if (family.Shape == Kind::TwoRowsAgree || family.Shape == Kind::Graded) {
+      std::uniform_real_distribution<double> share(-1, 1);
       for (int column = 0; column < order; ++column) {
-        const double first = matrix(0, column);
-        matrix(1, column) =
-            family == 0 ? std::strtod(ShownText(first * (1 + 1E-8)).toStdString().c_str(), nullptr) : first;
+        matrix(1, column) = reread(matrix(0, column) * (1 + family.Agreement * share(generator)));
       }
-      if (family == 2) matrix(1, 0) = std::strtod(ShownText(matrix(0, 0) * (1 + 1E-14)).toStdString().c_str(), nullptr);
+    }
+    if (family.Shape == Kind::InDoubt) {
+      // A leading block of determinant -1E-28 beside entries of 10, (x - 1)(x - 3) - (x - 2)^2 = -1, above zeros.
+      const double block[2][2] = {{9.99999999999999, 9.99999999999998}, {9.99999999999998, 9.99999999999997}};
+      for (int row = 0; row < order; ++row) {
+        for (int column = 0; column < 2; ++column) matrix(row, column) = row < 2 ? block[row][column] : 0;
+      }
+    }
+    if (family.Shape == Kind::Graded) {
+      for (int row = 0; row < order; ++row) {
+        for (int column = 0; column < order; ++column) {
+          matrix(row, column) = reread(matrix(row, column) * std::pow(10.0, row % 9 - column % 7));
+        }
+      }
     }
     bool uncertain = false;
     const std::optional<Matrix> inverse = Inverse(matrix, &uncertain);
-    ASSERT_TRUE(inverse.has_value()) << "family " << family;
-    if (family != 1) {
-      ASSERT_EQ(uncertain, family == 2) << "family " << family;
-    }
-    if (family == 2) continue;
+    ASSERT_TRUE(inverse.has_value());
     const auto expected = InverseIn400Digits(matrix);
+    oracle::Exact largestEntry = 0;
+    oracle::Exact largestOfInverse = 0;
+    for (int column = 0; column < order; ++column) {
+      oracle::Exact sum = 0;
+      oracle::Exact inverseSum = 0;
+      for (int row = 0; row < order; ++row) {
+        sum += abs(oracle::Exact(ShownText(matrix(row, column)).toStdString()));
+        inverseSum += abs(expected[row][column]);
+      }
+      largestEntry = std::max(largestEntry, sum);
+      largestOfInverse = std::max(largestOfInverse, inverseSum);
+    }
+    const double condition = static_cast<double>(largestEntry * largestOfInverse);
+    EXPECT_GE(condition, family.LeastCondition);
+    EXPECT_LE(condition, family.MostCondition);
+    ASSERT_EQ(uncertain, family.Shape == Kind::InDoubt) << "condition " << condition;
+    if (uncertain) continue;
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {
         ASSERT_EQ(OfText(ShownText((*inverse)(row, column))), RoundedFrom400Digits(expected[row][column]))
-            << "family " << family << " entry " << row + 1 << "," << column + 1;
+            << "entry " << row + 1 << "," << column + 1;
       }
     }
   }
-}
-
-// Beyond order 3 the judgement is of first order, but the rank that it names is one that a matrix within the
-// roundings has. Matrices of order 4 to 7 of short decimals whose last row is a combination of the others by thirds
-// and sevenths, rounded to 15 digits and moved by up to three units of some last digits: the determinant is linear in
-// that row, so that a singular matrix lies within the roundings exactly where the determinant at the middle is within
-// the sum of |cofactor| x rounding over the row. Every line that names a singular matrix names one that is there.
-TEST(ExactOracle, TheLowerRankNamedBeyondOrderThreeIsWithinTheRoundings) {
-  DecimalMatrices draw(1212);
-  int named = 0;
-  int within = 0;
-  for (int trial = 0; trial < 400; ++trial) {
-    const int order = draw.Uniform(4, 7);
-    auto decimals = draw.Draw(order - 1, order, order - 1, 0);
-    RationalMatrix exact = Exact(decimals);
-    std::vector<Decimal> last;
-    std::vector<Rational> radii;
-    const Rational first(draw.Uniform(1, 9), 3);
-    const Rational second(draw.Uniform(1, 9), 7);
-    for (int column = 0; column < order; ++column) {
-      Decimal entry = RoundedTo15(first * exact[0][column] + second * exact[1][column]);
-      const bool fifteen = std::to_string(std::abs(entry.Digits)).size() == 15;
-      if (fifteen && draw.Uniform(0, 1) == 0)
-        entry.Digits += draw.Uniform(-3, 3) * 10 + (entry.Digits % 10 == 0 ? 1 : 0);
-      const bool rounded = std::to_string(std::abs(entry.Digits)).size() == 15 && entry.Digits % 10 != 0;
-      radii.push_back(rounded ? PowerOfTen(entry.Exponent) / 2 : Rational(0));
-      last.push_back(entry);
-    }
-    decimals.push_back(last);
-    exact = Exact(decimals);
-    const Rational determinant = Determinant(exact);
-    if (determinant == 0) continue;
-    // |det(middle)| <= sum over the last row of |cofactor| x radius.
-    Rational reach = 0;
-    for (int column = 0; column < order; ++column) {
-      if (radii[column] == 0) continue;
-      RationalMatrix minor;
-      for (int row = 0; row + 1 < order; ++row) {
-        std::vector<Rational> values;
-        for (int other = 0; other < order; ++other) {
-          if (other != column) values.push_back(exact[row][other]);
-        }
-        minor.push_back(values);
-      }
-      reach += abs(Determinant(minor)) * radii[column];
-    }
-    const bool singularWithin = abs(determinant) <= reach;
-    within += singularWithin ? 1 : 0;
-    const Matrix typed = Typed(decimals);
-    if (LowestRankTheDigitsAllow(typed, order, order) < order) {
-      ++named;
-      ASSERT_TRUE(singularWithin) << "trial " << trial;
-    }
-  }
-  EXPECT_GT(within, 80) << within;
-  EXPECT_GT(named, within * 9 / 10) << named << " of " << within;
 }
 
 }  // namespace

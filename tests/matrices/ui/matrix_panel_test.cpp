@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <iostream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QHeaderView>
@@ -384,19 +387,25 @@ TEST(MatrixPanelDigits, SaysWhatTheRoundedDigitsAllow) {
   EXPECT_EQ(window.Cell("MSFlexGrid2(0)", 0, 0), "1E+16");
 }
 
-// A large matrix whose last row is the rounding of a combination of two others, so that its digits allow a singular
-// matrix, and whose inverse is worked in floating point: the panel and the sheet say both in a line each.
+// A large matrix with two blocks of two rows and columns on its diagonal, each of determinant -1E-28 beside entries
+// of 10, above zeros, so that its digits allow a singular matrix, and whose inverse, worked in floating point, is so
+// ill-conditioned that no correction settles it: the panel and the sheet say both in a line each.
 TEST(MatrixPanelDigits, SaysAlsoThatTheLastDigitsAreNotCertain) {
-  constexpr int kOrder = 60;
+  constexpr int kOrder = 52;
   const NumberFormat numbers(',');
   std::mt19937 engine(60);
   std::uniform_real_distribution<double> uniform(0.1, 1);
   const auto shown = [&](double value) { return numbers.Read(numbers.Text(value, "0.000000000000000")); };
+  const double block[2][2] = {{9.99999999999999, 9.99999999999998}, {9.99999999999998, 9.99999999999997}};
   std::vector<double> draws;
-  for (int row = 0; row + 1 < kOrder; ++row) {
-    for (int column = 0; column < kOrder; ++column) draws.push_back(shown(uniform(engine)));
+  for (int row = 0; row < kOrder; ++row) {
+    for (int column = 0; column < kOrder; ++column) {
+      const int band = column / 2;
+      draws.push_back(band >= 2 || row / 2 < band ? shown(uniform(engine))
+                      : row / 2 == band           ? block[row % 2][column % 2]
+                                                  : 0);
+    }
   }
-  for (int column = 0; column < kOrder; ++column) draws.push_back(shown((draws[column] + draws[kOrder + column]) / 3));
   size_t next = 0;
   RandomKey random{.Draw = [&] { return draws[next++]; }, .Decimals = [] { return 15; }};
   CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, Language::French, ',');
@@ -464,6 +473,34 @@ TEST(MatrixPanelPictures, TheLineOfTheDigits) {
     desk.Settle();
     window.Window().grab().save(QString("%1/%2-matrices-inverse.png").arg(folder, name));
     for (const QString& clipped : window.ClippedTexts()) std::cout << name << ": " << clipped.toStdString() << "\n";
+  }
+  // The inverse of a diagonally dominant matrix of order 64 whose far entries are some 1E-40 of the largest of their
+  // rows: every digit settled, with no line.
+  for (const auto& [language, name] : {std::pair{Language::Spanish, "es"}, std::pair{Language::French, "fr"}}) {
+    constexpr int kOrder = 64;
+    std::mt19937_64 generator(4699);
+    std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
+    std::vector<double> draws;
+    for (int row = 0; row < kOrder; ++row) {
+      for (int column = 0; column < kOrder; ++column) {
+        const int exponent = row == column ? row + 2 : row - 1 - (row * 7 + column * 13) % 40;
+        draws.push_back(
+            std::strtod((std::to_string(digits(generator)) + "E" + std::to_string(exponent - 14)).c_str(), nullptr));
+      }
+    }
+    size_t next = 0;
+    RandomKey random{.Draw = [&] { return draws[next++]; }, .Decimals = [] { return 15; }};
+    CalculatorDesk desk({calculator::FactoryOf<MatricesPlugIn>(random)}, language, ',');
+    desk.Keys({Key::Matrices});
+    WindowDriver window = desk.Window();
+    window.Fill("Text6(0)", QString::number(kOrder));
+    window.Fill("Text7(0)", QString::number(kOrder));
+    window.Click("Command77(0)");
+    window.ClickCell("MSFlexGrid2(0)", 0, 0, Qt::RightButton);
+    window.Choose("MatrizOp(4)");
+    desk.Settle();
+    window.Window().grab().save(QString("%1/%2-matrices-dominant-inverse.png").arg(folder, name));
+    std::cout << name << ": line \"" << window.Text("Label9").toStdString() << "\"\n";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -282,9 +283,19 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
   std::vector<ScaledQuad> factors(rows);
   std::vector<double> factorErrors(rows, 0);
   // The same factors exactly: each pivot minor of the whole numbers to a power, times a power of ten.
+  // The counts double at each step as the errors do, so a factor that has grown far beyond what is ever rebuilt
+  // exactly stops being counted, before its counts can overflow; its entries are then judged as before.
   struct ExactFactor {
     std::vector<int> Powers;
     long Tens = 0;
+    bool IsTooLarge = false;
+
+    void CheckSize() {
+      constexpr int kLargestPower = 1 << 24;
+      constexpr long kLargestTens = 1L << 40;
+      IsTooLarge = IsTooLarge || std::abs(Tens) > kLargestTens ||
+                   std::ranges::any_of(Powers, [](int power) { return std::abs(power) > kLargestPower; });
+    }
   };
   auto exactFactors = std::make_shared<std::vector<ExactFactor>>(rows, ExactFactor{std::vector<int>(steps, 0)});
   const auto tensOf = [&](int row, int column) {
@@ -302,7 +313,8 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
       ExactFactor& exactFactor = (*exactFactors)[row];
       factor.MultiplyBy(previousPivot.Mantissa);
       factor.Exponent += previousPivot.Exponent;
-      if (step > 0) {
+      exactFactor.IsTooLarge = exactFactor.IsTooLarge || pivotExactFactor.IsTooLarge;
+      if (step > 0 && !exactFactor.IsTooLarge) {
         ++exactFactor.Powers[step - 1];
         exactFactor.Tens += tensOf(step - 1, step - 1);
       }
@@ -311,15 +323,20 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
         factor.Exponent += pivotFactor.Exponent;
         MultiplyByPowerOfTen(factor, -reduction.Divisions[row][step]);
         factorErrors[row] += previousPivotError + pivotFactorError + 2 * kQuadRounding + kPowerOfTenRounding;
-        for (int other = 0; other < steps; ++other) exactFactor.Powers[other] += pivotExactFactor.Powers[other];
-        exactFactor.Tens += pivotExactFactor.Tens - reduction.Divisions[row][step];
+        if (!exactFactor.IsTooLarge) {
+          for (int other = 0; other < steps; ++other) exactFactor.Powers[other] += pivotExactFactor.Powers[other];
+          exactFactor.Tens += pivotExactFactor.Tens - reduction.Divisions[row][step];
+        }
       } else {
         // A row with 0 under the pivot is left as it was, which is the next minor times p(t - 1) / p(t).
         factor = DividedBy(factor, pivot);
         factorErrors[row] += previousPivotError + minorError(step) + 2 * kQuadRounding;
-        --exactFactor.Powers[step];
-        exactFactor.Tens -= tensOf(step, step);
+        if (!exactFactor.IsTooLarge) {
+          --exactFactor.Powers[step];
+          exactFactor.Tens -= tensOf(step, step);
+        }
       }
+      exactFactor.CheckSize();
     }
     previousPivot = pivot;
     previousPivotError = minorError(step);
@@ -337,6 +354,7 @@ RebuiltValues ExactValues(const Matrix& matrix, const Reduction& reduction) {
   rebuilt.CompareMagnitude = [=](size_t index, std::uint64_t digits, long exponent) -> std::optional<int> {
     const int row = static_cast<int>(index / static_cast<size_t>(columns));
     const ExactFactor& factor = (*exactFactors)[row];
+    if (factor.IsTooLarge) return std::nullopt;
     int count = 0;
     for (const int power : factor.Powers) count += std::abs(power);
     if (count > kMostFactors) return std::nullopt;

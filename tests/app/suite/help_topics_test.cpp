@@ -99,6 +99,44 @@ TEST(HelpTopics, TheKeyboardColumnNamesEachKeysShortcut) {
   EXPECT_GT(rowsChecked, 0);
 }
 
+// The manual's keyboard page lists every shortcut of the key table, in both languages, naming Shift, Enter and
+// Backspace as the keyboards of that language do.
+TEST(HelpTopics, TheKeyboardPageListsEveryShortcut) {
+  const Desk desk;
+  const HelpBook manual(desk.Shell.Session.AppFolder + "vuziza.div");
+  struct KeyNames {
+    Language In;
+    QString Folder, Shift, Enter, Backspace;
+  };
+  for (const KeyNames& names : {KeyNames{Language::English, "en", "Shift", "Enter", "Backspace"},
+                                KeyNames{Language::Spanish, "es", "Mayús", "Intro", "Retroceso"}}) {
+    const HelpPage* page = manual.PageAt(names.Folder + "/02-calculator/03-keyboard.md", names.In);
+    ASSERT_NE(page, nullptr);
+    // What the first cell of each row of the page's table lists, item by item and word by word.
+    std::set<QString> listed;
+    for (const QString& line : page->Markdown.split('\n')) {
+      if (!line.startsWith("| ")) continue;
+      QString keys = line.section('|', 1, 1).trimmed().toUpper();
+      keys.replace("&LT;", "<").replace("&GT;", ">").replace("\\", "");
+      for (const QString& item : keys.split(", ")) {
+        listed.insert(item);
+        for (const QString& word : item.split(' ')) listed.insert(word);
+      }
+    }
+    for (const calculator::KeyRow& key : calculator::KeyTable()) {
+      const QString name = calculator::NameOf(key.Keyboard, Language::English);
+      if (name.isEmpty()) continue;
+      for (QString shortcut : name.split(' ')) {
+        shortcut.replace("SHIFT+", names.Shift.toUpper() + '+')
+            .replace("ENTER", names.Enter.toUpper())
+            .replace("BACKSPACE", names.Backspace.toUpper());
+        EXPECT_TRUE(listed.contains(shortcut)) << page->Path.toStdString() << " does not list "
+                                               << shortcut.toStdString() << ", the shortcut of " << key.Name;
+      }
+    }
+  }
+}
+
 // In what's-this mode every menu entry and button of every window, as the program wires them, names a topic that the
 // manual has.
 TEST(HelpTopics, EveryCommandOfEveryWindowHasItsPage) {

@@ -7,16 +7,17 @@
 #include <future>
 #include <thread>
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "platform/core/files.h"
+#include "statistics/core/csv/csv_records.h"
 
 namespace velquo::statistics {
 namespace {
 
-constexpr QChar kQuote = u'"';
+using csv_records::FieldSpan;
+using csv_records::kQuote;
+using csv_records::RecordScanner;
 // The rows whose converted cells stay at hand: more than a preview shows at once.
 constexpr qsizetype kRecentRows = 64;
 // Records between two reports of progress.
@@ -24,8 +25,6 @@ constexpr int kRecordsPerReport = 4096;
 // A table marks where every so many rows begin, and a row at least every so many characters.
 constexpr qsizetype kRowsPerMark = 64;
 constexpr qsizetype kCharactersPerMark = qsizetype{1} << 16;
-// A file is read and decoded a piece at a time.
-constexpr qsizetype kReadPiece = qsizetype{1} << 22;
 // A piece of the copy holds as many records at most, and ends sooner with the record that reaches this many characters
 // of the source.
 constexpr qsizetype kRowsPerPiece = qsizetype{1} << 16;
@@ -51,120 +50,6 @@ bool IsGroupMark(QChar c, char decimalSeparator) {
   if (decimalSeparator != ',') return c == u',';
   return c == u'.' || c == u' ' || c == u'\u00A0' || c == u'\u202F';
 }
-
-// One field as it stands in the text: the part between its quotes, where it has them, and the plain part after it.
-struct FieldSpan {
-  bool IsQuoted = false;
-  bool HasDoubledQuotes = false;
-  qsizetype QuotedFrom = 0;
-  qsizetype QuotedTo = 0;
-  qsizetype PlainFrom = 0;
-  qsizetype PlainTo = 0;
-};
-
-// Finds the fields of the records of a text without copying them.
-class RecordScanner {
- public:
-  RecordScanner(QStringView text, QChar separator)
-      : text_(text),
-        separator_(separator),
-        stops_(std::uint64_t{1} << u'\r' | std::uint64_t{1} << u'\n' |
-               (separator.unicode() < kStopsBelow ? std::uint64_t{1} << separator.unicode() : 0)) {}
-
-  // Hands each field of the record that begins at `start` to `onField`, and returns where the next one begins.
-  // Searching for a closing quote costs no more than the field it closes: after a quote that is never closed, every
-  // later quote that opens a field finds its pair within its own run of quotes.
-  template <typename OnField>
-  qsizetype Scan(qsizetype start, OnField&& onField) const {
-    const qsizetype size = text_.size();
-    qsizetype i = start;
-    while (true) {
-      FieldSpan field;
-      if (i < size && text_[i] == kQuote) {
-        if (const std::optional<qsizetype> closing = ClosingQuote(i + 1, field.HasDoubledQuotes)) {
-          field.IsQuoted = true;
-          field.QuotedFrom = i + 1;
-          field.QuotedTo = *closing;
-          i = *closing + 1;
-        }
-      }
-      field.PlainFrom = i;
-      while (i < size && !IsStop(text_[i])) ++i;
-      field.PlainTo = i;
-      onField(field);
-      if (i == size) return size;
-      if (text_[i] == separator_) {
-        // A separator at the very end leaves an empty field behind it.
-        if (++i == size) onField(FieldSpan{.PlainFrom = size, .PlainTo = size});
-        if (i == size) return size;
-        continue;
-      }
-      if (text_[i] == u'\r' && i + 1 < size && text_[i + 1] == u'\n') ++i;
-      return i + 1;
-    }
-  }
-
-  // The fields of the record that begins at `start`, counted into `fields`, and where the next one begins: the same as
-  // Scan, in a plain loop over the characters for a record whose fields begin with no quote.
-  qsizetype CountFields(qsizetype start, int& fields) const {
-    const char16_t* const text = text_.utf16();
-    const qsizetype size = text_.size();
-    const char16_t separator = separator_.unicode();
-    const char16_t quote = kQuote.unicode();
-    fields = 1;
-    qsizetype i = start;
-    bool mayBeQuoted = i < size && text[i] == quote;
-    for (; i < size && !mayBeQuoted; ++i) {
-      const char16_t c = text[i];
-      if (c == separator) {
-        ++fields;
-        mayBeQuoted = i + 1 < size && text[i + 1] == quote;
-      } else if (c == u'\n' || c == u'\r') {
-        break;
-      }
-    }
-    if (mayBeQuoted) {
-      fields = 0;
-      return Scan(start, [&fields](const FieldSpan&) { ++fields; });
-    }
-    if (i == size) return size;
-    return text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n' ? i + 2 : i + 1;
-  }
-
-  // The text of a field, in `scratch` when it cannot be a part of the text itself.
-  QStringView TextOf(const FieldSpan& field, QString& scratch) const {
-    const QStringView plain = text_.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom);
-    if (!field.IsQuoted) return plain;
-    const QStringView quoted = text_.sliced(field.QuotedFrom, field.QuotedTo - field.QuotedFrom);
-    if (!field.HasDoubledQuotes && plain.isEmpty()) return quoted;
-    scratch = quoted.toString();
-    if (field.HasDoubledQuotes) scratch.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    scratch += plain;
-    return scratch;
-  }
-
- private:
-  std::optional<qsizetype> ClosingQuote(qsizetype from, bool& hasDoubledQuotes) const {
-    while (true) {
-      const qsizetype quote = text_.indexOf(kQuote, from);
-      if (quote < 0) return std::nullopt;
-      if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
-        hasDoubledQuotes = true;
-        from = quote + 2;
-        continue;
-      }
-      return quote;
-    }
-  }
-
-  // Whether a field ends at a character, asked of every character: by one bit for the characters below 64.
-  static constexpr char16_t kStopsBelow = 64;
-  bool IsStop(QChar c) const { return c.unicode() < kStopsBelow ? (stops_ >> c.unicode() & 1) != 0 : c == separator_; }
-
-  QStringView text_;
-  QChar separator_;
-  std::uint64_t stops_;
-};
 
 // A number's text in the plain invariant form, written with the decimal separator of another format.
 void AppendNumber(QString& out, const std::string& plain, char decimalSeparator) {
@@ -330,174 +215,6 @@ std::optional<double> CsvNumberValue(QStringView cell, CsvFormat format) {
   return value + 0.0;
 }
 
-namespace {
-
-// How a sample splits at one separator.
-struct SampleReading {
-  QChar Separator;
-  // The commonest count of fields in a record that holds something, the larger of two as common, and the share of such
-  // records that have it.
-  int Fields = 1;
-  double Consistency = 1;
-  // The share of the fields of those records that read as numbers.
-  double NumberShare = 0;
-  // Whether some field holds a "," outside its quotes, and whether every such field is a number.
-  bool HasCommas = false;
-  bool CommasInNumbers = true;
-};
-
-// What a cell tells of the decimal separator.
-enum class DecimalEvidence { None, Comma, Point };
-
-bool IsNumberInEither(QStringView cell, QChar separator, std::string& plain) {
-  const char data = static_cast<char>(separator.unicode());
-  return ReadCsvNumber(cell, {data, ','}, plain) || ReadCsvNumber(cell, {data, '.'}, plain);
-}
-
-// The separator of a sample read as one column: a character that no line holds.
-constexpr QChar kNoSeparator = QChar(u'\0');
-
-SampleReading ReadSample(QStringView sample, QChar separator) {
-  const RecordScanner scanner(sample, separator);
-  SampleReading reading{.Separator = separator};
-  // Records, and numbers in them, by their count of fields.
-  std::vector<qsizetype> counts;
-  std::vector<qsizetype> numbersByCount;
-  std::string plain;
-  QString scratch;
-  for (qsizetype i = 0; i < sample.size();) {
-    int count = 0;
-    int numbersHere = 0;
-    bool holdsSomething = false;
-    i = scanner.Scan(i, [&](const FieldSpan& field) {
-      ++count;
-      const QStringView text = scanner.TextOf(field, scratch);
-      holdsSomething = holdsSomething || !text.trimmed().isEmpty();
-      const bool isNumber = IsNumberInEither(text, separator, plain);
-      numbersHere += isNumber ? 1 : 0;
-      if (sample.sliced(field.PlainFrom, field.PlainTo - field.PlainFrom).contains(u',')) {
-        reading.HasCommas = true;
-        reading.CommasInNumbers = reading.CommasInNumbers && isNumber;
-      }
-    });
-    if (!holdsSomething) continue;
-    if (std::ssize(counts) <= count) {
-      counts.resize(count + 1);
-      numbersByCount.resize(count + 1);
-    }
-    ++counts[count];
-    numbersByCount[count] += numbersHere;
-  }
-  if (counts.empty()) return reading;
-  qsizetype records = 0;
-  for (qsizetype count = 1; count < std::ssize(counts); ++count) {
-    records += counts[count];
-    if (counts[count] >= counts[reading.Fields]) reading.Fields = static_cast<int>(count);
-  }
-  reading.Consistency = double(counts[reading.Fields]) / double(records);
-  reading.NumberShare = double(numbersByCount[reading.Fields]) / double(reading.Fields * counts[reading.Fields]);
-  return reading;
-}
-
-DecimalEvidence EvidenceOf(QStringView cell, QChar separator, std::string& plain) {
-  const char data = static_cast<char>(separator.unicode());
-  const bool readsWithCommas = ReadCsvNumber(cell, {data, ','}, plain);
-  const bool readsWithPoints = ReadCsvNumber(cell, {data, '.'}, plain);
-  if (readsWithCommas == readsWithPoints) return DecimalEvidence::None;
-  return readsWithCommas ? DecimalEvidence::Comma : DecimalEvidence::Point;
-}
-
-// The mark of a cell that both ways read, as "12.500": the one that groups its thousands in one of them.
-QChar MarkOfEitherWay(QStringView cell) {
-  for (const QChar c : cell) {
-    if (c == u',' || c == u'.') return c;
-  }
-  return {};
-}
-
-char DecimalSeparatorOfSample(QStringView sample, QChar separator, char localeDecimalSeparator) {
-  const RecordScanner scanner(sample, separator);
-  bool tellsComma = false;
-  bool tellsPoint = false;
-  // The marks of the cells that tell nothing: "," or "." when all that have one have it, else a null character.
-  std::optional<QChar> eitherWayMark;
-  bool marksDisagree = false;
-  std::string plain;
-  QString scratch;
-  for (qsizetype i = 0; i < sample.size();) {
-    i = scanner.Scan(i, [&](const FieldSpan& field) {
-      const QStringView text = scanner.TextOf(field, scratch);
-      switch (EvidenceOf(text, separator, plain)) {
-        case DecimalEvidence::Comma:
-          tellsComma = true;
-          return;
-        case DecimalEvidence::Point:
-          tellsPoint = true;
-          return;
-        case DecimalEvidence::None:
-          break;
-      }
-      const QChar mark = IsNumberInEither(text, separator, plain) ? MarkOfEitherWay(text) : QChar();
-      if (mark.isNull()) return;
-      if (eitherWayMark && *eitherWayMark != mark) marksDisagree = true;
-      eitherWayMark = mark;
-    });
-  }
-  // Between commas a number in quotes is a text, whatever it reads as.
-  if (separator == u',') return '.';
-  if (tellsComma != tellsPoint) return tellsComma ? ',' : '.';
-  if (!tellsComma && eitherWayMark && !marksDisagree) return *eitherWayMark == u'.' ? ',' : '.';
-  // Without a figure to go by, semicolons are the Spanish way.
-  if (!tellsComma && !eitherWayMark && separator == u';') return ',';
-  return localeDecimalSeparator;
-}
-
-}  // namespace
-
-CsvFormat DetectCsvFormat(QStringView sample, char localeDecimalSeparator) {
-  if (sample.trimmed().isEmpty()) return FormatOf(CsvConvention::English);
-  const SampleReading semicolons = ReadSample(sample, u';');
-  const SampleReading tabs = ReadSample(sample, u'\t');
-  const SampleReading commas = ReadSample(sample, u',');
-  const SampleReading oneColumn = ReadSample(sample, kNoSeparator);
-  std::vector<const SampleReading*> splitting;
-  for (const SampleReading* reading : {&semicolons, &tabs, &commas}) {
-    if (reading->Fields > 1) splitting.push_back(reading);
-  }
-  // Commas that stand only within the numbers of another reading, as good as theirs or better, belong to the numbers.
-  const auto isCommaInNumbers = [&] {
-    for (const SampleReading* other : {&semicolons, &tabs}) {
-      if (other->Fields > 1 && other->HasCommas && other->CommasInNumbers && other->Consistency >= commas.Consistency) {
-        return true;
-      }
-    }
-    if (semicolons.Fields > 1 || tabs.Fields > 1 || !oneColumn.HasCommas || !oneColumn.CommasInNumbers) return false;
-    // Every line one number: a heading or a line without a "," makes it one column, else the locale decides.
-    return commas.Consistency < 1 || localeDecimalSeparator == ',';
-  };
-  if (commas.Fields > 1 && isCommaInNumbers()) std::erase(splitting, &commas);
-  QChar separator;
-  if (splitting.empty()) {
-    // One column: a separator that no line holds outside quotes, so that it splits none.
-    for (const SampleReading* reading : {&semicolons, &tabs, &commas}) {
-      if (reading->Consistency == 1 && reading->Fields == 1 && separator.isNull()) separator = reading->Separator;
-    }
-    if (separator.isNull()) separator = u';';
-  } else {
-    // The first of the most consistent readings, and of those the one with the most numbers.
-    const SampleReading* best = splitting.front();
-    for (const SampleReading* reading : splitting) {
-      if (std::pair(reading->Consistency, reading->NumberShare) > std::pair(best->Consistency, best->NumberShare)) {
-        best = reading;
-      }
-    }
-    separator = best->Separator;
-  }
-  const QChar decimalsRead = splitting.empty() ? kNoSeparator : separator;
-  return {static_cast<char>(separator.unicode()),
-          DecimalSeparatorOfSample(sample, decimalsRead, localeDecimalSeparator)};
-}
-
 CsvCopy CsvCopyOf(const QString& sourcePath) {
   const QFileInfo source(sourcePath);
   QString name = source.fileName().toLower();
@@ -507,103 +224,6 @@ CsvCopy CsvCopyOf(const QString& sourcePath) {
     name += "Vlq.csv";
   }
   return {name, source.dir().filePath(name)};
-}
-
-namespace {
-
-// Of the bytes of a text, where the piece that begins at `from` ends: at most `kReadPiece` later, and never within a
-// character, so that each piece decodes as it would within the whole.
-qsizetype PieceEnd(QByteArrayView bytes, qsizetype from, TextForm::Encoding encoding) {
-  using enum TextForm::Encoding;
-  qsizetype end = std::min(bytes.size(), from + kReadPiece);
-  if (end == bytes.size()) return end;
-  switch (encoding) {
-    case Utf8:
-      // Back to the first byte of a character.
-      while (end > from + 1 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
-      return end;
-    case Utf16LittleEndian:
-    case Utf16BigEndian: {
-      end = from + ((end - from) & ~qsizetype{1});
-      const bool isLittle = encoding == Utf16LittleEndian;
-      const auto high = static_cast<unsigned char>(bytes[end - (isLittle ? 1 : 2)]);
-      // A unit that begins a surrogate pair stays with the one that ends it.
-      return (high & 0xFC) == 0xD8 && end - from > 2 ? end - 2 : end;
-    }
-    case Windows1252:
-      return end;
-  }
-  return end;
-}
-
-}  // namespace
-
-std::optional<DecodedText> ReadCsvSource(const QString& path, qint64 maxBytes, const CsvProgress& carryOn) {
-  using enum TextForm::Encoding;
-  // A pipe or a device might never end.
-  if (!QFileInfo(path).isFile()) throw FileError("no such file");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw FileError("cannot open the file");
-  const qint64 size = file.size();
-  if (size > maxBytes) throw FileError("the file is too large");
-  // Reading is the first half of the work, decoding the second.
-  const auto report = [&carryOn, size](double half, qsizetype done) {
-    return !carryOn || carryOn((half + double(done) / double(std::max<qint64>(size, 1))) / 2);
-  };
-  QByteArray bytes(size, Qt::Uninitialized);
-  qint64 read = 0;
-  while (read < size) {
-    const qint64 piece = file.read(bytes.data() + read, std::min<qint64>(kReadPiece, size - read));
-    if (piece <= 0) break;
-    read += piece;
-    if (!report(0, read)) return std::nullopt;
-  }
-  if (file.error() != QFile::NoError) throw FileError("cannot read the file");
-  bytes.truncate(read);
-
-  // The form as DecodeText tells it: by the mark, else UTF-8 where every piece is UTF-8, else Windows-1252.
-  TextForm form;
-  qsizetype markSize = 0;
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    form = {bytes[0] == '\xFF' ? Utf16LittleEndian : Utf16BigEndian, true};
-    markSize = 2;
-  } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-    form = {Utf8, true};
-    markSize = 3;
-  }
-  const QByteArrayView body = QByteArrayView(bytes).sliced(markSize);
-  bool isStopped = false;
-  // Nothing where the text is not UTF-8 or the work is stopped.
-  const auto decodeWith = [&](QStringConverter::Encoding encoding) -> std::optional<QString> {
-    // A sequence cut short is a fault, and a mark within the text is a character of it.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text(body.size(), Qt::Uninitialized);
-    QChar* end = text.data();
-    for (qsizetype at = 0; at < body.size();) {
-      const qsizetype pieceEnd = PieceEnd(body, at, form.TextEncoding);
-      end = decoder.appendToBuffer(end, body.sliced(at, pieceEnd - at));
-      if (decoder.hasError() && encoding == QStringConverter::Utf8) return std::nullopt;
-      at = pieceEnd;
-      isStopped = !report(1, at + markSize);
-      if (isStopped) return std::nullopt;
-    }
-    text.truncate(end - text.data());
-    return text;
-  };
-  std::optional<QString> text;
-  if (form.TextEncoding != Utf8) {
-    text = decodeWith(form.TextEncoding == Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-  } else if (text = decodeWith(QStringConverter::Utf8); !text && !isStopped) {
-    form.TextEncoding = Windows1252;
-    text.emplace();
-    text->reserve(body.size());
-    for (qsizetype at = 0; at < body.size() && !isStopped; at += kReadPiece) {
-      *text += DecodeWindows1252(body.sliced(at, std::min(kReadPiece, body.size() - at)));
-      isStopped = !report(1, std::min(at + kReadPiece, body.size()) + markSize);
-    }
-  }
-  if (isStopped) return std::nullopt;
-  return DecodedText{*std::move(text), form};
 }
 
 CsvTable::CsvTable(DecodedText text, CsvFormat from, CsvFormat to)

@@ -259,11 +259,8 @@ void CsvToolWindow::OpenCsvFile() {
   sourcePathLabel_->setText(*path);
   copyName_->setText(copy_.Name);
   copyPathLabel_->setText(copy_.Path);
-  QString raw;
-  for (const QString& line : FirstCsvLines(QStringView(text).left(kRawPreviewCharacters), kRawPreviewLines)) {
-    raw += line + '\n';
-  }
-  rawPreview_->setPlainText(raw);
+  // Joined, not ended, by line breaks: a last empty line would give four short lines a scroll bar.
+  rawPreview_->setPlainText(FirstCsvLines(QStringView(text).left(kRawPreviewCharacters), kRawPreviewLines).join(u'\n'));
   table_.reset();
   preview_->Refresh();
 }

@@ -69,7 +69,7 @@ TEST_F(CsvTool, PreviewsTheFirstLinesAndDetectsTheirConvention) {
   OpenFile("Ventas.CSV", contents);
   EXPECT_EQ(window.Text("Label1(1)"), "Ventas.CSV");
   EXPECT_EQ(window.Text("Label4"), "ventasVlq.csv");
-  EXPECT_EQ(window.Text("Text1").count('\n'), 10);
+  EXPECT_EQ(window.Text("Text1").count('\n'), 9);
   EXPECT_EQ(window.Text("Combo1(0)"), ", (Coma)");
   EXPECT_EQ(window.Text("Combo1(1)"), ". (Punto)");
 
@@ -119,7 +119,7 @@ TEST_F(CsvTool, KeepsARecordWholeOverLineBreaksAndStrayQuotes) {
 
 TEST_F(CsvTool, ShowsAWindows1252FileAsWrittenAndWritesItsCopySo) {
   OpenFile("anos.csv", "Nombre;A\xF1o\r\nPe\xF1\x61;2020\r\n");
-  EXPECT_EQ(window.Text("Text1"), u"Nombre;Año\nPeña;2020\n");
+  EXPECT_EQ(window.Text("Text1"), u"Nombre;Año\nPeña;2020");
   window.Click("Command5");
   window.Click("Check1");
   window.Click("Command2");
@@ -133,7 +133,7 @@ TEST_F(CsvTool, RefusesABinaryFileAndKeepsTheOpenOne) {
   OpenFile("picture.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::WrongTypeToOpen));
   EXPECT_EQ(window.Text("Label1(1)"), "good.csv");
-  EXPECT_EQ(window.Text("Text1"), "1;2\n");
+  EXPECT_EQ(window.Text("Text1"), "1;2");
 }
 
 TEST(CsvToolFormats, JudgesTheDecimalsByTheNumbersNotByTheSeparator) {
@@ -273,12 +273,17 @@ TEST_F(CsvTool, LeavesTheRawPreviewByTabAndShowsWholeRowsOnly) {
   raw.setFocus();
   window.Press(Qt::Key_Tab);
   EXPECT_NE(window.Window().focusWidget(), &raw);
-  EXPECT_EQ(raw.toPlainText(), "1;2\n");
+  EXPECT_EQ(raw.toPlainText(), "1;2");
 
   auto& grid = window.Find<QTableView>("MSFlexGrid1");
   const int rowHeight = grid.verticalHeader()->defaultSectionSize();
   EXPECT_EQ(grid.viewport()->height() / rowHeight, 3);
   EXPECT_EQ(grid.viewport()->height() % rowHeight, 0);
+
+  // Four lines fit the raw preview: no empty fifth line to scroll to.
+  OpenFile("cuatro.csv", "a;b\r\n1,5;2\r\n3;4\r\n5;6\r\n");
+  desk.Settle();
+  EXPECT_FALSE(raw.verticalScrollBar()->isVisible());
 }
 
 TEST_F(CsvTool, ImportsOnlyTheChosenSide) {
@@ -343,7 +348,7 @@ TEST_F(CsvTool, KeepsTheOpenFileWhenAnotherFails) {
   window.Click("Command1");
   EXPECT_EQ(desk.LastBoxText(), desk.ErrorText(ErrorCode::WrongTypeToOpen));
   EXPECT_EQ(window.Text("Label1(1)"), "good.csv");
-  EXPECT_EQ(window.Text("Text1"), "1;2\n");
+  EXPECT_EQ(window.Text("Text1"), "1;2");
 }
 
 TEST_F(CsvTool, ReportsACopyThatCannotBeWritten) {

@@ -1150,6 +1150,12 @@ TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
     EXPECT_GE(condition, family.LeastCondition);
     EXPECT_LE(condition, family.MostCondition);
     ASSERT_EQ(uncertain, family.Shape == Kind::InDoubt) << "condition " << condition;
+    // Whatever is in doubt, an entry that is exactly 0 shows 0, and no other does.
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        ASSERT_EQ((*inverse)(row, column) == 0, expected[row][column] == 0) << "entry " << row + 1 << "," << column + 1;
+      }
+    }
     if (uncertain) continue;
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {

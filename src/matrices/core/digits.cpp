@@ -9,12 +9,16 @@
 
 #include "matrices/core/big_integer.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/modular.h"
 #include "matrices/core/working_number.h"
 
 namespace velquo::matrices {
 namespace {
 
 constexpr std::uint64_t kLastDigit = 10;
+// A rest of the elimination no larger than this share of the magnitudes of its terms may be an exact 0 that the
+// rounding of the elimination has left behind.
+constexpr double kPossibleZero = 0x1p-90;
 
 // The entries and their roundings, with each row and then each column scaled by a power of ten so that the first
 // digit of its largest entry stands in the units. The scaled entries are made from the digits and exponents shown,
@@ -22,7 +26,7 @@ constexpr std::uint64_t kLastDigit = 10;
 // the scales of the rows, which the balance of the pivoting then takes up.
 class Roundings {
  public:
-  Roundings(const Matrix& matrix, int columns) : rows_(matrix.Rows()), columns_(columns) {
+  Roundings(const Matrix& matrix, int columns) : matrix_(matrix), rows_(matrix.Rows()), columns_(columns) {
     std::vector<ShownDecimal> shown;
     for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < columns_; ++column) {
@@ -64,6 +68,8 @@ class Roundings {
   }
 
   bool AnyRounded() const { return anyRounded_; }
+  // The matrix whose first Columns() columns these are.
+  const Matrix& Source() const { return matrix_; }
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
   Quad Value(int row, int column) const { return values_[At(row, column)]; }
@@ -72,6 +78,7 @@ class Roundings {
  private:
   size_t At(int row, int column) const { return static_cast<size_t>(row) * columns_ + column; }
 
+  const Matrix& matrix_;
   int rows_;
   int columns_;
   std::vector<Quad> values_;
@@ -177,15 +184,18 @@ class CompletePivoting {
     for (int row = k; row < rows_; ++row) {
       for (int column = k; column < columns_; ++column) {
         double reach = Radius(row, column);
-        DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
+        double terms = 0;
+        const DoubleDouble rest = RestOf(k, row, column, &terms);
         for (int step = 0; step < k; ++step) {
-          rest -= At(row, step) * At(step, column);
           const double across = yAt(row - k, step);
           reach += Radius(row, step) * xAt(step, column - k) + across * Radius(step, column) +
                    across * w[static_cast<size_t>(step) * restColumns + column - k];
         }
-        // The reach is worked to first order and in doubles; a part in 1E-9 more keeps a rest that equals it.
-        if (std::abs(rest.High) > reach * (1 + 1E-9)) return false;
+        // The reach is worked to first order and in doubles; a part in 1E-9 more keeps a rest that equals it. A rest
+        // as small as the rounding of its terms may be an exact 0 that the elimination left behind: that is decided
+        // exactly, so that it does not hang on how a power of ten rounds.
+        if (std::abs(rest.High) <= reach * (1 + 1E-9)) continue;
+        if (!(std::abs(rest.High) <= terms * kPossibleZero) || !RestsAreZero(k, {{row, column}})) return false;
       }
     }
     return true;
@@ -194,21 +204,24 @@ class CompletePivoting {
   // Whether the rank `pivots` is met within the roundings by changing the rest alone: the entries (p, q) outside the
   // pivots' rows and columns become A[p,Q] A[P,Q]^-1 A[P,q], which leaves the rest of the elimination 0, where each
   // such change lies within its entry's rounding. The changes are the rests, worked in DoubleDouble to far more digits
-  // than the part in 1E-9 that is kept aside.
+  // than the part in 1E-9 that is kept aside. The rest of an exact entry must be 0 itself, which is decided exactly.
   bool RestFitsWithin(int pivots) const {
+    std::vector<std::pair<int, int>> exact;
     for (int row = pivots; row < rows_; ++row) {
       for (int column = pivots; column < columns_; ++column) {
-        DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
-        for (int step = 0; step < pivots; ++step) rest -= At(row, step) * At(step, column);
-        if (std::abs(rest.High) > Radius(row, column) * (1 - 1E-9)) return false;
+        if (Radius(row, column) == 0) {
+          exact.emplace_back(row, column);
+          continue;
+        }
+        if (std::abs(RestOf(pivots, row, column).High) > Radius(row, column) * (1 - 1E-9)) return false;
       }
     }
-    return true;
+    return exact.empty() || RestsAreZero(pivots, exact);
   }
 
-  // The same where the rest is a single entry, by the change of first order that zeroes it, spread over every entry in
-  // proportion to its rounding and its weight, d = -rest sign(y x') radius / reach, then the entry of the rest alone
-  // changed by what the second order leaves, all worked again in DoubleDouble.
+  // The same where the rest is a single entry: by one entry of its row or column, or by the change of first order that
+  // zeroes it, spread over every entry in proportion to its rounding and its weight, d = -rest sign(y x') radius /
+  // reach, then the entry of the rest alone changed by what the second order leaves, all worked again in DoubleDouble.
   bool SingleRestFitsWithin(int pivots) const {
     const int k = pivots;
     if (rows_ - k != 1 || columns_ - k != 1) return false;
@@ -224,8 +237,15 @@ class CompletePivoting {
       for (int other = column + 1; other < k; ++other) value += y[other] * At(other, column).High;
       y[column] = -value;
     }
-    DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[k], columnOrder_[k]));
-    for (int step = 0; step < k; ++step) rest -= At(k, step) * At(step, k);
+    // A weight that is exactly 0 leaves its entry as it is, whatever rounding the elimination left in it.
+    if (!ClearZeroWeights(k, x, y)) return false;
+    const DoubleDouble rest = RestOf(k, k, k);
+    // The rest is linear in each entry of its own row and column, with the weight x(j) or y(i): one such entry alone
+    // zeroes it exactly where its rounding holds rest / weight.
+    for (int other = 0; other < k; ++other) {
+      const double alone = std::max(std::abs(x[other]) * Radius(k, other), std::abs(y[other]) * Radius(other, k));
+      if (std::abs(rest.High) < alone * (1 - 1E-9)) return true;
+    }
     double reach = 0;
     for (int row = 0; row <= k; ++row) {
       for (int column = 0; column <= k; ++column) reach += std::abs(y[row] * x[column]) * Radius(row, column);
@@ -263,26 +283,149 @@ class CompletePivoting {
   }
 
  private:
-  // Weights of the rows and columns that bring the magnitudes of the entries to sums of `columns` in every row and
-  // `rows` in every column (Sinkhorn's balance), which are unique up to a common factor where they exist: a row or a
-  // column multiplied by any factor leaves the weighed entries as they are.
+  // Weights of the rows and columns, 2^u and 2^v, that bring the logarithms of the magnitudes of the entries that are
+  // not 0 nearest to 0 in the sense of least squares: the u and v minimise the sum of (log2 |a(i,j)| + u(i) + v(j))^2.
+  // They are the solution of linear equations, unique but for a common shift in each set of rows and columns that
+  // entries link, which the weighed entries do not see: a row or a column multiplied by any factor leaves them as they
+  // are, to the rounding of the solution, where an iterated balance may not have settled.
   void Balance() {
-    rowWeights_.assign(rows_, 1);
-    columnWeights_.assign(columns_, 1);
-    constexpr int kRounds = 100;
-    for (int round = 0; round < kRounds; ++round) {
-      for (int row = 0; row < rows_; ++row) {
-        double sum = 0;
-        for (int column = 0; column < columns_; ++column)
-          sum += std::abs(At(row, column).High) * columnWeights_[column];
-        rowWeights_[row] = sum > 0 ? columns_ / sum : 1;
-      }
+    const int count = rows_ + columns_;
+    std::vector<double> equations(static_cast<size_t>(count) * count, 0);
+    std::vector<double> sides(count, 0);
+    const auto at = [count](int row, int column) -> size_t { return static_cast<size_t>(row) * count + column; };
+    // The first row or column of each linked set, whose unknown is held at 0.
+    std::vector<int> firsts(count);
+    for (int index = 0; index < count; ++index) firsts[index] = index;
+    const std::function<int(int)> first = [&](int index) {
+      return firsts[index] == index ? index : firsts[index] = first(firsts[index]);
+    };
+    for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < columns_; ++column) {
-        double sum = 0;
-        for (int row = 0; row < rows_; ++row) sum += std::abs(At(row, column).High) * rowWeights_[row];
-        columnWeights_[column] = sum > 0 ? rows_ / sum : 1;
+        const double magnitude = std::abs(At(row, column).High);
+        if (magnitude == 0) continue;
+        const double logarithm = std::log2(magnitude);
+        const int other = rows_ + column;
+        equations[at(row, row)] += 1;
+        equations[at(other, other)] += 1;
+        equations[at(row, other)] += 1;
+        equations[at(other, row)] += 1;
+        sides[row] -= logarithm;
+        sides[other] -= logarithm;
+        const int a = first(row);
+        const int b = first(other);
+        firsts[std::max(a, b)] = std::min(a, b);
       }
     }
+    for (int index = 0; index < count; ++index) {
+      if (first(index) != index) continue;
+      std::fill(equations.begin() + static_cast<long>(at(index, 0)),
+                equations.begin() + static_cast<long>(at(index + 1, 0)), 0.0);
+      equations[at(index, index)] = 1;
+      sides[index] = 0;
+    }
+    // The equations are symmetric and, the held unknowns aside, positive definite: elimination without exchanges.
+    for (int step = 0; step < count; ++step) {
+      const double pivot = equations[at(step, step)];
+      for (int row = step + 1; row < count; ++row) {
+        const double factor = equations[at(row, step)] / pivot;
+        if (factor == 0) continue;
+        for (int column = step; column < count; ++column)
+          equations[at(row, column)] -= factor * equations[at(step, column)];
+        sides[row] -= factor * sides[step];
+      }
+    }
+    std::vector<double> solution(count, 0);
+    for (int row = count - 1; row >= 0; --row) {
+      double value = sides[row];
+      for (int column = row + 1; column < count; ++column) value -= equations[at(row, column)] * solution[column];
+      solution[row] = value / equations[at(row, row)];
+    }
+    rowWeights_.clear();
+    columnWeights_.clear();
+    for (int row = 0; row < rows_; ++row) rowWeights_.push_back(std::exp2(solution[row]));
+    for (int column = 0; column < columns_; ++column) columnWeights_.push_back(std::exp2(solution[rows_ + column]));
+  }
+
+  // Entry (row, column) of the rest after `pivots` pivots, worked anew from the entry in DoubleDouble, and the sum of
+  // the magnitudes of its terms.
+  DoubleDouble RestOf(int pivots, int row, int column, double* terms = nullptr) const {
+    DoubleDouble rest = FromQuad<DoubleDouble>(roundings_.Value(rowOrder_[row], columnOrder_[column]));
+    double sum = std::abs(rest.High);
+    for (int step = 0; step < pivots; ++step) {
+      const DoubleDouble term = At(row, step) * At(step, column);
+      rest -= term;
+      sum += std::abs(term.High);
+    }
+    if (terms) *terms = sum;
+    return rest;
+  }
+
+  // Whether the entries of the rest after `pivots` pivots, at the places given, are all exactly 0. Entry (p, q) is
+  // det(A[P+p, Q+q]) / det(A[P, Q]), and the minors are those of the whole numbers of the shown decimals, whose
+  // residues modulo primes whose product passes the bound on every minor are all 0 only for a minor of 0. Modulo a
+  // prime that leaves every pivot not 0, the elimination in the same order gives the residues of the rests. Where that
+  // would take longer than an exact determinant, or the pivots' block is itself singular, nothing is taken for 0.
+  bool RestsAreZero(int pivots, const std::vector<std::pair<int, int>>& places) const {
+    const Matrix& matrix = roundings_.Source();
+    const DecimalIntegers integers(matrix, columns_);
+    const double bits = integers.Log2OfMinorBound() + 1;
+    constexpr double kAffordableWork = 6E7;
+    const double primes = PrimesForBound(integers.Log2OfMinorBound());
+    if (primes * rows_ * columns_ * (pivots + 1) > kAffordableWork) return false;
+    double usable = 0;
+    double unusable = 0;
+    std::vector<std::uint32_t> ordered(static_cast<size_t>(rows_) * columns_);
+    for (int index = 0; usable <= bits; ++index) {
+      const std::uint32_t prime = ModularPrime(index);
+      const std::vector<std::uint32_t> residues = integers.Modulo(prime);
+      for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+          ordered[static_cast<size_t>(row) * columns_ + column] =
+              residues[static_cast<size_t>(rowOrder_[row]) * columns_ + columnOrder_[column]];
+        }
+      }
+      ModularElimination elimination(ordered, rows_, columns_, prime);
+      elimination.Eliminate(pivots, false, pivots);
+      if (!elimination.PivotsOnTheDiagonal()) {
+        // The prime divides a leading minor of the block; each of them is not 0 where the primes that divide it
+        // stay below its bound.
+        unusable += std::log2(static_cast<double>(prime));
+        if (unusable > bits * pivots) return false;
+        continue;
+      }
+      usable += std::log2(static_cast<double>(prime));
+      for (const auto& [row, column] : places) {
+        if (elimination(row, column) != 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // Sets to 0 each weight of x and y, in SingleRestFitsWithin, that is exactly 0: x(j) is the unknown j of
+  // A[P,Q] x = -A[P,q], and y(i) that of A[P,Q]' y = -A[p,Q]'. False where the exact work would take too long.
+  bool ClearZeroWeights(int pivots, std::vector<double>& x, std::vector<double>& y) const {
+    if (pivots == 0) return true;
+    const Matrix& source = roundings_.Source();
+    for (const bool transposed : {false, true}) {
+      Matrix system(pivots, pivots + 1);
+      for (int row = 0; row < pivots; ++row) {
+        for (int column = 0; column <= pivots; ++column) {
+          // Row `row` of the system is column `row` of the matrix when transposed; its constant is the entry of the
+          // rest's row or column.
+          const int sourceRow = transposed ? (column == pivots ? pivots : column) : row;
+          const int sourceColumn = transposed ? row : column;
+          system(row, column) = source(rowOrder_[sourceRow], columnOrder_[sourceColumn]);
+        }
+      }
+      if (!ExactSolutionsAffordable(system, 1)) return true;
+      const std::optional<std::vector<bool>> zeros = ExactZeros(system);
+      if (!zeros) return false;
+      std::vector<double>& weights = transposed ? y : x;
+      for (int index = 0; index < pivots; ++index) {
+        if ((*zeros)[index]) weights[index] = 0;
+      }
+    }
+    return true;
   }
 
   DoubleDouble& At(int row, int column) { return lu_[static_cast<size_t>(row) * columns_ + column]; }

@@ -328,9 +328,10 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
     unit[column] = 0;
     for (int row = 0; row < order; ++row) inverse[static_cast<size_t>(row) * order + column] = solution[row];
   }
-  const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
+  // The zeros first, which makes X nearer the inverse that the residual then bounds.
   std::optional<std::optional<std::vector<bool>>> zeros;
   ClearExactZeros(inverse, square, &zeros);
+  const std::optional<std::vector<double>> bounds = ErrorBounds(lu.Scaled(), inverse, order);
   std::vector<double> relativeErrors(inverse.size(), 0);
   for (int row = 0; row < order; ++row) {
     for (int column = 0; column < order; ++column) {
@@ -362,12 +363,16 @@ std::optional<Matrix> Inverse(const Matrix& square, bool* lastDigitsUncertain) {
   // gain as many bits at each step as the elimination gave, and their residuals bound the error anew.
   if (inDoubt) {
     if (std::optional<InverseRefinement> refinement = InverseRefinement::Of(square, inverse)) {
-      // A correction that does not gain some ten bits on the worst bound shows a condition beyond what they settle.
+      // A correction that does not gain some ten bits on the worst bound shows a condition beyond what they settle,
+      // and so does a residual whose norm is 1 or more: a correction leaves its square, to within roundings, which
+      // then need not shrink at all, and the bound asks for less than a half.
       constexpr int kCorrections = 4;
       constexpr double kLeastGain = 1E-3;
       double worst = std::numeric_limits<double>::infinity();
       for (int step = 0; step < kCorrections && inDoubt; ++step) {
         if (step > 0) refinement->Correct();
+        if (!(refinement->ResidualNorm() < 1)) break;
+        refinement->FormCorrections();
         inverse = refinement->Inverse();
         ClearExactZeros(inverse, square, &zeros);
         relativeErrors = refinement->RelativeErrors();

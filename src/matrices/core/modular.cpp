@@ -505,14 +505,92 @@ std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& aug
   return solutions;
 }
 
+namespace {
+
+// Which solutions are 0 whatever values the entries that are not 0 take. With each row i matched to a column s(i)
+// whose entry in it is not 0, B = A with column s(k) brought to place k has no 0 on its diagonal, and (B^-1)(k, j) is
+// 0 unless entries of B that are not 0 lead from row k to row j, B(k, k1), B(k1, k2), ..., B(km, j): the rows reached
+// from k have entries only in the columns reached, so that B is block triangular with them apart, and so is its
+// inverse. Unknown s(k) of A x = b is unknown k of B y = b. Nothing where no such matching exists: A is singular.
+std::optional<std::vector<bool>> StructuralZeros(const Matrix& augmented) {
+  const int order = augmented.Rows();
+  const bool isInverse = augmented.Columns() == order;
+  const auto present = [&](int row, int column) { return augmented(row, column) != 0; };
+  // Rows matched to columns by augmenting paths.
+  std::vector<int> rowOfColumn(order, -1);
+  std::vector<int> columnOfRow(order, -1);
+  for (int start = 0; start < order; ++start) {
+    std::vector<int> cameFrom(order, -1);
+    std::vector<int> rows{start};
+    std::vector<bool> seen(order, false);
+    int free = -1;
+    for (size_t next = 0; next < rows.size() && free < 0; ++next) {
+      const int row = rows[next];
+      for (int column = 0; column < order && free < 0; ++column) {
+        if (seen[column] || !present(row, column)) continue;
+        seen[column] = true;
+        cameFrom[column] = row;
+        if (rowOfColumn[column] < 0) {
+          free = column;
+        } else {
+          rows.push_back(rowOfColumn[column]);
+        }
+      }
+    }
+    if (free < 0) return std::nullopt;
+    for (int column = free; column >= 0;) {
+      const int row = cameFrom[column];
+      const int previous = columnOfRow[row];
+      rowOfColumn[column] = row;
+      columnOfRow[row] = column;
+      column = previous;
+    }
+  }
+  const int systems = isInverse ? order : 1;
+  std::vector<bool> zeros(static_cast<size_t>(order) * systems, true);
+  for (int start = 0; start < order; ++start) {
+    // The rows that row `start` of B reaches, B(k, l) being A(k, s(l)).
+    std::vector<bool> reached(order, false);
+    std::vector<int> rows{start};
+    reached[start] = true;
+    for (size_t next = 0; next < rows.size(); ++next) {
+      for (int other = 0; other < order; ++other) {
+        if (!reached[other] && present(rows[next], columnOfRow[other])) {
+          reached[other] = true;
+          rows.push_back(other);
+        }
+      }
+    }
+    const int unknown = columnOfRow[start];
+    for (int row = 0; row < order; ++row) {
+      if (!reached[row]) continue;
+      if (isInverse) {
+        zeros[static_cast<size_t>(unknown) * order + row] = false;
+      } else if (present(row, order)) {
+        zeros[unknown] = false;
+      }
+    }
+  }
+  return zeros;
+}
+
+}  // namespace
+
 std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented) {
   const int order = augmented.Rows();
+  const std::optional<std::vector<bool>> structural = StructuralZeros(augmented);
+  if (!structural) return std::nullopt;
   // A solution with a residue that is not 0 is not 0: the primes need pass the bound only for those that still
-  // look like 0.
-  const auto allShownNonZero = [](const CramerResidues& cramer) {
-    return std::all_of(cramer.Values.begin() + 1, cramer.Values.end(), [](const std::vector<std::uint32_t>& residues) {
-      return std::any_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue != 0; });
-    });
+  // look like 0 and whose zero the places of the entries do not settle.
+  const auto allShownNonZero = [&](const CramerResidues& cramer) {
+    for (size_t index = 1; index < cramer.Values.size(); ++index) {
+      const std::vector<std::uint32_t>& residues = cramer.Values[index];
+      if (!(*structural)[index - 1] &&
+          std::none_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue != 0; })) {
+        return false;
+      }
+    }
+    return true;
   };
   const std::optional<CramerResidues> cramer =
       CramerResiduesOf(DecimalIntegers(augmented, augmented.Columns()), augmented.Columns() == order, allShownNonZero);
@@ -520,7 +598,8 @@ std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented) {
   std::vector<bool> zeros;
   for (size_t index = 1; index < cramer->Values.size(); ++index) {
     const std::vector<std::uint32_t>& residues = cramer->Values[index];
-    zeros.push_back(std::all_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue == 0; }));
+    zeros.push_back((*structural)[index - 1] ||
+                    std::all_of(residues.begin(), residues.end(), [](std::uint32_t residue) { return residue == 0; }));
   }
   return zeros;
 }

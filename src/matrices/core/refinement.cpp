@@ -171,7 +171,6 @@ std::optional<InverseRefinement> InverseRefinement::Of(const Matrix& square, con
     }
   }
   refinement.FormResidual();
-  refinement.FormCorrections();
   return refinement;
 }
 
@@ -220,6 +219,7 @@ void InverseRefinement::FormResidual() {
   }
 }
 
+// X R, the correction of X that its residual R gives.
 void InverseRefinement::FormCorrections() {
   corrections_.assign(inverse_.size(), {});
   for (int row = 0; row < order_; ++row) {
@@ -235,8 +235,18 @@ void InverseRefinement::FormCorrections() {
 
 void InverseRefinement::Correct() {
   for (size_t index = 0; index < inverse_.size(); ++index) inverse_[index] = inverse_[index] + corrections_[index];
+  corrections_.clear();
   FormResidual();
-  FormCorrections();
+}
+
+double InverseRefinement::ResidualNorm() const {
+  double norm = 0;
+  for (int column = 0; column < order_; ++column) {
+    double sum = 0;
+    for (int row = 0; row < order_; ++row) sum += residualBounds_[At(row, column)];
+    norm = std::max(norm, sum);
+  }
+  return norm;
 }
 
 std::vector<Quad> InverseRefinement::Inverse() const {
@@ -259,12 +269,7 @@ std::vector<Quad> InverseRefinement::Inverse() const {
 std::vector<double> InverseRefinement::RelativeErrors() const {
   const double unbounded = std::numeric_limits<double>::infinity();
   std::vector<double> errors(inverse_.size(), unbounded);
-  double norm = 0;
-  for (int column = 0; column < order_; ++column) {
-    double sum = 0;
-    for (int row = 0; row < order_; ++row) sum += residualBounds_[At(row, column)];
-    norm = std::max(norm, sum);
-  }
+  const double norm = ResidualNorm();
   if (!(norm < 0.5)) return errors;
   // Sums of products of doubles, which round by less than 1E-12 of themselves.
   const auto times = [this](const std::vector<double>& left, const std::vector<double>& right) {

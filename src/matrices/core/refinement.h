@@ -22,10 +22,14 @@ class InverseRefinement {
   // magnitude within a row and a column. `approximate` is the inverse of the matrix, row by row.
   static std::optional<InverseRefinement> Of(const Matrix& square, const std::vector<Quad>& approximate);
 
-  // Takes the correction of the inverse and forms the next one from the residual of the result.
+  // The norm of the residual of the present inverse, from the largest sum of the bounds of a column.
+  double ResidualNorm() const;
+  // Forms the correction of the present inverse from its residual.
+  void FormCorrections();
+  // Takes the correction into the inverse and forms the residual of the result.
   void Correct();
 
-  // The inverse of the matrix with its correction, row by row.
+  // The inverse of the matrix with its correction, row by row, once the correction is formed.
   std::vector<Quad> Inverse() const;
   // A bound on |error| / |entry| of each entry of Inverse(): infinite for an entry of 0, and for all of them where the
   // residual is too large to bound the error.
@@ -44,8 +48,6 @@ class InverseRefinement {
   size_t At(int row, int column) const { return static_cast<size_t>(row) * order_ + column; }
   // The residual of the present inverse, entry by entry, and a bound on the magnitude of each entry.
   void FormResidual();
-  // X R, the correction of X that its residual R gives.
-  void FormCorrections();
 
   int order_;
   std::vector<int> rowExponents_;

@@ -114,6 +114,17 @@ TEST(ExactZeros, DeterminantsThatAreMultiplesOfThePrimesInUse) {
   }
 }
 
+// The zeros of an inverse and of a system's unknowns, both those that the places of the zero entries make and one that
+// cancels: the inverse of (2, 1, 0; 4, 3, 0; 4, 3, 1) is (1.5, -0.5, 0; -2, 1, 0; 0, -1, 1), and the system with the
+// constants (0, 0, 1) has the unknowns (0, 0, 1).
+TEST(ExactZeros, OfTheBlocksAndOfWhatCancels) {
+  const Matrix square = Of({{2, 1, 0}, {4, 3, 0}, {4, 3, 1}});
+  EXPECT_THAT(*ExactZeros(square), ElementsAre(false, false, true, false, false, true, true, false, false));
+  EXPECT_THAT(*ExactZeros(WithConstants(square, {0, 0, 1})), ElementsAre(true, true, false));
+  EXPECT_THAT(*ExactZeros(WithConstants(square, {1, 0, 0})), ElementsAre(false, false, true));
+  EXPECT_FALSE(ExactZeros(Of({{1, 0}, {1, 0}})));
+}
+
 // The same seed draws the same primes, again and again, so that a failure can be replayed.
 TEST(ResiduePrimes, ASeedReplaysTheDraws) {
   ResiduePrimes first(77);

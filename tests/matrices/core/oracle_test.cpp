@@ -972,11 +972,12 @@ TEST(ExactOracle, TheRoundedDigitsOfSmallMatricesJudgedExactly) {
 
 // Whatever the order, a row or a column multiplied by a power of ten changes no verdict: neither the rank, nor the
 // lower rank that the digits allow, nor the class of a system or the one its digits allow. Nearly singular matrices
-// of orders 4 to 8 whose combinations are rounded to 15 digits, and systems of as many equations, each beside copies
-// with a row or a column scaled by 10^k.
-TEST(ExactOracle, NoVerdictChangesWithThePowerOfTenOfARowOrColumn) {
-  DecimalMatrices draw(5108);
-  for (int trial = 0; trial < 600; ++trial) {
+// of orders 4 to 8 whose combinations are rounded to 15 digits, and systems of as many equations, each beside four
+// copies with a row or a column scaled by 10^k. Each copy that changes its verdict is a failure of its own. The trials
+// before `firstJudged` are drawn and passed over.
+void ExpectNoVerdictChangesWithThePowerOfTen(unsigned seed, int trials, int firstJudged = 0) {
+  DecimalMatrices draw(seed);
+  for (int trial = 0; trial < trials; ++trial) {
     const int order = 4 + trial % 5;
     const bool system = trial % 2 == 1;
     const int columns = order + (system ? 1 : 0);
@@ -991,20 +992,39 @@ TEST(ExactOracle, NoVerdictChangesWithThePowerOfTenOfARowOrColumn) {
       const int rank = Rank(typed);
       return std::pair{rank, LowestRankTheDigitsAllow(typed, order, rank)};
     };
-    const auto expected = verdict(matrix);
+    const bool judged = trial >= firstJudged;
+    const auto expected = judged ? verdict(matrix) : std::pair{0, 0};
     for (int copy = 0; copy < 4; ++copy) {
       auto scaled = matrix;
       const int power = draw.Uniform(1, 30) * (draw.Uniform(0, 1) ? 1 : -1);
       const bool row = copy % 2 == 0;
       const int line = draw.Uniform(0, (row ? order : columns) - 1);
+      if (!judged) continue;
       for (int index = 0; index < (row ? columns : order); ++index) {
         Decimal& entry = row ? scaled[line][index] : scaled[index][line];
         entry.Exponent += power;
       }
-      ASSERT_EQ(verdict(scaled), expected)
-          << "trial " << trial << (row ? ", row " : ", column ") << line + 1 << " times 1E" << power;
+      EXPECT_EQ(verdict(scaled), expected) << "seed " << seed << ", trial " << trial << (row ? ", row " : ", column ")
+                                           << line + 1 << " times 1E" << power;
     }
   }
+}
+
+TEST(ExactOracle, NoVerdictChangesWithThePowerOfTenOfARowOrColumn) {
+  ExpectNoVerdictChangesWithThePowerOfTen(5108, 600);
+  // Trials of other seeds whose copies once changed: a rest of an exact entry that was 0 in one copy and a rounding
+  // left by the elimination in the other, a weight that was 0 in one and not in the other, and a balance of rows and
+  // columns that had not settled.
+  ExpectNoVerdictChangesWithThePowerOfTen(6, 17, 16);
+  ExpectNoVerdictChangesWithThePowerOfTen(9, 1661, 1660);
+  ExpectNoVerdictChangesWithThePowerOfTen(12, 1091, 1090);
+}
+
+// The same over 12,000 copies at each of several seeds: a minute or more, run by hand with
+// --gtest_also_run_disabled_tests.
+TEST(ExactOracle, DISABLED_NoVerdictChangesWithThePowerOfTenAtManySeeds) {
+  for (const unsigned seed : {5108U, 1U, 6U, 8U, 9U, 11U, 12U, 14U, 16U, 17U, 19U})
+    ExpectNoVerdictChangesWithThePowerOfTen(seed, 3000);
 }
 
 // The inverse of a matrix of decimals in some 400 digits, by Gauss-Jordan elimination with partial pivoting: right to
@@ -1130,6 +1150,12 @@ TEST(ExactOracle, TheLastDigitsOfLargeInversesAreInDoubtOnlyWhereTheyAre) {
     EXPECT_GE(condition, family.LeastCondition);
     EXPECT_LE(condition, family.MostCondition);
     ASSERT_EQ(uncertain, family.Shape == Kind::InDoubt) << "condition " << condition;
+    // Whatever is in doubt, an entry that is exactly 0 shows 0, and no other does.
+    for (int row = 0; row < order; ++row) {
+      for (int column = 0; column < order; ++column) {
+        ASSERT_EQ((*inverse)(row, column) == 0, expected[row][column] == 0) << "entry " << row + 1 << "," << column + 1;
+      }
+    }
     if (uncertain) continue;
     for (int row = 0; row < order; ++row) {
       for (int column = 0; column < order; ++column) {

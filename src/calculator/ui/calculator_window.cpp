@@ -157,12 +157,18 @@ void CalculatorWindow::MakeRoomForMemories() {
     const QRect frame = frameGeometry();
     if (memories_.IsListShown()) {
       shiftForMemories_ = std::clamp(frame.right() - room.right(), 0, std::max(0, frame.left() - room.left()));
+      placeBeforeMemories_ = shiftForMemories_ > 0 ? shell_.Computer.ScreenPixelPlace(winId()) : std::nullopt;
       move(x() - shiftForMemories_, y());
-    } else {
-      // Back by the same amount, which puts the window exactly where it was, also where its frame reached a little past
-      // the screen's edge.
-      move(x() + shiftForMemories_, y());
+      shiftedForMemories_ = pos();
+    } else if (shiftForMemories_ > 0) {
+      // Back to the very pixel where it stood, unless the user has moved it meanwhile; else back by the same amount,
+      // which puts the window where it was, also where its frame reached a little past the screen's edge.
+      const bool unmoved = pos() == shiftedForMemories_;
+      if (!unmoved || !placeBeforeMemories_ || !shell_.Computer.PlaceAtScreenPixels(winId(), *placeBeforeMemories_)) {
+        move(x() + shiftForMemories_, y());
+      }
       shiftForMemories_ = 0;
+      placeBeforeMemories_.reset();
     }
   }
   FitStrip();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,8 +70,11 @@ class CalculatorWindow : public ToolWindow {
   Label* historyCount_ = nullptr;
   std::vector<QWidget*> scientificStatus_;
   bool isScientific_ = true;
-  // How far the window moved to the left to keep the memories' column on the screen.
+  // How far the window moved to the left to keep the memories' column on the screen, where it then stood, and where
+  // it stood before in screen pixels, which on a scaled screen its own coordinates may not name.
   int shiftForMemories_ = 0;
+  QPoint shiftedForMemories_;
+  std::optional<QPoint> placeBeforeMemories_;
 
   std::unique_ptr<Strip> strip_;
   bool stripShown_ = false;

@@ -17,6 +17,8 @@ class DesktopSystem final : public System {
   QDateTime Now() const override;
   std::chrono::milliseconds Uptime() const override;
   bool IsLockOn(LockKey key) const override;
+  std::optional<QPoint> ScreenPixelPlace(WId window) const override;
+  bool PlaceAtScreenPixels(WId window, QPoint place) override;
 };
 
 }  // namespace velquo

@@ -129,6 +129,52 @@ bool DesktopSystem::IsLockOn(LockKey key) const {
   return connection ? IsX11ModifierOn(connection, key) : IsKeyboardLampOn(key);
 }
 
+namespace {
+
+// Whether the window asks its window manager to keep its client area where a move request puts it.
+bool HasStaticGravity(xcb_connection_t* connection, xcb_window_t window) {
+  // The size hints: flags, four unused fields, the smallest and largest size, the increments, the two aspects, the
+  // base size, and the gravity.
+  constexpr uint32_t kFieldCount = 18;
+  constexpr uint32_t kGravityField = 17;
+  constexpr uint32_t kGravityGiven = 1U << 9;
+  const std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> hints(
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFieldCount),
+          nullptr),
+      std::free);
+  if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < int{kFieldCount * 4}) return false;
+  const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()));
+  return (fields[0] & kGravityGiven) != 0 && fields[kGravityField] == XCB_GRAVITY_STATIC;
+}
+
+}  // namespace
+
+std::optional<QPoint> DesktopSystem::ScreenPixelPlace(WId window) const {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return std::nullopt;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, void (*)(void*)> place(
+      xcb_translate_coordinates_reply(
+          connection, xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window), root, 0, 0), nullptr),
+      std::free);
+  if (!place) return std::nullopt;
+  return QPoint(place->dst_x, place->dst_y);
+}
+
+bool DesktopSystem::PlaceAtScreenPixels(WId window, QPoint place) {
+  xcb_connection_t* connection = X11Connection();
+  const auto id = static_cast<xcb_window_t>(window);
+  // With another gravity the window manager would read the place as that of the frame.
+  if (!connection || !HasStaticGravity(connection, id)) return false;
+  // The protocol carries the coordinates as 16-bit signed numbers in 32-bit fields.
+  const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y())};
+  xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  xcb_flush(connection);
+  return true;
+}
+
 QString UserName() {
   const passwd* account = getpwuid(geteuid());
   return account ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include <QDateTime>
+#include <QPoint>
 #include <QUrl>
+#include <QWindow>
 
 namespace velquo {
 
@@ -37,6 +40,12 @@ class System {
 
   // False too when the desktop does not tell.
   virtual bool IsLockOn(LockKey key) const = 0;
+
+  // Where a top-level window's client area starts, in the screen's own pixels. On a scaled screen a window can stand
+  // where its own coordinates, whole logical pixels, cannot say. Nothing where the desktop does not tell.
+  virtual std::optional<QPoint> ScreenPixelPlace(WId window) const = 0;
+  // Puts the window's client area back at such a place. False where the desktop cannot.
+  virtual bool PlaceAtScreenPixels(WId window, QPoint place) = 0;
 };
 
 }  // namespace velquo

@@ -136,6 +136,37 @@ TEST(CalculatorWindow, TheMemoriesListLeavesTheWindowWhereItWas) {
   }
 }
 
+// On a scaled screen the window's own coordinates may not name the pixel where it stood: the desktop puts it back
+// there, unless the user has moved it while the list was open.
+TEST(CalculatorWindow, TheMemoriesListPutsTheWindowBackOnItsScreenPixel) {
+  CalculatorDesk desk;
+  desk.Window().Choose("Calcmode(0)");
+  QWidget& window = desk.Window().Window();
+  const QRect room = window.screen()->availableGeometry();
+  desk.System.WindowPlace = QPoint(1777, 401);
+  window.move(room.right() - window.frameGeometry().width() + 5, room.top() + 20);
+  desk.Settle();
+  const QPoint before = window.pos();
+  desk.Keys({Key::Memories});
+  desk.Settle();
+  const QPoint shifted = window.pos();
+  desk.Keys({Key::Memories});
+  desk.Settle();
+  EXPECT_THAT(desk.System.Placements, ElementsAre(QPoint(1777, 401)));
+  EXPECT_EQ(window.pos(), shifted);
+
+  window.move(before);
+  desk.Keys({Key::Memories});
+  desk.Settle();
+  window.move(window.pos() - QPoint(10, 0));
+  desk.Settle();
+  const QPoint moved = window.pos();
+  desk.Keys({Key::Memories});
+  desk.Settle();
+  EXPECT_EQ(desk.System.Placements.size(), 1);
+  EXPECT_EQ(window.pos(), moved + (before - shifted));
+}
+
 TEST(CalculatorWindow, ActivationTakesUpWhatOtherWindowsChanged) {
   CalculatorDesk desk({}, Language::Spanish, ',');
   EXPECT_EQ(desk.Window().Text("Panels(6)"), "1 euro = 166,386 pts");

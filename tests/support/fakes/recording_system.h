@@ -21,6 +21,9 @@ class RecordingSystem : public System {
   int UserAccountsOpenings = 0;
   int Beeps = 0;
   QList<QUrl> OpenedUrls;
+  // What ScreenPixelPlace answers; nothing, as on a desktop that does not tell.
+  std::optional<QPoint> WindowPlace;
+  QList<QPoint> Placements;
 
   // Sets the wall clock alone, as a user who corrects it does.
   void SetNow(const QDateTime& now) { now_ = now; }
@@ -45,6 +48,11 @@ class RecordingSystem : public System {
   QDateTime Now() const override { return now_; }
   std::chrono::milliseconds Uptime() const override { return uptime_; }
   bool IsLockOn(LockKey key) const override { return LocksOn.contains(key); }
+  std::optional<QPoint> ScreenPixelPlace(WId) const override { return WindowPlace; }
+  bool PlaceAtScreenPixels(WId, QPoint place) override {
+    Placements.append(place);
+    return true;
+  }
 
  private:
   QDateTime now_{QDate(2023, 10, 12), QTime(10, 30)};

@@ -9,6 +9,7 @@
 
 #include "matrices/core/digits.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/exact_solutions.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/refinement.h"
 #include "matrices/core/rounding.h"

@@ -15,6 +15,9 @@ struct ShownDecimal {
   bool Negative = false;
   std::uint64_t Digits = 0;
   int Exponent = 0;
+
+  // Whether the 15th digit is not 0: the number stands for any within half a unit of it. A shorter one is exact.
+  bool IsRounded() const { return Digits % 10 != 0; }
 };
 ShownDecimal ShownDecimalOf(double value);
 

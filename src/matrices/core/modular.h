@@ -102,6 +102,8 @@ class ModularElimination {
   bool onTheDiagonal_ = true;
 };
 
+// log2 of the product of primes that the minors of `integers` ask for: past twice their bound.
+double ModulusBitsFor(const DecimalIntegers& integers);
 // The number of primes from ModularPrime(0) whose product passes twice the bound on the minors of `integers`.
 int PrimesFor(const DecimalIntegers& integers);
 // The same for a bound of 2^log2OfBound.
@@ -146,24 +148,5 @@ int ExactRank(const DecimalIntegers& integers);
 // A value far beyond the range of a double: Mantissa x 2^Exponent, with Mantissa in [1, 2) or 0.
 ScaledQuad DividedBy(const ScaledQuad& numerator, const ScaledQuad& denominator);
 void MultiplyByPowerOfTen(ScaledQuad& value, long exponent);
-
-// The determinant of a square matrix, exactly from its residues modulo enough primes, rounded once to the digits
-// shown. Throws MathWarning{OutOfRange} beyond the range of normal doubles.
-double ShownDeterminant(const Matrix& square);
-
-// The exact solutions of A x = b for a regular A, system by system, rounded once in each of `ways`: for `augmented`
-// of n rows and n + 1 columns the unknowns, and for a square one (b the columns of the identity) the inverse, row by
-// row. Nothing for a singular A. Throws MathWarning{OutOfRange} for a solution beyond the range of normal doubles.
-std::optional<std::vector<std::vector<double>>> ExactSolutions(const Matrix& augmented,
-                                                               const std::vector<ShownPlaces>& ways = {{}});
-
-// Which of those solutions are exactly 0, by the same residues without rebuilding the values.
-std::optional<std::vector<bool>> ExactZeros(const Matrix& augmented);
-
-// Whether the exact determinant of a square matrix can be afforded.
-bool ExactDeterminantAffordable(const Matrix& square);
-
-// Whether the exact solutions of a system of that order and number of right-hand sides can be afforded.
-bool ExactSolutionsAffordable(const Matrix& augmented, int systems);
 
 }  // namespace velquo::matrices

@@ -10,6 +10,7 @@
 #include "matrices/core/echelon.h"
 #include "matrices/core/elimination.h"
 #include "matrices/core/exact.h"
+#include "matrices/core/exact_solutions.h"
 #include "matrices/core/matrix_literal.h"
 #include "matrices/core/modular.h"
 #include "matrices/core/operations.h"
